@@ -1,0 +1,18 @@
+#include "core/udm.h"
+#include "database/config.h"
+#include "database/schema.h"
+#include <QFileInfo>
+
+TDM* DM = nullptr;
+
+TDM::TDM(QObject* parent) : QObject(parent) {
+    const DbSettings s = Config::databaseSettings();
+    if (s.engine == Engine::SQLite && !QFileInfo::exists(s.path))
+        throw EDatabaseError(QStringLiteral("O banco de dados %1 não existe.\rPrepare-o com o comando: zelvora-db init").arg(s.path));
+    m_connection = Database::open(s);
+    if (!Schema::isReady(*m_connection))
+        throw EDatabaseError(QStringLiteral("O banco de dados não foi preparado ou está desatualizado.\r"
+                                            "Prepare-o com o comando: zelvora-db init"));
+}
+
+TDM::~TDM() = default;

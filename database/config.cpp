@@ -1,0 +1,68 @@
+#include "database/config.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+QString baseDir(const char* var, const QString& fallbackRelative) {
+    const QByteArray v = qgetenv(var);
+    if (!v.isEmpty()) return QString::fromLocal8Bit(v);
+    return QDir::homePath() + u'/' + fallbackRelative;
+}
+}
+
+namespace Config {
+
+QString settingsFile() {
+    return baseDir("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/zelvora/zelvora.ini");
+}
+
+QString defaultDatabasePath() {
+    return baseDir("XDG_DATA_HOME", QStringLiteral(".local/share")) + QStringLiteral("/zelvora/zelvora.db");
+}
+
+QVariant value(const QString& group, const QString& key, const QVariant& fallback) {
+    QSettings s(settingsFile(), QSettings::IniFormat);
+    return s.value(group + u'/' + key, fallback);
+}
+
+DbSettings databaseSettings() {
+    QSettings s(settingsFile(), QSettings::IniFormat);
+    s.beginGroup(QStringLiteral("database"));
+    DbSettings d;
+    const QString driver = s.value(QStringLiteral("driver"), QStringLiteral("sqlite")).toString().trimmed().toLower();
+    d.engine = (driver == u"postgres" || driver == u"postgresql" || driver == u"pg") ? Engine::Postgres : Engine::SQLite;
+    d.path = s.value(QStringLiteral("path"), defaultDatabasePath()).toString();
+    d.host = s.value(QStringLiteral("host"), QString()).toString();
+    d.port = s.value(QStringLiteral("port"), 5432).toInt();
+    d.name = s.value(QStringLiteral("name"), QStringLiteral("VUVEZODO")).toString();
+    d.user = s.value(QStringLiteral("user"), QStringLiteral("sa")).toString();
+    d.password = s.value(QStringLiteral("password"), QString()).toString();
+    return d;
+}
+
+void write(const QString& group, const QList<std::pair<QString, QVariant>>& values) {
+    const QString file = settingsFile();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    bool hasPassword = false;
+    {
+        // Create the file private first, so a password never sits in a readable file.
+        if (!QFile::exists(file)) {
+            QFile f(file);
+            f.open(QIODevice::WriteOnly);
+            f.close();
+            QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        QSettings s(file, QSettings::IniFormat);
+        s.beginGroup(group);
+        for (const auto& [k, v] : values) s.setValue(k, v);
+        s.endGroup();
+        hasPassword = !s.value(QStringLiteral("database/password")).toString().isEmpty();
+        s.sync();
+    }
+    if (hasPassword) QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The named procedures: what a database server would hold as stored procedures, written here as
+// C++ functions over portable SQL. Each has ordered, typed parameters, matched by name without
+// regard to case (a leading "@" is optional) or by position, and may return rows.
+#include "database/database.h"
+#include <functional>
+
+enum class ParamType { Integer, Text, Money, DateTime, Date, Float };
+
+struct ProcParam {
+    QString name;       // as the callers spell it, e.g. "@ID_MOTOQUEIRO"
+    ParamType type;
+};
+
+// The arguments of one call, already converted to the declared types.
+class ProcArgs {
+public:
+    ProcArgs(const QList<ProcParam>* decl, QVariantList values) : m_decl(decl), m_values(std::move(values)) {}
+    QVariant value(const QString& name) const;   // throws EDatabaseError for an unknown name
+    QVariant at(int i) const { return m_values.value(i); }
+    qint64 integer(const QString& name) const { return value(name).toLongLong(); }
+    QString text(const QString& name) const { return value(name).toString(); }
+    Money money(const QString& name) const { return value(name).value<Money>(); }
+    QDateTime dateTime(const QString& name) const { return value(name).toDateTime(); }
+    bool isNull(const QString& name) const { return value(name).isNull(); }
+private:
+    const QList<ProcParam>* m_decl;
+    QVariantList m_values;
+};
+
+using ProcBody = std::function<ResultSet(Database&, const ProcArgs&)>;
+
+struct ProcedureDef {
+    QString name;
+    QList<ProcParam> params;
+    ProcBody body;
+};
+
+class ProcedureRegistry {
+public:
+    static ProcedureRegistry& instance();
+    void add(ProcedureDef def);
+    const ProcedureDef* find(const QString& name) const;   // without regard to case
+    QStringList names() const;
+private:
+    ProcedureRegistry();
+    QList<ProcedureDef> m_defs;
+};
+
+// Converts a raw argument to the declared type; throws EDatabaseError when it cannot
+// (e.g. a text that is not a number for an integer parameter, or a period text not in the form
+// "yyyy/MM/dd HH:mm:ss").
+QVariant convertArgument(const QVariant& raw, ParamType type, const QString& procedure, const QString& param);
+
+// Every file of procedures contributes one registration function, listed in procedures.cpp.
+void registerCoreProcedures(ProcedureRegistry& r);

@@ -1,0 +1,84 @@
+#include "database/schema.h"
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+struct Migration { int version; QString path; };
+
+QList<Migration> migrations() {
+    QList<Migration> out;
+    static const QRegularExpression re(QStringLiteral("^(\\d+)_.*\\.sql$"));
+    const QStringList files = QDir(QStringLiteral(":/database/migrations")).entryList(QDir::Files, QDir::Name);
+    for (const QString& f : files) {
+        auto m = re.match(f);
+        if (m.hasMatch()) out << Migration{m.captured(1).toInt(), QStringLiteral(":/database/migrations/") + f};
+    }
+    std::sort(out.begin(), out.end(), [](const Migration& a, const Migration& b) { return a.version < b.version; });
+    return out;
+}
+
+QString readScript(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw EDatabaseError(QStringLiteral("Script não encontrado: %1").arg(path));
+    return QString::fromUtf8(f.readAll());
+}
+
+bool tableExists(Database& db, const QString& table) {
+    const QString sql = db.engine() == Engine::Postgres
+        ? QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = current_schema() AND table_name = :t")
+        : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = :t");
+    const ResultSet rs = db.query(sql, {{QStringLiteral("t"), table.toLower()}});
+    return !rs.rows.isEmpty() && rs.rows[0].value(0).toInt() > 0;
+}
+
+} // namespace
+
+namespace Schema {
+
+int latestVersion() {
+    const auto m = migrations();
+    return m.isEmpty() ? 0 : m.last().version;
+}
+
+int currentVersion(Database& db) {
+    if (!tableExists(db, QStringLiteral("schema_version"))) return 0;
+    const ResultSet rs = db.query(QStringLiteral("SELECT MAX(version) FROM schema_version"));
+    return rs.rows.isEmpty() ? 0 : rs.rows[0].value(0).toInt();
+}
+
+int migrate(Database& db) {
+    if (!tableExists(db, QStringLiteral("schema_version")))
+        db.exec(QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL PRIMARY KEY, applied_at VARCHAR(19) NOT NULL)"));
+    const int current = currentVersion(db);
+    int ran = 0;
+    for (const Migration& m : migrations()) {
+        if (m.version <= current) continue;
+        Transaction t(db);
+        db.execScript(readScript(m.path));
+        db.exec(QStringLiteral("INSERT INTO schema_version (version, applied_at) VALUES (:v, :at)"),
+                {{QStringLiteral("v"), m.version},
+                 {QStringLiteral("at"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}});
+        t.commit();
+        ++ran;
+    }
+    return ran;
+}
+
+bool isReady(Database& db) {
+    return currentVersion(db) == latestVersion() && latestVersion() > 0;
+}
+
+void loadSample(Database& db) {
+    if (!isReady(db))
+        throw EDatabaseError(QStringLiteral("O banco de dados não foi preparado: execute antes 'zelvora-db init'."));
+    const ResultSet rs = db.query(QStringLiteral("SELECT (SELECT COUNT(*) FROM tb_motoqueiro) + (SELECT COUNT(*) FROM tb_radio)"));
+    if (!rs.rows.isEmpty() && rs.rows[0].value(0).toInt() > 0)
+        throw EDatabaseError(QStringLiteral("O banco de dados já tem motoqueiros ou rádios: os dados de exemplo não foram carregados."));
+    Transaction t(db);
+    db.execScript(readScript(QStringLiteral(":/database/sample/sample.sql")));
+    t.commit();
+}
+
+}

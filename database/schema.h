@@ -1,0 +1,16 @@
+#pragma once
+// The schema and its migrations: database/migrations/NNN_name.sql, applied in order, each in one
+// transaction, with the version kept in schema_version.
+#include "database/database.h"
+
+namespace Schema {
+int latestVersion();
+// 0 when the database has no schema at all.
+int currentVersion(Database& db);
+// Applies the migrations not yet applied; answers how many ran (0: nothing changed).
+int migrate(Database& db);
+// True when the schema is present and up to date.
+bool isReady(Database& db);
+// Loads the fictional sample data; refuses when the database already holds customers or riders.
+void loadSample(Database& db);
+}

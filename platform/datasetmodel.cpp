@@ -1,0 +1,165 @@
+#include "platform/datasetmodel.h"
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+DataSetModel::DataSetModel(TClientDataSet* ds, QList<GridColumn> columns, QObject* parent)
+    : QAbstractTableModel(parent), m_columns(std::move(columns)) {
+    setDataSet(ds);
+}
+
+void DataSetModel::setDataSet(TClientDataSet* ds) {
+    for (auto& c : m_connections) disconnect(c);
+    m_connections.clear();
+    m_ds = ds;
+    if (ds) {
+        m_connections << connect(ds, &TClientDataSet::rowsReset, this, &DataSetModel::reset);
+        m_connections << connect(ds, &TClientDataSet::rowDataChanged, this, [this](int row) {
+            if (row >= 0 && row < rowCount()) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+        });
+        m_connections << connect(ds, &QObject::destroyed, this, [this] { m_ds = nullptr; reset(); });
+    }
+    reset();
+}
+
+void DataSetModel::setColumns(QList<GridColumn> columns) {
+    m_columns = std::move(columns);
+    reset();
+}
+
+void DataSetModel::setRowColor(std::function<QColor(const TClientDataSet&)> rowColor) {
+    m_rowColor = std::move(rowColor);
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+}
+
+void DataSetModel::reset() {
+    beginResetModel();
+    m_shown = effectiveColumns();
+    endResetModel();
+}
+
+QList<GridColumn> DataSetModel::effectiveColumns() const {
+    if (!m_columns.isEmpty() || !m_ds) return m_columns;
+    QList<GridColumn> all;
+    for (int i = 0; i < m_ds->FieldCount(); ++i)
+        if (m_ds->Fields(i).Visible()) all << GridColumn{m_ds->Fields(i).FieldName(), {}, -1};
+    return all;
+}
+
+int DataSetModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || !m_ds) return 0;
+    return m_ds->RecordCount();
+}
+
+int DataSetModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_shown.size());
+}
+
+TField* DataSetModel::fieldAt(int column) const {
+    if (!m_ds || !m_ds->Active() || column < 0 || column >= m_shown.size()) return nullptr;
+    return m_ds->FindField(m_shown[column].fieldName);
+}
+
+QVariant DataSetModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || !m_ds || index.row() >= rowCount()) return {};
+    if (role == Qt::BackgroundRole) {
+        if (!m_rowColor) return {};
+        try {
+            const QColor c = m_ds->atRow(index.row(), [&] { return m_rowColor(*m_ds); });
+            return c.isValid() ? QVariant(c) : QVariant();
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+    TField* f = fieldAt(index.column());
+    if (!f) return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        try {
+            return m_ds->atRow(index.row(), [&] { return f->DisplayText(); });
+        } catch (const std::exception&) {
+            return {};
+        }
+    case Qt::TextAlignmentRole:
+        return int(f->Alignment());
+    default:
+        return {};
+    }
+}
+
+QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal) {
+        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    }
+    if (section < 0 || section >= m_shown.size()) return {};
+    const GridColumn& c = m_shown[section];
+    if (role == Qt::DisplayRole) {
+        if (!c.title.isEmpty()) return c.title;
+        if (TField* f = fieldAt(section)) return f->DisplayLabel();
+        return c.fieldName;
+    }
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignLeft | Qt::AlignVCenter);
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent), m_model(new DataSetModel(this)) {
+    setModel(m_model);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        TClientDataSet* ds = dataSet();
+        if (m_syncing || !ds || !ds->Active() || !current.isValid()) return;
+        if (ds->RecNo() == current.row() + 1) return;
+        m_syncing = true;
+        try {
+            ds->setRecNo(current.row() + 1);
+        } catch (const std::exception&) {
+        }
+        m_syncing = false;
+    });
+}
+
+void TDBGrid::setDataSet(TClientDataSet* ds, QList<GridColumn> columns) {
+    disconnect(m_cursorConnection);
+    disconnect(m_resetConnection);
+    m_model->setColumns(std::move(columns));
+    m_model->setDataSet(ds);
+    if (ds) {
+        m_cursorConnection = connect(ds, &TClientDataSet::currentRowChanged, this, &TDBGrid::followCursor);
+        m_resetConnection = connect(ds, &TClientDataSet::rowsReset, this, [this] { applyWidths(); followCursor(); });
+    }
+    applyWidths();
+    followCursor();
+}
+
+void TDBGrid::setColumns(QList<GridColumn> columns) {
+    m_model->setColumns(std::move(columns));
+    applyWidths();
+    followCursor();
+}
+
+void TDBGrid::applyWidths() {
+    const auto& cols = m_model->columns();
+    for (int i = 0; i < cols.size(); ++i)
+        if (cols[i].width > 0) setColumnWidth(i, cols[i].width);
+}
+
+void TDBGrid::followCursor() {
+    TClientDataSet* ds = dataSet();
+    if (m_syncing) return;
+    m_syncing = true;
+    const int row = ds && ds->Active() ? ds->RecNo() - 1 : -1;
+    if (row >= 0 && row < m_model->rowCount()) {
+        const QModelIndex idx = m_model->index(row, 0);
+        selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(idx);
+    } else {
+        selectionModel()->clearSelection();
+    }
+    m_syncing = false;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Grids over a client dataset: a table model showing chosen fields of the visible rows, and a
+// read-only grid whose selected row follows the dataset's cursor (and moves it).
+#include "platform/dataset.h"
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QTableView>
+#include <functional>
+
+struct GridColumn {
+    QString fieldName;
+    QString title;      // empty: the field's display label
+    int width = -1;     // pixels; -1 leaves the view's default
+};
+
+class DataSetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit DataSetModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+    DataSetModel(TClientDataSet* ds, QList<GridColumn> columns = {}, QObject* parent = nullptr);
+
+    void setDataSet(TClientDataSet* ds);
+    TClientDataSet* dataSet() const { return m_ds; }
+    // The columns shown; an empty list shows every visible field of the dataset in field order.
+    void setColumns(QList<GridColumn> columns);
+    const QList<GridColumn>& columns() const { return m_columns; }
+    // Colours a row's background; the callback reads the dataset's fields for that row.
+    void setRowColor(std::function<QColor(const TClientDataSet&)> rowColor);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // The field shown in a column (nullptr when the dataset is closed or lacks it).
+    TField* fieldAt(int column) const;
+
+private:
+    void reset();
+    QList<GridColumn> effectiveColumns() const;
+    QPointer<TClientDataSet> m_ds;
+    QList<GridColumn> m_columns;
+    QList<GridColumn> m_shown;
+    std::function<QColor(const TClientDataSet&)> m_rowColor;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+// A read-only grid with whole-row selection; selecting a row moves the dataset's cursor there and
+// a cursor move selects the row.
+class TDBGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit TDBGrid(QWidget* parent = nullptr);
+    void setDataSet(TClientDataSet* ds, QList<GridColumn> columns = {});
+    TClientDataSet* dataSet() const { return m_model->dataSet(); }
+    DataSetModel* dataSetModel() const { return m_model; }
+    void setColumns(QList<GridColumn> columns);
+    void setRowColor(std::function<QColor(const TClientDataSet&)> rowColor) { m_model->setRowColor(std::move(rowColor)); }
+
+private:
+    void followCursor();
+    void applyWidths();
+    DataSetModel* m_model;
+    QMetaObject::Connection m_cursorConnection, m_resetConnection;
+    bool m_syncing = false;
+};

@@ -1,0 +1,64 @@
+#include "platform/guard.h"
+
+#include "database/errors.h"
+#include "platform/exceptions.h"
+#include "platform/messages.h"
+
+#include <exception>
+
+namespace Guard {
+
+QString currentExceptionMessage(bool* silent)
+{
+    if (silent)
+        *silent = false;
+    try {
+        throw;
+    } catch (const EAbort&) {
+        if (silent)
+            *silent = true;
+        return {};
+    } catch (const Exception& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown exception");
+    }
+}
+
+void showCurrentException()
+{
+    bool silent = false;
+    const QString message = currentExceptionMessage(&silent);
+    if (!silent)
+        Msg::Error(message);
+}
+
+bool run(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (...) {
+        showCurrentException();
+        return false;
+    }
+}
+
+} // namespace Guard
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        Guard::showCurrentException();
+        return false;
+    }
+}

@@ -1,0 +1,143 @@
+// zelvora: both-engines
+// The database layer: bound parameters, dialect macros, nested transactions, named procedures.
+#include "database/procedures.h"
+#include "support/testdb.h"
+#include <QtTest>
+
+class TestDatabaseLayer : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestDatabase> t;
+
+    void makeTable() {
+        t->db().execScript(QStringLiteral(
+            "CREATE TABLE caixa_teste (id {{PK}}, nome VARCHAR(40) NOT NULL UNIQUE, valor {{MONEY}}, quando {{DATETIME}});"));
+    }
+    int count() {
+        return t->db().query(QStringLiteral("SELECT COUNT(*) FROM caixa_teste")).rows[0][0].toInt();
+    }
+
+private slots:
+    void init() {
+        t = std::make_unique<TestDatabase>(false);
+        REQUIRE_TEST_DATABASE(*t);
+        makeTable();
+    }
+    void cleanup() { t.reset(); }
+
+    void valuesRoundTrip_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<qlonglong>("cents");
+        QTest::newRow("plain") << "ANA" << 1250LL;
+        QTest::newRow("quote in text") << "O'HARA; DROP TABLE caixa_teste" << -7LL;
+        QTest::newRow("colon in text") << "a :b c" << 0LL;
+        QTest::newRow("large") << "BIG" << 99999999999LL;
+    }
+    void valuesRoundTrip() {
+        QFETCH(QString, nome);
+        QFETCH(qlonglong, cents);
+        const QDateTime when(QDate(2026, 12, 21), QTime(23, 59, 59));
+        const ResultSet ins = t->db().query(
+            QStringLiteral("INSERT INTO caixa_teste (nome, valor, quando) VALUES (:Nome, :valor, :QUANDO) RETURNING id"),
+            {{"nome", nome}, {"VALOR", QVariant::fromValue(Money::fromCents(cents))}, {"quando", when}});
+        QCOMPARE(ins.rows.size(), 1);
+        const ResultSet rs = t->db().query(QStringLiteral("SELECT nome, valor, quando FROM caixa_teste WHERE id = :id"),
+                                           {{"id", ins.rows[0][0]}});
+        QCOMPARE(rs.value(0, "NOME").toString(), nome);
+        QCOMPARE(dbvalue::toMoney(rs.value(0, "valor")).cents(), cents);
+        QCOMPARE(dbvalue::toDateTime(rs.value(0, "quando")), when);
+        QCOMPARE(count(), 1);
+    }
+
+    void dateTimesCompareAsDates() {
+        // Midnight and the last second of a day fall inside the period; the next day does not.
+        for (const auto& d : {QDateTime(QDate(2026, 1, 9), QTime(0, 0)), QDateTime(QDate(2026, 1, 9), QTime(23, 59, 59)),
+                              QDateTime(QDate(2026, 1, 10), QTime(0, 0)), QDateTime(QDate(2025, 12, 31), QTime(23, 0))})
+            t->db().exec(QStringLiteral("INSERT INTO caixa_teste (nome, quando) VALUES (:n, :q)"),
+                         {{"n", d.toString(Qt::ISODate)}, {"q", d}});
+        const ResultSet rs = t->db().query(
+            QStringLiteral("SELECT COUNT(*) FROM caixa_teste WHERE quando BETWEEN :a AND :b"),
+            {{"a", QDateTime(QDate(2026, 1, 9), QTime(0, 0))}, {"b", QDateTime(QDate(2026, 1, 9), QTime(23, 59, 59))}});
+        QCOMPARE(rs.rows[0][0].toInt(), 2);
+        const ResultSet parts = t->db().query(QStringLiteral(
+            "SELECT {{YEAR(quando)}}, {{MONTH(quando)}}, {{DAY(quando)}}, {{HOUR(quando)}} FROM caixa_teste WHERE nome = :n"),
+            {{"n", QDateTime(QDate(2025, 12, 31), QTime(23, 0)).toString(Qt::ISODate)}});
+        QCOMPARE(parts.rows[0][0].toInt(), 2025);
+        QCOMPARE(parts.rows[0][1].toInt(), 12);
+        QCOMPARE(parts.rows[0][2].toInt(), 31);
+        QCOMPARE(parts.rows[0][3].toInt(), 23);
+    }
+
+    void positionalParametersFollowFirstAppearance() {
+        t->db().exec(QStringLiteral("INSERT INTO caixa_teste (nome, valor) VALUES ('X', 5)"));
+        const ResultSet rs = t->db().queryPositional(
+            QStringLiteral("SELECT COUNT(*) FROM caixa_teste WHERE nome = :n AND (valor = :v OR valor = :V + 0) AND nome = :n"),
+            {QStringLiteral("X"), 5});
+        QCOMPARE(rs.rows[0][0].toInt(), 1);
+    }
+
+    void caseInsensitiveLikeMacro() {
+        t->db().exec(QStringLiteral("INSERT INTO caixa_teste (nome) VALUES ('RUA DAS FLORES')"));
+        const ResultSet rs = t->db().query(QStringLiteral("SELECT COUNT(*) FROM caixa_teste WHERE nome {{ILIKE}} :p"),
+                                           {{"p", QStringLiteral("rua das%")}});
+        QCOMPARE(rs.rows[0][0].toInt(), 1);
+    }
+
+    void nestedTransactionsCommitOnlyAtTheOuterLevel() {
+        Database& db = t->db();
+        db.begin();
+        db.exec(QStringLiteral("INSERT INTO caixa_teste (nome) VALUES ('A')"));
+        db.begin();
+        db.exec(QStringLiteral("INSERT INTO caixa_teste (nome) VALUES ('B')"));
+        db.commit();
+        QVERIFY(db.inTransaction());
+        db.rollback();
+        QCOMPARE(count(), 0);
+    }
+
+    void failedStatementUndoesTheWholeTransaction() {
+        Database& db = t->db();
+        {
+            Transaction tr(db);
+            db.exec(QStringLiteral("INSERT INTO caixa_teste (nome) VALUES ('A')"));
+            QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.exec(QStringLiteral("INSERT INTO caixa_teste (nome) VALUES ('A')")));
+            QVERIFY_THROWS_EXCEPTION(EDatabaseError, tr.commit());
+        }
+        QVERIFY(!db.inTransaction());
+        QCOMPARE(count(), 0);
+        db.exec(QStringLiteral("INSERT INTO caixa_teste (nome) VALUES ('A')"));
+        QCOMPARE(count(), 1);
+    }
+
+    void namedProcedureByNameAndPosition() {
+        ProcedureRegistry::instance().add({QStringLiteral("tst_lanca"),
+            {{QStringLiteral("@NOME"), ParamType::Text}, {QStringLiteral("@VALOR"), ParamType::Money},
+             {QStringLiteral("@QUANDO"), ParamType::DateTime}},
+            [](Database& db, const ProcArgs& a) {
+                db.exec(QStringLiteral("INSERT INTO caixa_teste (nome, valor, quando) VALUES (:n, :v, :q)"),
+                        {{"n", a.text("nome")}, {"v", a.value("@valor")}, {"q", a.value("Quando")}});
+                if (a.text("nome") == u"FALHA") db.exec(QStringLiteral("INSERT INTO caixa_teste (nome) VALUES (NULL)"));
+                return db.query(QStringLiteral("SELECT COUNT(*) AS total FROM caixa_teste"));
+            }});
+        Database& db = t->db();
+        ResultSet rs = db.call(QStringLiteral("TST_LANCA"), {{"@nome", "A"}, {"valor", QStringLiteral("12,50")},
+                                                             {"@QUANDO", QStringLiteral("2026/12/21 07:00:00")}});
+        QCOMPARE(rs.value(0, "total").toInt(), 1);
+        rs = db.callPositional(QStringLiteral("tst_lanca"), {QStringLiteral("B"), QVariant::fromValue(Money::fromCents(1)), QVariant()});
+        QCOMPARE(rs.value(0, "TOTAL").toInt(), 2);
+        const ResultSet sum = db.query(QStringLiteral("SELECT SUM(valor), MAX(quando) FROM caixa_teste"));
+        QCOMPARE(dbvalue::toMoney(sum.rows[0][0]).cents(), 1251);
+        QCOMPARE(dbvalue::toDateTime(sum.rows[0][1]), QDateTime(QDate(2026, 12, 21), QTime(7, 0)));
+
+        // A procedure is one transaction: a failure inside leaves nothing of it.
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.call(QStringLiteral("tst_lanca"), {{"nome", "FALHA"}}));
+        QCOMPARE(count(), 2);
+        // A period text that is not a date never reaches SQL.
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.call(QStringLiteral("tst_lanca"), {{"nome", "C"}, {"quando", "2026/13/40 00:00:00"}}));
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.call(QStringLiteral("tst_lanca"), {{"nome", "C"}, {"desconhecido", 1}}));
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.call(QStringLiteral("nao_existe"), {}));
+        QCOMPARE(count(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabaseLayer)
+#include "tst_database.moc"

@@ -1,0 +1,670 @@
+// zelvora: both-engines
+// The client dataset: reopening, parameters, procedure calls, persistent fields and NULLs,
+// locate, filters, aggregates, the change log and its one-transaction apply; the grid model and
+// the data-aware edit; the text-to-number conversions.
+#include "database/procedures.h"
+#include "platform/conversions.h"
+#include "platform/dataset.h"
+#include "platform/datasetmodel.h"
+#include "platform/dbcontrols.h"
+#include "support/testdb.h"
+#include <QtTest>
+
+Q_DECLARE_METATYPE(LocateOptions)
+
+class TestDataSet : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestDatabase> t;
+
+    Database& db() { return t->db(); }
+    int tableCount() { return db().query(QStringLiteral("SELECT COUNT(*) FROM tst_pessoa")).rows[0][0].toInt(); }
+    void addPerson(const QString& nome, const QVariant& valor = {}, const QVariant& quando = {}, const QVariant& obs = {}) {
+        db().exec(QStringLiteral("INSERT INTO tst_pessoa (nome, valor, quando, obs) VALUES (:n, :v, :q, :o)"),
+                  {{"n", nome}, {"v", valor}, {"q", quando}, {"o", obs}});
+    }
+    // Persistent fields spelt in another case than the table's columns.
+    void declarePersonFields(TClientDataSet& cds) {
+        cds.addField(QStringLiteral("ID"), FieldType::Integer).setIdentity(true);
+        cds.addField(QStringLiteral("NOME"), FieldType::Text, 50).setRequired(true);
+        cds.addField(QStringLiteral("Valor"), FieldType::Money).setDisplayFormat(QStringLiteral("R$##,##0.00"));
+        cds.addField(QStringLiteral("QUANDO"), FieldType::DateTime);
+        cds.addField(QStringLiteral("obs"), FieldType::Text, 100);
+        cds.setKeyFields(QStringLiteral("id"));
+    }
+
+private slots:
+    void initTestCase() {
+        // A procedure of the test's own, returning its two arguments and their sum.
+        ProcedureRegistry::instance().add(ProcedureDef{
+            QStringLiteral("tst_soma"),
+            {{QStringLiteral("@a"), ParamType::Integer}, {QStringLiteral("@b"), ParamType::Integer}},
+            [](Database&, const ProcArgs& args) {
+                ResultSet rs;
+                rs.columns = QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("total")};
+                const QVariant a = args.value("@a"), b = args.value("@b");
+                rs.rows << QVariantList{a, b, a.isNull() || b.isNull() ? QVariant() : QVariant(a.toLongLong() + b.toLongLong())};
+                return rs;
+            }});
+        ProcedureRegistry::instance().add(ProcedureDef{
+            QStringLiteral("tst_pessoas"), {},
+            [](Database& d, const ProcArgs&) { return d.query(QStringLiteral("SELECT nome FROM tst_pessoa ORDER BY nome")); }});
+    }
+    void init() {
+        t = std::make_unique<TestDatabase>(false);
+        REQUIRE_TEST_DATABASE(*t);
+        db().execScript(QStringLiteral(
+            "CREATE TABLE tst_pessoa (id {{PK}}, nome VARCHAR(50) NOT NULL UNIQUE, valor {{MONEY}}, "
+            "quando {{DATETIME}}, obs VARCHAR(100));"));
+    }
+    void cleanup() { t.reset(); }
+
+    // ---------------------------------------------------------------- opening
+
+    void openOnOpenDataSetKeepsRows() {
+        addPerson("ANA");
+        addPerson("BRUNO");
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa order by nome"));
+        cds.Open();
+        QCOMPARE(cds.RecordCount(), 2);
+        cds.Next();
+        addPerson("CARLA");                      // behind the dataset's back
+        cds.Open();                              // does nothing: same rows, same cursor
+        QCOMPARE(cds.RecordCount(), 2);
+        QCOMPARE(cds.FieldByName("nome").AsString(), QStringLiteral("BRUNO"));
+        cds.Close();
+        QVERIFY(!cds.Active());
+        QCOMPARE(cds.RecordCount(), 0);
+        cds.Open();
+        QCOMPARE(cds.RecordCount(), 3);
+        QCOMPARE(cds.FieldByName("NOME").AsString(), QStringLiteral("ANA"));
+    }
+
+    void navigationEofBof() {
+        for (const char* n : {"A", "B", "C"}) addPerson(n);
+        TClientDataSet cds(&db(), QStringLiteral("select nome from tst_pessoa order by nome"));
+        cds.Open();
+        QStringList seen;
+        for (cds.First(); !cds.Eof(); cds.Next()) seen << cds.FieldByName("nome").AsString();
+        QCOMPARE(seen, (QStringList{"A", "B", "C"}));
+        QCOMPARE(cds.RecNo(), 3);
+        cds.Prior();
+        QCOMPARE(cds.RecNo(), 2);
+        QVERIFY(!cds.Eof() && !cds.Bof());
+        cds.First();
+        cds.Prior();
+        QVERIFY(cds.Bof());
+        QCOMPARE(cds.RecNo(), 1);
+
+        TClientDataSet empty(&db(), QStringLiteral("select nome from tst_pessoa where nome = 'ZZZ'"));
+        empty.Open();
+        QVERIFY(empty.Active() && empty.IsEmpty() && empty.Eof() && empty.Bof());
+        QCOMPARE(empty.FieldByName("nome").AsString(), QString());
+    }
+
+    void missingPersistentFieldFailsOpen() {
+        addPerson("ANA");
+        TClientDataSet cds(&db(), QStringLiteral("select id, nome from tst_pessoa"));
+        cds.addField(QStringLiteral("ID"), FieldType::Integer);
+        cds.addField(QStringLiteral("nm_ausente"), FieldType::Text);
+        try {
+            cds.Open();
+            QFAIL("Open accepted a result without the field's column");
+        } catch (const EDatabaseError& e) {
+            QVERIFY2(e.message().contains(QLatin1String("'nm_ausente'")), qPrintable(e.message()));
+        }
+        QVERIFY(!cds.Active());
+        // Without persistent fields the result's columns become the fields; extra columns of the
+        // result are not fields when fields are declared.
+        TClientDataSet dyn(&db(), QStringLiteral("select id, nome from tst_pessoa"));
+        dyn.Open();
+        QCOMPARE(dyn.FieldCount(), 2);
+        TClientDataSet declared(&db(), QStringLiteral("select * from tst_pessoa"));
+        declared.addField(QStringLiteral("NOME"), FieldType::Text);
+        declared.Open();
+        QCOMPARE(declared.FieldCount(), 1);
+        QVERIFY(!declared.FindField(QStringLiteral("valor")));
+    }
+
+    // ---------------------------------------------------------------- parameters
+
+    void parameters_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("setName");   // empty: set by position 0
+        QTest::addColumn<int>("expected");
+        QTest::newRow("by name, same case") << "select * from tst_pessoa where nome like :aNome" << "aNome" << 2;
+        QTest::newRow("by name, other case") << "select * from tst_pessoa where nome like :aNome" << "ANOME" << 2;
+        QTest::newRow("by position") << "select * from tst_pessoa where nome like :aNome" << "" << 2;
+        QTest::newRow("twice in the text, one parameter")
+            << "select * from tst_pessoa where nome like :p or obs like :P" << "p" << 3;
+        QTest::newRow("quoted colon is no parameter")
+            << "select * from tst_pessoa where obs <> ':x' and nome like :n" << "" << 1;
+    }
+    void parameters() {
+        QFETCH(QString, sql);
+        QFETCH(QString, setName);
+        QFETCH(int, expected);
+        addPerson("JOAO", {}, {}, "ZZ");
+        addPerson("JOANA", {}, {}, ":x");
+        addPerson("MARIA", {}, {}, "JOTA");
+        TClientDataSet cds(&db(), sql);
+        QCOMPARE(cds.Params().Count(), 1);
+        if (setName.isEmpty()) cds.Params(0).setAsString(QStringLiteral("JO%"));
+        else cds.ParamByName(setName).setAsString(QStringLiteral("JO%"));
+        cds.Open();
+        QCOMPARE(cds.RecordCount(), expected);
+    }
+
+    void parameterNeverSetSendsNull() {
+        addPerson("ANA");
+        TClientDataSet cds(&db(), QStringLiteral("select count(*) as n from tst_pessoa where coalesce(:x, 'nada') = 'nada'"));
+        cds.Open();
+        QCOMPARE(cds.FieldByName("n").AsInteger(), 1);
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, cds.ParamByName("nao_existe"));
+    }
+
+    void parametersKeepValuesWhenTextChanges() {
+        addPerson("ANA");
+        TSQLQuery q(&db());
+        q.setSQL(QStringLiteral("select * from tst_pessoa where nome = :nome"));
+        q.ParamByName("nome").setAsString(QStringLiteral("ANA"));
+        q.setSQL(QStringLiteral("select id from tst_pessoa where nome = :NOME"));
+        q.Open();
+        QCOMPARE(q.RecordCount(), 1);
+        q.Close();
+        q.clearSQL();
+        q.addSQL(QStringLiteral("update tst_pessoa set obs = :obs"));
+        q.addSQL(QStringLiteral("where nome = :nome"));
+        QCOMPARE(q.Params().Count(), 2);
+        QVERIFY(q.ParamByName("nome").IsNull());   // the text was emptied in between
+        q.ParamByName("obs").setAsString(QStringLiteral("ok"));
+        q.ParamByName("nome").setAsString(QStringLiteral("ANA"));
+        QCOMPARE(q.ExecSQL(), 1);
+        QCOMPARE(db().query(QStringLiteral("select obs from tst_pessoa")).rows[0][0].toString(), QStringLiteral("ok"));
+    }
+
+    void procedureCommandTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qlonglong>("total");
+        QTest::newRow("exec with commas") << "exec tst_soma :a, :b" << 5LL;
+        QTest::newRow("bare name, other case") << "TST_SOMA :a,:b" << 5LL;
+        QTest::newRow("blanks before commas") << "tst_soma :a ,:b " << 5LL;
+        QTest::newRow("order of the text, not of the names") << "exec tst_soma :b, :a" << 5LL;
+        QTest::newRow("schema prefix") << "dbo.tst_soma :a,:b" << 5LL;
+    }
+    void procedureCommandTexts() {
+        QFETCH(QString, text);
+        QFETCH(qlonglong, total);
+        TClientDataSet cds(&db(), text);
+        QVERIFY(cds.IsProcedureCall());
+        cds.ParamByName("a").setAsInteger(2);
+        cds.ParamByName("B").setAsInteger(3);
+        cds.Open();
+        QCOMPARE(cds.RecordCount(), 1);
+        QCOMPARE(cds.FieldByName("total").AsInteger(), total);
+        // Positional: the first argument of the text receives the first parameter.
+        const bool swapped = text.contains(QLatin1String(":b, :a"));
+        QCOMPARE(cds.FieldByName("a").AsInteger(), swapped ? 3 : 2);
+    }
+
+    void procedureWithoutParameters() {
+        addPerson("BIA");
+        addPerson("ANA");
+        TClientDataSet cds(&db(), QStringLiteral("tst_pessoas"));
+        QVERIFY(cds.IsProcedureCall());
+        cds.Open();
+        QCOMPARE(cds.RecordCount(), 2);
+        QCOMPARE(cds.FieldByName("NOME").AsString(), QStringLiteral("ANA"));
+        TClientDataSet stmt(&db(), QStringLiteral("select * from tst_pessoa"));
+        QVERIFY(!stmt.IsProcedureCall());
+    }
+
+    void storedProcByNameAndPosition() {
+        TSQLStoredProc proc(&db(), QStringLiteral("tst_soma "));
+        proc.addParam(QStringLiteral("@a"), FieldType::Integer);
+        proc.addParam(QStringLiteral("@b"), FieldType::Integer);
+        proc.Params(0).setAsInteger(40);
+        proc.ParamByName("@B").setValue(2);
+        const ResultSet rs = proc.ExecProc();
+        QCOMPARE(rs.value(0, "total").toLongLong(), 42LL);
+        proc.ParamByName("b").Clear();
+        QVERIFY(proc.ExecProc().value(0, "total").isNull());
+    }
+
+    // ---------------------------------------------------------------- fields and values
+
+    void nullReads() {
+        addPerson("ANA");   // valor, quando and obs are NULL
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa"));
+        declarePersonFields(cds);
+        cds.Open();
+        for (const char* name : {"valor", "quando", "obs"}) {
+            TField& f = cds.FieldByName(name);
+            QVERIFY(f.IsNull());
+            QVERIFY_THROWS_EXCEPTION(EConvertError, f.Value());
+            QCOMPARE(f.AsString(), QString());
+        }
+        QCOMPARE(cds.FieldByName("valor").AsMoney(), Money());
+        QCOMPARE(cds.FieldByName("obs").AsInteger(), 0LL);
+        QVERIFY(cds.FieldByName("quando").AsDateTime().isNull());
+        QVERIFY_THROWS_EXCEPTION(EConvertError, cds.FieldValues("obs"));
+        QCOMPARE(cds.FieldValues("nome").toString(), QStringLiteral("ANA"));
+    }
+
+    void engineValuesBecomeFieldTypes() {
+        const QDateTime when(QDate(2026, 3, 7), QTime(18, 5, 9));
+        addPerson("ANA", QVariant::fromValue(Money::fromCents(123456)), when);
+        addPerson("BIA", QVariant::fromValue(Money::fromCents(-5)), QDateTime(QDate(2026, 3, 8), QTime(0, 0)));
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa order by nome"));
+        declarePersonFields(cds);
+        cds.Open();
+        QCOMPARE(cds.FieldByName("valor").AsMoney(), Money::fromCents(123456));
+        QCOMPARE(cds.FieldByName("valor").AsString(), QStringLiteral("R$1.234,56"));   // its display format
+        QCOMPARE(cds.FieldByName("quando").AsDateTime(), when);
+        QCOMPARE(cds.FieldByName("quando").AsString(), QStringLiteral("07/03/2026 18:05:09"));
+        cds.Next();
+        QCOMPARE(cds.FieldByName("valor").AsString(), QStringLiteral("-R$0,05"));
+        QCOMPARE(cds.FieldByName("quando").AsString(), QStringLiteral("08/03/2026"));   // midnight: the date alone
+        // Without a display format, a money field reads in the plain general form.
+        cds.FieldByName("valor").setDisplayFormat({});
+        QCOMPARE(cds.FieldByName("valor").AsString(), QStringLiteral("-0.05"));
+        // Without persistent fields a date-time column is a date-time on either engine; a money
+        // column is only its cents, read as money by AsMoney.
+        TClientDataSet dyn(&db(), QStringLiteral("select quando, valor from tst_pessoa order by nome"));
+        dyn.Open();
+        QCOMPARE(dyn.FieldByName("QUANDO").DataType(), FieldType::DateTime);
+        QCOMPARE(dyn.FieldByName("quando").AsString(), QStringLiteral("07/03/2026 18:05:09"));
+        QCOMPARE(dyn.FieldByName("valor").AsMoney(), Money::fromCents(123456));
+    }
+
+    void calculatedRecordNumber() {
+        for (const char* n : {"ANA", "BIA", "CAIO", "BETO"}) addPerson(n);
+        TClientDataSet cds(&db(), QStringLiteral("select nome from tst_pessoa order by nome"));
+        cds.addCalculatedField(QStringLiteral("RecNo"), FieldType::Integer);
+        cds.addField(QStringLiteral("nome"), FieldType::Text);
+        cds.setOnCalcFields([](TClientDataSet& d) { d.FieldByName("RecNo").setAsInteger(d.RecNo()); });
+        cds.Open();
+        cds.Last();
+        QCOMPARE(cds.FieldByName("recno").AsInteger(), 4LL);
+        // Filtered, the numbers follow the visible rows.
+        cds.setFilter([](const TClientDataSet& d) { return d.FieldByName("nome").AsString().startsWith(u'B'); });
+        cds.setFiltered(true);
+        QCOMPARE(cds.RecordCount(), 2);
+        cds.Last();
+        QCOMPARE(cds.FieldByName("nome").AsString(), QStringLiteral("BIA"));
+        QCOMPARE(cds.FieldByName("RecNo").AsInteger(), 2LL);
+        QCOMPARE(cds.atRow(0, [&] { return cds.FieldByName("RecNo").AsString(); }), QStringLiteral("1"));
+        QCOMPARE(cds.RecNo(), 2);   // atRow did not move the cursor
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, cds.FieldByName("RecNo").setAsInteger(9));
+    }
+
+    // ---------------------------------------------------------------- locate and filter
+
+    void locate_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<LocateOptions>("options");
+        QTest::addColumn<QString>("found");   // empty: not found
+        const LocateOptions both = LocateOption::CaseInsensitive | LocateOption::PartialKey;
+        QTest::newRow("prefix, any case") << "nome" << QVariant("jo") << both << "JOAO SILVA";
+        QTest::newRow("prefix, any case, second word no match") << "nome" << QVariant("silva") << both << "";
+        QTest::newRow("empty prefix: first row") << "nome" << QVariant("") << both << "ANA";
+        QTest::newRow("exact needs the whole value") << "nome" << QVariant("JOAO") << LocateOptions() << "";
+        QTest::newRow("exact needs the case") << "nome" << QVariant("joana") << LocateOptions() << "";
+        QTest::newRow("exact") << "NOME" << QVariant("Joana") << LocateOptions() << "Joana";
+        QTest::newRow("case-insensitive whole value") << "nome" << QVariant("JOANA") << LocateOptions(LocateOption::CaseInsensitive) << "Joana";
+        QTest::newRow("prefix keeps the case") << "nome" << QVariant("joa") << LocateOptions(LocateOption::PartialKey) << "";
+        QTest::newRow("integer column, text value") << "obs_n" << QVariant("0007") << LocateOptions() << "Joana";
+        QTest::newRow("integer column, no number") << "obs_n" << QVariant("x7") << LocateOptions() << "";
+    }
+    void locate() {
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        QFETCH(LocateOptions, options);
+        QFETCH(QString, found);
+        addPerson("ANA", {}, {}, "1");
+        addPerson("JOAO SILVA", {}, {}, "5");
+        addPerson("Joana", {}, {}, "7");
+        TClientDataSet cds(&db(), QStringLiteral("select nome, obs, id from tst_pessoa order by id"));
+        cds.addField(QStringLiteral("nome"), FieldType::Text);
+        cds.addField(QStringLiteral("id"), FieldType::Integer);
+        cds.Open();
+        // A second dataset types obs as an integer.
+        TClientDataSet typed(&db(), QStringLiteral("select nome, {{TEXT(obs)}} as obs_n from tst_pessoa order by id"));
+        typed.addField(QStringLiteral("nome"), FieldType::Text);
+        typed.addField(QStringLiteral("obs_n"), FieldType::Integer);
+        typed.Open();
+        TClientDataSet& target = field == u"obs_n" ? typed : cds;
+        target.Last();
+        const bool ok = target.Locate(field, value, options);
+        QCOMPARE(ok, !found.isEmpty());
+        QCOMPARE(target.FieldByName("nome").AsString(), found.isEmpty() ? QStringLiteral("Joana") : found);   // stays put
+    }
+
+    void locateSeveralFieldsAndUnknownField() {
+        addPerson("ANA", {}, {}, "x");
+        addPerson("ANA MARIA", {}, {}, "y");
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa order by id"));
+        cds.Open();
+        QVERIFY(cds.Locate(QStringLiteral("nome;obs"), QVariantList{"ana", "Y"},
+                           LocateOption::CaseInsensitive | LocateOption::PartialKey));
+        QCOMPARE(cds.FieldByName("nome").AsString(), QStringLiteral("ANA MARIA"));
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, cds.Locate(QStringLiteral("sem_campo"), QVariant("a")));
+    }
+
+    // ---------------------------------------------------------------- aggregates
+
+    void aggregateText_data() {
+        QTest::addColumn<QList<qlonglong>>("cents");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qlonglong>("count");
+        QTest::newRow("thousands") << QList<qlonglong>{1234567} << "R$##,##0.00" << "R$12.345,67" << 1LL;
+        QTest::newRow("sum of several") << QList<qlonglong>{100, 250, 5} << "R$##,##0.00" << "R$3,55" << 3LL;
+        QTest::newRow("negative") << QList<qlonglong>{-1234567} << "R$##,##0.00" << "-R$12.345,67" << 1LL;
+        QTest::newRow("zero") << QList<qlonglong>{150, -150} << "R$##,##0.00" << "R$0,00" << 2LL;
+        QTest::newRow("blank after the sign") << QList<qlonglong>{99} << "R$ ##,##0.00" << "R$ 0,99" << 1LL;
+        QTest::newRow("no rows") << QList<qlonglong>{} << "R$##,##0.00" << "" << 0LL;
+    }
+    void aggregateText() {
+        QFETCH(QList<qlonglong>, cents);
+        QFETCH(QString, pattern);
+        QFETCH(QString, text);
+        QFETCH(qlonglong, count);
+        int i = 0;
+        for (qlonglong c : cents) addPerson(QStringLiteral("P%1").arg(i++), QVariant::fromValue(Money::fromCents(c)));
+        addPerson("SEM VALOR");   // NULL: neither summed nor counted
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa"));
+        declarePersonFields(cds);
+        cds.addAggregate(QStringLiteral("Total"), QStringLiteral("sum (valor)"), pattern);
+        cds.addAggregate(QStringLiteral("Quantos"), QStringLiteral("COUNT (VALOR) "));
+        cds.Open();
+        QCOMPARE(cds.AggregateByName("total").Text(), text);
+        QCOMPARE(cds.AggregateByName("quantos").Value().toLongLong(), count);
+        QCOMPARE(cds.AggregateByName("quantos").Text(), QString::number(count));
+        if (!cents.isEmpty()) {
+            qlonglong sum = 0;
+            for (qlonglong c : cents) sum += c;
+            QCOMPARE(cds.AggregateByName("total").Value().value<Money>(), Money::fromCents(sum));
+        }
+    }
+
+    void aggregatesFollowChanges() {
+        addPerson("A", QVariant::fromValue(Money::fromCents(1000)));
+        addPerson("B", QVariant::fromValue(Money::fromCents(200)));
+        addPerson("C", QVariant::fromValue(Money::fromCents(30)));
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa order by nome"));
+        declarePersonFields(cds);
+        TAggregate& saldo = cds.addAggregate(QStringLiteral("SALDO"), QStringLiteral("SUM (VALOR) - SUM(valor) + sum(valor)"),
+                                             QStringLiteral("R$##,##0.00"));
+        TAggregate& linhas = cds.addAggregate(QStringLiteral("linhas"), QStringLiteral("count(*)"));
+        QVERIFY(saldo.Value().isNull());   // closed
+        cds.Open();
+        QCOMPARE(saldo.Text(), QStringLiteral("R$12,30"));
+        cds.Edit();
+        cds.FieldByName("valor").setAsMoney(Money::fromCents(5000));
+        cds.Post();
+        QCOMPARE(saldo.Text(), QStringLiteral("R$52,30"));
+        cds.Last();
+        cds.Delete();
+        QCOMPARE(saldo.Text(), QStringLiteral("R$52,00"));
+        cds.setFilter([](const TClientDataSet& d) { return d.FieldByName("nome").AsString() == u"B"; });
+        cds.setFiltered(true);
+        QCOMPARE(saldo.Text(), QStringLiteral("R$2,00"));
+        QCOMPARE(linhas.Value().toLongLong(), 1LL);
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, cds.addAggregate(QStringLiteral("x"), QStringLiteral("avg(valor)")));
+    }
+
+    // ---------------------------------------------------------------- editing and applying
+
+    void applyUpdatesIsOneUnit() {
+        addPerson("EXISTENTE");
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa order by id"));
+        declarePersonFields(cds);
+        cds.Open();
+        for (const char* n : {"NOVO 1", "NOVO 2", "EXISTENTE"}) {   // the third breaks the UNIQUE name
+            cds.Append();
+            cds.FieldByName("nome").setAsString(n);
+            cds.FieldByName("valor").setAsString(QStringLiteral("12,50"));
+            cds.Post();
+        }
+        QCOMPARE(cds.ChangeCount(), 3);
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, cds.ApplyUpdates(0));
+        QCOMPARE(tableCount(), 1);           // nothing applied
+        QCOMPARE(cds.ChangeCount(), 3);      // the log is kept
+        QCOMPARE(cds.RecordCount(), 4);
+        // Corrected, the same log goes through; the database numbers the new rows.
+        cds.Last();
+        cds.Edit();
+        cds.FieldByName("nome").setAsString(QStringLiteral("NOVO 3"));
+        cds.Post();
+        QCOMPARE(cds.ApplyUpdates(0), 0);
+        QCOMPARE(cds.ChangeCount(), 0);
+        QCOMPARE(tableCount(), 4);
+        QVERIFY(!cds.FieldByName("id").IsNull());
+        const ResultSet rs = db().query(QStringLiteral("select valor from tst_pessoa where nome = :n"), {{"n", "NOVO 3"}});
+        QCOMPARE(dbvalue::toMoney(rs.rows[0][0]), Money::fromCents(1250));
+        QCOMPARE(db().query(QStringLiteral("select id from tst_pessoa where nome = :n"), {{"n", "NOVO 3"}}).rows[0][0].toLongLong(),
+                 cds.FieldByName("id").AsInteger());
+        QVERIFY(!db().inTransaction());
+    }
+
+    void applyUpdatesNotNullRollsBackEarlierChanges() {
+        addPerson("ANA");
+        addPerson("BIA");
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa order by id"));
+        declarePersonFields(cds);
+        cds.FieldByName("nome").setRequired(false);   // let the server refuse the NULL
+        cds.Open();
+        cds.Delete();                                  // ANA
+        cds.Edit();
+        cds.FieldByName("obs").setAsString(QStringLiteral("mudou"));
+        cds.Post();
+        cds.Append();
+        cds.Post();                                    // nome NULL: NOT NULL refuses it
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, cds.ApplyUpdates(0));
+        QCOMPARE(tableCount(), 2);
+        QVERIFY(db().query(QStringLiteral("select obs from tst_pessoa where nome = 'BIA'")).rows[0][0].isNull());
+        QCOMPARE(cds.ChangeCount(), 3);
+        // Dropping the bad row leaves a log that applies.
+        cds.Last();
+        cds.Delete();
+        cds.ApplyUpdates(0);
+        QCOMPARE(tableCount(), 1);
+        QCOMPARE(db().query(QStringLiteral("select obs from tst_pessoa")).rows[0][0].toString(), QStringLiteral("mudou"));
+    }
+
+    void updateOfVanishedRowFails() {
+        addPerson("ANA");
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa"));
+        declarePersonFields(cds);
+        cds.Open();
+        db().exec(QStringLiteral("delete from tst_pessoa"));
+        cds.Edit();
+        cds.FieldByName("obs").setAsString(QStringLiteral("x"));
+        cds.Post();
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, cds.ApplyUpdates(0));
+        QCOMPARE(cds.ChangeCount(), 1);
+    }
+
+    void cancelAndCancelUpdates() {
+        addPerson("ANA");
+        addPerson("BIA");
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa order by id"));
+        declarePersonFields(cds);
+        cds.Open();
+        cds.Insert();
+        cds.FieldByName("nome").setAsString(QStringLiteral("NOVA"));
+        cds.Cancel();
+        QCOMPARE(cds.RecordCount(), 2);
+        QCOMPARE(cds.ChangeCount(), 0);
+
+        cds.Edit();
+        cds.FieldByName("nome").setAsString(QStringLiteral("ANA 2"));
+        cds.Post();
+        cds.Last();
+        cds.Delete();
+        cds.Append();
+        cds.FieldByName("nome").setAsString(QStringLiteral("CAIO"));   // being inserted, not posted
+        cds.CancelUpdates();
+        QCOMPARE(cds.State(), DataSetState::Browse);
+        QCOMPARE(cds.ChangeCount(), 0);
+        QCOMPARE(cds.RecordCount(), 2);
+        cds.First();
+        QCOMPARE(cds.FieldByName("nome").AsString(), QStringLiteral("ANA"));
+        QCOMPARE(cds.ApplyUpdates(0), 0);
+        QCOMPARE(tableCount(), 2);
+    }
+
+    void postRefusals() {
+        addPerson("ANA");
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa"));
+        declarePersonFields(cds);
+        cds.Open();
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, cds.FieldByName("nome").setAsString("X"));   // browse state
+        cds.Append();
+        cds.FieldByName("nome").setAsString(QString());   // empty text is NULL
+        try {
+            cds.Post();
+            QFAIL("a required field was posted empty");
+        } catch (const EDatabaseError& e) {
+            QVERIFY2(e.message().contains(QLatin1String("NOME")), qPrintable(e.message()));
+        }
+        QCOMPARE(cds.State(), DataSetState::Insert);   // stays in insert
+        QVERIFY_THROWS_EXCEPTION(EConvertError, cds.FieldByName("valor").setAsString(QStringLiteral("abc")));
+        cds.FieldByName("nome").setAsString(QStringLiteral("BIA"));
+        cds.Next();   // moving posts
+        QCOMPARE(cds.State(), DataSetState::Browse);
+        QCOMPARE(cds.RecordCount(), 2);
+
+        TClientDataSet empty(&db(), QStringLiteral("select * from tst_pessoa where 1 = 0"));
+        empty.Open();
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, empty.Delete());
+        empty.Edit();   // an empty dataset inserts instead
+        QCOMPARE(empty.State(), DataSetState::Insert);
+    }
+
+    // ---------------------------------------------------------------- grid and controls
+
+    void gridFollowsCursorAndColoursRows() {
+        for (const char* n : {"ANA", "BIA", "CAIO"}) addPerson(n, QVariant::fromValue(Money::fromCents(150)));
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa order by nome"));
+        declarePersonFields(cds);
+        cds.FieldByName("valor").setDisplayFormat({}).setCurrency(true);
+        cds.Open();
+        TDBGrid grid;
+        grid.setDataSet(&cds, {{"nome", "Nome", 120}, {"VALOR", "Valor", -1}});
+        grid.setRowColor([](const TClientDataSet& d) {
+            return d.FieldByName("nome").AsString() == u"BIA" ? QColor(Qt::red) : QColor();
+        });
+        DataSetModel* m = grid.dataSetModel();
+        QCOMPARE(m->rowCount(), 3);
+        QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+        QCOMPARE(m->data(m->index(2, 0)).toString(), QStringLiteral("CAIO"));
+        QCOMPARE(m->data(m->index(2, 1)).toString(), QStringLiteral("R$ 1,50"));
+        QCOMPARE(m->data(m->index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+        QVERIFY(!m->data(m->index(0, 0), Qt::BackgroundRole).isValid());
+        QCOMPARE(cds.RecNo(), 1);   // reading cells did not move the cursor
+
+        grid.selectRow(2);
+        QCOMPARE(cds.FieldByName("nome").AsString(), QStringLiteral("CAIO"));
+        cds.First();
+        QCOMPARE(grid.currentIndex().row(), 0);
+
+        cds.setFilter([](const TClientDataSet& d) { return d.FieldByName("nome").AsString() != u"ANA"; });
+        cds.setFiltered(true);
+        QCOMPARE(m->rowCount(), 2);
+        cds.Close();
+        QCOMPARE(m->rowCount(), 0);
+    }
+
+    void dbEditWritesBack() {
+        addPerson("ANA", QVariant::fromValue(Money::fromCents(100)));
+        addPerson("BIA", QVariant::fromValue(Money::fromCents(200)));
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa order by nome"));
+        declarePersonFields(cds);
+        cds.FieldByName("valor").setDisplayFormat({});
+        cds.Open();
+        TDBEdit edit;
+        edit.setDataSet(&cds);
+        edit.setDataField(QStringLiteral("valor"));
+        TDBText label;
+        label.setDataSet(&cds);
+        label.setDataField(QStringLiteral("NOME"));
+        QCOMPARE(edit.text(), QStringLiteral("1"));
+        QCOMPARE(label.text(), QStringLiteral("ANA"));
+        cds.Next();
+        QCOMPARE(edit.text(), QStringLiteral("2"));
+        QCOMPARE(label.text(), QStringLiteral("BIA"));
+
+        edit.selectAll();
+        QTest::keyClicks(&edit, QStringLiteral("7,25"));
+        QCOMPARE(cds.State(), DataSetState::Edit);
+        cds.Post();   // takes the typed text
+        QCOMPARE(cds.FieldByName("valor").AsMoney(), Money::fromCents(725));
+        QCOMPARE(edit.text(), QStringLiteral("7.25"));
+
+        edit.selectAll();
+        QTest::keyClicks(&edit, QStringLiteral("abc"));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, cds.Post());
+        QCOMPARE(cds.State(), DataSetState::Edit);
+        cds.Cancel();
+        QCOMPARE(edit.text(), QStringLiteral("7.25"));
+
+        // An aggregate shown by name.
+        TDBText total;
+        cds.addAggregate(QStringLiteral("TotalValor"), QStringLiteral("sum(valor)"), QStringLiteral("R$##,##0.00"));
+        total.setDataSet(&cds);
+        total.setDataField(QStringLiteral("totalvalor"));
+        QCOMPARE(total.text(), QStringLiteral("R$8,25"));
+    }
+
+    // ---------------------------------------------------------------- conversions
+
+    void strToInt_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("value");
+        QTest::newRow("digits") << "0123" << true << 123;
+        QTest::newRow("sign") << "-45" << true << -45;
+        QTest::newRow("leading blank") << " 7" << true << 7;
+        QTest::newRow("trailing blank") << "7 " << false << 0;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("letters") << "abc" << false << 0;
+        QTest::newRow("decimal") << "1,5" << false << 0;
+        QTest::newRow("beyond 32 bits") << "2147483648" << false << 0;
+        QTest::newRow("lowest") << "-2147483648" << true << int(-2147483647 - 1);
+    }
+    void strToInt() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, value);
+        if (valid) {
+            QCOMPARE(StrToInt(text), value);
+            return;
+        }
+        try {
+            StrToInt(text);
+            QFAIL("accepted");
+        } catch (const EConvertError& e) {
+            QCOMPARE(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+        }
+        QCOMPARE(StrToIntDef(text, -9), -9);
+    }
+
+    void strToMoneyAndFloat() {
+        QCOMPARE(StrToMoney(QStringLiteral("12,5")), Money::fromCents(1250));
+        QCOMPARE(StrToMoney(QStringLiteral("-3")), Money::fromCents(-300));
+        QCOMPARE(StrToMoney(QStringLiteral("1.234,5")), Money::fromCents(123450));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToMoney(QStringLiteral("12a")));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToMoney(QStringLiteral("")));
+        QCOMPARE(StrToFloat(QStringLiteral("2,5")), 2.5);
+        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToFloat(QStringLiteral("1.2.3")));
+        QCOMPARE(FloatToStr(0.1 + 0.2), QStringLiteral("0.3"));
+        QCOMPARE(FloatToStr(1e20), QStringLiteral("1E+20"));
+        QCOMPARE(FloatToStr(-12.0), QStringLiteral("-12"));
+        QCOMPARE(IntToStr(-7), QStringLiteral("-7"));
+    }
+};
+
+QTEST_MAIN(TestDataSet)
+#include "tst_dataset.moc"

@@ -1,0 +1,41 @@
+#pragma once
+// Helpers for the GUI tests: keys sent where the window system sends them, actions run inside a
+// modal dialog's loop, and a program fixture (fresh database, data modules, scripted message boxes).
+#include "platform/messages.h"
+#include "support/testdb.h"
+#include <QDialog>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace Gui {
+
+// Sends a key to the focused control of the window (or to the window when nothing has the focus).
+void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+void type(QWidget* window, const QString& text);
+// QTest::keyClicks for any text, accented letters included.
+void keyClicks(QWidget* widget, const QString& text);
+
+// Runs action inside the next modal dialog's event loop (polls until one is open). When the action
+// leaves the dialog open it is closed with Rejected, so a failing test does not hang, and
+// *leftOpen becomes true.
+void whenModal(std::function<void(QDialog*)> action, bool* leftOpen = nullptr);
+
+} // namespace Gui
+
+// A fresh database with the schema (and the sample data when asked), the eight data modules
+// created on it as at start-up, the application's title set and scripted message boxes installed.
+class ProgramFixture {
+public:
+    explicit ProgramFixture(bool sample = true);
+    ~ProgramFixture();
+    bool available() const { return db.available(); }
+    QString reason() const { return db.reason(); }
+
+    TestDatabase db;
+    ScriptedMessages msgs;
+
+private:
+    IMessageService* m_previous = nullptr;
+    bool m_modules = false;
+};
