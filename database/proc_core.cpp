@@ -2,5 +2,8 @@
 
 // The registration list of every file of named procedures.
 void registerCoreProcedures(ProcedureRegistry& r) {
-    Q_UNUSED(r);
+    registerLookupProcedures(r);
+    registerRentalProcedures(r);
+    registerFinanceProcedures(r);
+    registerReportProcedures(r);
 }

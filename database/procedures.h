@@ -52,5 +52,9 @@ private:
 // "yyyy/MM/dd HH:mm:ss").
 QVariant convertArgument(const QVariant& raw, ParamType type, const QString& procedure, const QString& param);
 
-// Every file of procedures contributes one registration function, listed in procedures.cpp.
+// Every file of procedures contributes one registration function, called by registerCoreProcedures.
 void registerCoreProcedures(ProcedureRegistry& r);
+void registerLookupProcedures(ProcedureRegistry& r);    // proc_lookup.cpp: look-ups, lists, orders
+void registerRentalProcedures(ProcedureRegistry& r);    // proc_rental.cpp: radios, riders, accounts
+void registerFinanceProcedures(ProcedureRegistry& r);   // proc_finance.cpp: cash register, receipts
+void registerReportProcedures(ProcedureRegistry& r);    // proc_report.cpp: statistics, administration

@@ -76,8 +76,10 @@ void loadSample(Database& db) {
     const ResultSet rs = db.query(QStringLiteral("SELECT (SELECT COUNT(*) FROM tb_motoqueiro) + (SELECT COUNT(*) FROM tb_radio)"));
     if (!rs.rows.isEmpty() && rs.rows[0].value(0).toInt() > 0)
         throw EDatabaseError(QStringLiteral("O banco de dados já tem motoqueiros ou rádios: os dados de exemplo não foram carregados."));
+    // Every script of the sample folder, in the order of their names.
     Transaction t(db);
-    db.execScript(readScript(QStringLiteral(":/database/sample/sample.sql")));
+    const QStringList files = QDir(QStringLiteral(":/database/sample")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (const QString& f : files) db.execScript(readScript(QStringLiteral(":/database/sample/") + f));
     t.commit();
 }
 

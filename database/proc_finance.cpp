@@ -1,0 +1,5 @@
+#include "database/procedures.h"
+
+void registerFinanceProcedures(ProcedureRegistry& r) {
+    Q_UNUSED(r);
+}

@@ -1,0 +1,5 @@
+#include "database/procedures.h"
+
+void registerLookupProcedures(ProcedureRegistry& r) {
+    Q_UNUSED(r);
+}

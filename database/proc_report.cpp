@@ -1,0 +1,5 @@
+#include "database/procedures.h"
+
+void registerReportProcedures(ProcedureRegistry& r) {
+    Q_UNUSED(r);
+}
