@@ -3,8 +3,58 @@
 
 TDMBUSCA* DMBUSCA = nullptr;
 
+TClientDataSet* TDMBUSCA::dataset(const char* name, const QString& commandText) {
+    auto* ds = new TClientDataSet(DM->SQLConnection(), commandText, this);
+    ds->setObjectName(QString::fromLatin1(name));
+    return ds;
+}
+
 TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     Database* db = DM->SQLConnection();
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+
+    // ---------------------------------------------------------------- lookup lists
+    // The code tables are listed in the order of their ids, as the server keeps them.
+    CdsListaRuabairro = dataset("CdsListaRuabairro", QStringLiteral("Proc_ConsultaLogradouro"));
+    CdsListaBairro = dataset("CdsListaBairro", QStringLiteral("select * from bairro order by id_bairro"));
+    CdsListaCidade = dataset("CdsListaCidade", QStringLiteral("Select * from cidade order by id_cidade"));
+    CdsListaTrajeto = dataset("CdsListaTrajeto", QStringLiteral("select * from VW_TRAJETO order by id_trajeto"));
+    CdsListaRadioMoto = dataset("CdsListaRadioMoto", QStringLiteral("prs_radio_locado"));
+    cdsRelRadioLocado = dataset("cdsRelRadioLocado", QStringLiteral("exec prs_radio_locado"));
+    CdsCategoriaTelefone = dataset("CdsCategoriaTelefone",
+        QStringLiteral("Select * from categoria_telefone order by id_categoria"));
+    cdsListaCidadeUf = dataset("cdsListaCidadeUf", QStringLiteral("proc_Cidade_uf "));
+    cdsListaLogradouro = dataset("cdsListaLogradouro", QStringLiteral("proc_lista_logradouro "));
+    cdsListaCategoriaDiaria = dataset("cdsListaCategoriaDiaria",
+        QStringLiteral("select * from Tb_categoria_diaria order by id_categoria"));
+    cdslistaCor = dataset("cdslistaCor", QStringLiteral("select * from veiculo_cor order by id_cor"));
+    cdslistaVDocumentacao = dataset("cdslistaVDocumentacao",
+        QStringLiteral("select * from veiculo_documentacao order by id_documentacao"));
+    cdslistaVConservacao = dataset("cdslistaVConservacao",
+        QStringLiteral("select * from veiculo_Conservacao order by id_conservacao"));
+    cdsListaVmodelo = dataset("cdsListaVmodelo", QStringLiteral("select * from veiculo_modelo order by id_modelo"));
+    cdsListaEstadoCivil = dataset("cdsListaEstadoCivil",
+        QStringLiteral("select * from Estado_civil order by id_estadocivil"));
+    cdsListaTurno = dataset("cdsListaTurno", QStringLiteral("select * from tb_Turno order by id_turno"));
+    // Operators not blocked; the password hash stays in the database.
+    cdsConsultausuario = dataset("cdsConsultausuario",
+        QStringLiteral("select id_usuario, usuario, Nm_usuario, acesso from usuario "
+                       "where bloqueado = 0 and dt_bloqueio is null order by id_usuario"));
+    cdsTipoLancamento = dataset("cdsTipoLancamento",
+        QStringLiteral("select * from tb_tipo_lancamento where fl_receita = 0 and id_tipo_lancamento not in (4,5) "
+                       "order by id_tipo_lancamento"));
+    cdsListaradio = dataset("cdsListaradio", QStringLiteral("select * from tb_radio where dt_baixa is null order by id_radio"));
+    cdsListaFuncionario = dataset("cdsListaFuncionario",
+        QStringLiteral("Select * from tb_funcionario order by id_funcionario"));
+
+    // ---------------------------------------------------------------- look-ups and grids
+    CdsConsultaCliente = dataset("CdsConsultaCliente",
+        QStringLiteral("select * from VW_CONSULTA_CLIENTE_TEL where fone = :aTelefone order by id_cliente"));
+    CdsConsultaCliente->ParamByName(QStringLiteral("aTelefone")).setDataType(FieldType::Integer);
+
+    CdslistaUltimos10pedidos = dataset("CdslistaUltimos10pedidos",
+        QStringLiteral("select * from VW_PEDIDO_NEW where telefone = :pTelefone order by id_pedido desc LIMIT 5"));
+    CdslistaUltimos10pedidos->ParamByName(QStringLiteral("pTelefone")).setDataType(FieldType::Integer);
 
     // The login check: the operator is fetched by login; the password is verified against the
     // stored hash by ConfereLogin, which leaves only the matching rows visible.
@@ -17,6 +67,188 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     cdsVerificaUsuario->addField(QStringLiteral("id_usuario"), FieldType::Integer).setRequired(true);
     cdsVerificaUsuario->addField(QStringLiteral("acesso"), FieldType::Text, 20);
     cdsVerificaUsuario->addField(QStringLiteral("Nm_usuario"), FieldType::Text, 100);
+
+    CdsConsultaTrajeto = dataset("CdsConsultaTrajeto",
+        QStringLiteral("select * from VW_TRAJETO where trajeto {{ILIKE}} :aTrajeto order by id_trajeto"));
+    CdsConsultaTrajeto->addCalculatedField(QStringLiteral("RecNo"), FieldType::Integer).setAlignment(left);
+    CdsConsultaTrajeto->addField(QStringLiteral("id_trajeto"), FieldType::Integer).setRequired(true).setAlignment(left);
+    CdsConsultaTrajeto->addField(QStringLiteral("TRAJETO"), FieldType::Text, 200).setRequired(true);
+    CdsConsultaTrajeto->addField(QStringLiteral("VALORDIA"), FieldType::Money).setRequired(true).setCurrency(true).setAlignment(left);
+    CdsConsultaTrajeto->addField(QStringLiteral("VALORNOITE"), FieldType::Money).setCurrency(true).setAlignment(left);
+    CdsConsultaTrajeto->addField(QStringLiteral("DESCRICAO"), FieldType::Text, 100);
+    CdsConsultaTrajeto->addField(QStringLiteral("id_categoria_valor"), FieldType::Integer).setRequired(true).setAlignment(left);
+    CdsConsultaTrajeto->setOnCalcFields([this](TClientDataSet& d) { CdsConsultaTrajetoCalcFields(d); });
+
+    CdsCategoriaValorCorrida = dataset("CdsCategoriaValorCorrida",
+        QStringLiteral("select * from categoria_valor order by id_categoria_valor"));
+    CdsCategoriaValorCorrida->addField(QStringLiteral("id_categoria_valor"), FieldType::Integer).setRequired(true).setAlignment(left);
+    CdsCategoriaValorCorrida->addField(QStringLiteral("Descricao"), FieldType::Text, 100);
+    CdsCategoriaValorCorrida->addField(QStringLiteral("valorDia"), FieldType::Money).setRequired(true).setCurrency(true).setAlignment(left);
+    CdsCategoriaValorCorrida->addField(QStringLiteral("valorNoite"), FieldType::Money).setCurrency(true).setAlignment(left);
+
+    CdsClienteNome = dataset("CdsClienteNome",
+        QStringLiteral("select * from vw_cliente_2008 where nome {{ILIKE}} :aNome order by ID_CLIENTE desc"));
+    CdsclienteEndereco = dataset("CdsclienteEndereco",
+        QStringLiteral("select * from vw_cliente_2008 where endereco {{ILIKE}} :aEndereco order by ID_CLIENTE desc"));
+
+    auto customerFields = [](TClientDataSet* ds) {
+        ds->addCalculatedField(QStringLiteral("RecNo"), FieldType::Integer);
+        ds->addField(QStringLiteral("TELEFONE"), FieldType::Integer).setRequired(true);
+        ds->addField(QStringLiteral("NOME"), FieldType::Text, 50).setRequired(true);
+        ds->addField(QStringLiteral("endereco"), FieldType::Text, 172);
+        ds->addField(QStringLiteral("ANTIGA"), FieldType::Text, 10);
+        ds->addField(QStringLiteral("BAIRRO"), FieldType::Text, 50).setRequired(true);
+        ds->addField(QStringLiteral("CIDADE"), FieldType::Text, 50);
+        ds->addField(QStringLiteral("CEP"), FieldType::Text, 50);
+        ds->addField(QStringLiteral("CATEGORIA_TELEFONE"), FieldType::Text, 30);
+        ds->addField(QStringLiteral("USUARIO"), FieldType::Text, 20);
+        ds->addField(QStringLiteral("DATACAD"), FieldType::DateTime).setRequired(true);
+        ds->addField(QStringLiteral("REFERENCIA"), FieldType::Text, 300);
+        ds->addField(QStringLiteral("ID_CLIENTE"), FieldType::Integer).setRequired(true);
+    };
+    CdsListaUltimos1000cad = dataset("CdsListaUltimos1000cad",
+        QStringLiteral("select * from vw_cliente_2008 order by ID_CLIENTE desc LIMIT 100"));
+    customerFields(CdsListaUltimos1000cad);
+    for (int i = 0; i < CdsListaUltimos1000cad->FieldCount(); ++i) CdsListaUltimos1000cad->Fields(i).setReadOnly(true);
+    CdsListaUltimos1000cad->setOnCalcFields([this](TClientDataSet& d) { CdsListaUltimos1000cadCalcFields(d); });
+
+    cdsCliente = dataset("cdsCliente", QStringLiteral("select * from vw_cliente_2008 order by ID_CLIENTE desc"));
+    customerFields(cdsCliente);
+    cdsCliente->setOnCalcFields([this](TClientDataSet& d) { cdsClienteCalcFields(d); });
+
+    cdsMovimentoPedido = dataset("cdsMovimentoPedido",
+        QStringLiteral("select * from VW_Consulta_Pedido order by ID_PEDIDO desc LIMIT 100"));
+    cdsMovimentoPedido->addCalculatedField(QStringLiteral("RecNo"), FieldType::Text, 20);
+    cdsMovimentoPedido->addField(QStringLiteral("ID_PEDIDO"), FieldType::Integer).setRequired(true).setReadOnly(true).setAlignment(left);
+    cdsMovimentoPedido->addField(QStringLiteral("TELEFONE"), FieldType::Integer).setRequired(true).setAlignment(left);
+    cdsMovimentoPedido->addField(QStringLiteral("SOLICITANTE"), FieldType::Text, 50).setRequired(true);
+    cdsMovimentoPedido->addField(QStringLiteral("Endereco"), FieldType::Text, 123);
+    cdsMovimentoPedido->addField(QStringLiteral("ANTIGA"), FieldType::Text, 20);
+    cdsMovimentoPedido->addField(QStringLiteral("BAIRRO"), FieldType::Text, 50);
+    cdsMovimentoPedido->addField(QStringLiteral("TRAJETO"), FieldType::Text, 510);
+    cdsMovimentoPedido->addField(QStringLiteral("VALOR"), FieldType::Money).setRequired(true).setAlignment(left);
+    cdsMovimentoPedido->addField(QStringLiteral("CATEGORIA_TELEFONE"), FieldType::Text, 30);
+    cdsMovimentoPedido->addField(QStringLiteral("USUARIO"), FieldType::Text, 20);
+    cdsMovimentoPedido->addField(QStringLiteral("Data"), FieldType::DateTime).setRequired(true).setReadOnly(true);
+    cdsMovimentoPedido->addField(QStringLiteral("OBS"), FieldType::Text, 200);
+    cdsMovimentoPedido->addField(QStringLiteral("ID_MOTOQUEIRO"), FieldType::Text, 4);
+    cdsMovimentoPedido->addField(QStringLiteral("id_categoria"), FieldType::Integer);
+    cdsMovimentoPedido->setOnCalcFields([this](TClientDataSet& d) { cdsMovimentoPedidoCalcFields(d); });
+
+    cdsOndechamar = dataset("cdsOndechamar",
+        QStringLiteral("select * from bairro where bairro {{ILIKE}} :abairro order by id_bairro"));
+    cdsConsultaRuasAntigas = dataset("cdsConsultaRuasAntigas",
+        QStringLiteral("select * from RUA_ANTIGA where antiga {{ILIKE}} :antiga or nome {{ILIKE}} :nome "
+                       "order by id_rua_antiga"));
+
+    cdsPradioDia = dataset("cdsPradioDia", QStringLiteral("proc_radioDia :pDia"));
+    cdsPRadioN = dataset("cdsPRadioN", QStringLiteral("proc_radioNoite :pNoite"));
+
+    cdsParceirosRadio = dataset("cdsParceirosRadio", QStringLiteral("select * from tb_Radio_Parceiro order by radio"));
+    cdsParceirosRadio->addField(QStringLiteral("id_parceria"), FieldType::Integer).setRequired(true);
+    cdsParceirosRadio->addField(QStringLiteral("radio"), FieldType::Text, 20).setRequired(true);
+    cdsParceirosRadio->addField(QStringLiteral("ParceiroDia"), FieldType::Text, 20).setRequired(true);
+    cdsParceirosRadio->addField(QStringLiteral("Parceironoite"), FieldType::Text, 20).setRequired(true);
+
+    cdssemfoto = dataset("cdssemfoto",
+        QStringLiteral("select nr_matricula ,nm_motoqueiro,dt_cadastro from tb_motoqueiro "
+                       "where dt_saida is null and fotopath is null order by nr_matricula "));
+
+    cdspedidodata = dataset("cdspedidodata", QStringLiteral("exec proc_PEDIDO_PERIODO :dataInicial, :Datafinal"));
+    cdspedidodata->addCalculatedField(QStringLiteral("Recno"), FieldType::Integer);
+    cdspedidodata->addField(QStringLiteral("ID_PEDIDO"), FieldType::Integer).setRequired(true);
+    cdspedidodata->addField(QStringLiteral("TELEFONE"), FieldType::Integer);
+    cdspedidodata->addField(QStringLiteral("SOLICITANTE"), FieldType::Text, 50);
+    cdspedidodata->addField(QStringLiteral("ENDEREÇO"), FieldType::Text, 123);
+    cdspedidodata->addField(QStringLiteral("ANTIGA"), FieldType::Text, 20);
+    cdspedidodata->addField(QStringLiteral("BAIRRO"), FieldType::Text, 50);
+    cdspedidodata->addField(QStringLiteral("TRAJETO"), FieldType::Text, 510);
+    cdspedidodata->addField(QStringLiteral("VALOR"), FieldType::Money).setCurrency(true);
+    cdspedidodata->addField(QStringLiteral("CATEGORIA_TELEFONE"), FieldType::Text, 30);
+    cdspedidodata->addField(QStringLiteral("USUARIO"), FieldType::Text, 20);
+    cdspedidodata->addField(QStringLiteral("OBS"), FieldType::Text, 200);
+    cdspedidodata->addField(QStringLiteral("hora"), FieldType::Text, 5);
+    cdspedidodata->addField(QStringLiteral("datacad"), FieldType::DateTime);
+    cdspedidodata->addField(QStringLiteral("ID_MOTOQUEIRO"), FieldType::Text, 4);
+#ifndef ZELVORA_EARLY_BUILD
+    cdspedidodata->addField(QStringLiteral("ID_CATEGORIA"), FieldType::Integer).setRequired(true);
+#endif
+    cdspedidodata->setOnCalcFields([this](TClientDataSet& d) { cdspedidodataCalcFields(d); });
+
+    cdsRelBairroTurno = dataset("cdsRelBairroTurno", QStringLiteral("proc_chamadasbairro_periodo :dataI ,:dataF"));
+    cdsRelBairroTurno->addField(QStringLiteral("bairro"), FieldType::Text, 50).setRequired(true);
+    cdsRelBairroTurno->addField(QStringLiteral("Total"), FieldType::Integer);
+    cdsRelBairroTurno->addAggregate(QStringLiteral("totalcorridas"), QStringLiteral("sum (total)"));
+    cdsRelBairroTurno->addAggregate(QStringLiteral("totalbairros"), QStringLiteral("count (bairro)"));
+
+    cdsPedidoMensal = dataset("cdsPedidoMensal", QStringLiteral("exec proc_Conta_pedido_mes :ano"));
+    cdsPedidoMensal->ParamByName(QStringLiteral("ano")).setDataType(FieldType::Integer);
+    cdsPedidoMensal->addField(QStringLiteral("mes"), FieldType::Integer);
+    cdsPedidoMensal->addField(QStringLiteral("total"), FieldType::Integer);
+    cdsPedidoMensal->addField(QStringLiteral("extenso"), FieldType::Text, 9);
+    cdsPedidoMensal->addField(QStringLiteral("Meta"), FieldType::Text, 25);
+    cdsPedidoMensal->addAggregate(QStringLiteral("Totalchamadas"), QStringLiteral("sum (total) "));
+
+    cdsRelValeFuncionario = dataset("cdsRelValeFuncionario",
+        QStringLiteral("exec proc_vale_funcionario :dataI ,:dataF ,:Funcionario"));
+
+    cdsAguardaVaga = dataset("cdsAguardaVaga",
+        QStringLiteral("SELECT NOME_CANDIDATO,TELEFONE,CELULAR,ENDERECO,OBS  FROM TB_AGUARDA_VAGA"));
+    cdsAguardaVaga->addField(QStringLiteral("NOME_CANDIDATO"), FieldType::Text, 100).setRequired(true);
+    cdsAguardaVaga->addField(QStringLiteral("TELEFONE"), FieldType::Text, 15).setRequired(true);
+    cdsAguardaVaga->addField(QStringLiteral("CELULAR"), FieldType::Text, 15);
+    cdsAguardaVaga->addField(QStringLiteral("ENDERECO"), FieldType::Text, 100).setRequired(true);
+    cdsAguardaVaga->addField(QStringLiteral("OBS"), FieldType::Text, 50);
+
+    cdsReclamacaoCliente = dataset("cdsReclamacaoCliente",
+        QStringLiteral("SELECT TELEFONE_CLIENTE,NM_CLIENTE,DS_MOTIVO_RECLAMACAO FROM TB_RECLAMACAO_CLIENTE "));
+    cdsReclamacaoCliente->setUpdateTableName(QStringLiteral("TB_RECLAMACAO_CLIENTE"));
+    cdsReclamacaoCliente->addField(QStringLiteral("TELEFONE_CLIENTE"), FieldType::Integer).setRequired(true);
+    cdsReclamacaoCliente->addField(QStringLiteral("NM_CLIENTE"), FieldType::Text, 100).setRequired(true);
+    cdsReclamacaoCliente->addField(QStringLiteral("DS_MOTIVO_RECLAMACAO"), FieldType::Text, 300);
+
+    // ---------------------------------------------------------------- order procedure, rider query
+    proc_Cadpedido = new TSQLStoredProc(db, QStringLiteral("pri_pedido_ins "), this);
+    proc_Cadpedido->setObjectName(QStringLiteral("proc_Cadpedido"));
+    proc_Cadpedido->addParam(QStringLiteral("@PTELEFONE"), FieldType::Integer);
+    proc_Cadpedido->addParam(QStringLiteral("@pSOLICITANTE"), FieldType::Text);
+    proc_Cadpedido->addParam(QStringLiteral("@pID_LOGRADOURO"), FieldType::Integer);
+    proc_Cadpedido->addParam(QStringLiteral("@pNUMERO"), FieldType::Text);
+    proc_Cadpedido->addParam(QStringLiteral("@pCOMPLEMENTO"), FieldType::Text);
+    proc_Cadpedido->addParam(QStringLiteral("@pANTIGA"), FieldType::Text);
+    proc_Cadpedido->addParam(QStringLiteral("@pID_BAIRRO"), FieldType::Integer);
+    proc_Cadpedido->addParam(QStringLiteral("@pID_DESTINO"), FieldType::Integer);
+    proc_Cadpedido->addParam(QStringLiteral("@pID_TRAJETO"), FieldType::Integer);
+    proc_Cadpedido->addParam(QStringLiteral("@pVALOR"), FieldType::Money);
+    proc_Cadpedido->addParam(QStringLiteral("@pID_MOTOQUEIRO"), FieldType::Text);
+    proc_Cadpedido->addParam(QStringLiteral("@pID_CATEGORIA"), FieldType::Integer);
+    proc_Cadpedido->addParam(QStringLiteral("@pID_USUARIO"), FieldType::Integer);
+    proc_Cadpedido->addParam(QStringLiteral("@pOBS"), FieldType::Text);
+
+    QryConsultaMotoqueiro = new TSQLQuery(db, this);
+    QryConsultaMotoqueiro->setObjectName(QStringLiteral("QryConsultaMotoqueiro"));
 }
 
 TDMBUSCA::~TDMBUSCA() = default;
+
+// ---------------------------------------------------------------- record numbers
+
+void TDMBUSCA::cdsClienteCalcFields(TClientDataSet& DataSet) {
+    DataSet.FieldByName(QStringLiteral("RecNo")).setAsInteger(DataSet.RecNo());
+}
+
+void TDMBUSCA::CdsListaUltimos1000cadCalcFields(TClientDataSet& DataSet) {
+    DataSet.FieldByName(QStringLiteral("RecNo")).setAsInteger(DataSet.RecNo());
+}
+
+void TDMBUSCA::CdsConsultaTrajetoCalcFields(TClientDataSet& DataSet) {
+    DataSet.FieldByName(QStringLiteral("RecNo")).setAsInteger(DataSet.RecNo());
+}
+
+void TDMBUSCA::cdsMovimentoPedidoCalcFields(TClientDataSet& DataSet) {
+    DataSet.FieldByName(QStringLiteral("RecNo")).setAsString(QString::number(DataSet.RecNo()));
+}
+
+void TDMBUSCA::cdspedidodataCalcFields(TClientDataSet& DataSet) {
+    DataSet.FieldByName(QStringLiteral("Recno")).setAsInteger(DataSet.RecNo());
+}

@@ -3,6 +3,84 @@
 
 TDMMotoqueiro* DMMotoqueiro = nullptr;
 
-TDMMotoqueiro::TDMMotoqueiro(QObject* parent) : QObject(parent) {}
+namespace {
+
+TClientDataSet* dataSet(QObject* owner, Database* db, const char* name, const QString& command) {
+    auto* ds = new TClientDataSet(db, command, owner);
+    ds->setObjectName(QLatin1String(name));
+    return ds;
+}
+
+} // namespace
+
+TDMMotoqueiro::TDMMotoqueiro(QObject* parent) : QObject(parent) {
+    Database* db = DM->SQLConnection();
+
+    CdsListaMotoqueiro = dataSet(this, db, "CdsListaMotoqueiro", QStringLiteral("Select * from tb_motoqueiro where dt_saida is null "));
+    CdsListaMotoPlantao = dataSet(this, db, "CdsListaMotoPlantao", QStringLiteral("prs_radio_locado"));
+    cdsExMotoqueiro = dataSet(this, db, "cdsExMotoqueiro", QStringLiteral("select * from tb_motoqueiro where dt_saida is not null "));
+
+    cdsmotoqueiroAtendimento = dataSet(this, db, "cdsmotoqueiroAtendimento",
+                                       QStringLiteral("PRC_PEDIDO_MOTO_PERIODO :MOTO,:DATAINICIO,:DATAFIM "));
+    cdsmotoqueiroAtendimento->ParamByName(QStringLiteral("MOTO")).setDataType(FieldType::Integer);
+    {
+        TClientDataSet* d = cdsmotoqueiroAtendimento;
+        d->addField(QStringLiteral("ID_PEDIDO"), FieldType::Integer).setRequired(true);
+        d->addField(QStringLiteral("TELEFONE"), FieldType::Integer).setRequired(true);
+        d->addField(QStringLiteral("SOLICITANTE"), FieldType::Text, 50).setRequired(true);
+        d->addField(QStringLiteral("ENDEREÇO"), FieldType::Text, 123);
+        d->addField(QStringLiteral("ANTIGA"), FieldType::Text, 20);
+        d->addField(QStringLiteral("BAIRRO"), FieldType::Text, 50);
+        d->addField(QStringLiteral("TRAJETO"), FieldType::Text, 510);
+        d->addField(QStringLiteral("VALOR"), FieldType::Money).setRequired(true);
+        d->addField(QStringLiteral("CATEGORIA_TELEFONE"), FieldType::Text, 30);
+        d->addField(QStringLiteral("USUARIO"), FieldType::Text, 20);
+        d->addField(QStringLiteral("Data"), FieldType::DateTime).setRequired(true);
+        d->addField(QStringLiteral("OBS"), FieldType::Text, 200);
+        d->addField(QStringLiteral("ID_MOTOQUEIRO"), FieldType::Text, 4);
+    }
+
+    cdsExtratoDiariaMotoqueiro = dataSet(this, db, "cdsExtratoDiariaMotoqueiro",
+                                         QStringLiteral("proc_extrato_diaria :Moto ,:DataInicio,:DataFim "));
+    cdsExtratoDiariaMotoqueiro->ParamByName(QStringLiteral("Moto")).setDataType(FieldType::Integer);
+    {
+        TClientDataSet* d = cdsExtratoDiariaMotoqueiro;
+        d->addField(QStringLiteral("Dt_lancamento"), FieldType::DateTime).setRequired(true);
+        d->addField(QStringLiteral("DS_TIPO_LANCAMENTO"), FieldType::Text, 100).setRequired(true);
+        d->addField(QStringLiteral("VL_LANCAMENTO"), FieldType::Money).setRequired(true).setCurrency(true);
+        d->addField(QStringLiteral("NR_MATRICULA"), FieldType::Integer);
+        d->addField(QStringLiteral("Nm_Usuario"), FieldType::Text, 100).setRequired(true);
+        d->addField(QStringLiteral("VL_DESPESA"), FieldType::Money).setRequired(true);
+        d->addField(QStringLiteral("VL_RECEITA"), FieldType::Money).setRequired(true);
+        d->addField(QStringLiteral("VL_SALDO"), FieldType::Money);
+        d->addField(QStringLiteral("Fl_Receita"), FieldType::Boolean).setRequired(true);
+        d->addField(QStringLiteral("Nm_Motoqueiro"), FieldType::Text, 80);
+        d->addAggregate(QStringLiteral("TotalLancamentos"), QStringLiteral("count (nr_matricula)"));
+        d->addAggregate(QStringLiteral("valorLancamentos"), QStringLiteral("sum (vl_lancamento)"), QStringLiteral("R$##,##0.00"));
+        d->setAggregatesActive(true);
+    }
+    dsExtratoDiaria = cdsExtratoDiariaMotoqueiro;
+
+    qryUltimalocacao = new TSQLQuery(db, this);
+    qryUltimalocacao->setObjectName(QStringLiteral("qryUltimalocacao"));
+
+    RvSystem = new TRvSystem(this);
+    RvSystem->setObjectName(QStringLiteral("RvSystem"));
+    RvSystem->DefaultDest = ReportDestination::OutputOptions;
+    RvSystem->PreviewMaximized = true;
+    RvSystem->PreviewZoom = 100;
+
+    rvCnnExtratoDiaria = new TRvDataSetConnection(QStringLiteral("rvCnnExtratoDiaria"), cdsExtratoDiariaMotoqueiro, this);
+
+    rvMotoqueiro = new TRvProject(this);
+    rvMotoqueiro->setObjectName(QStringLiteral("rvMotoqueiro"));
+    rvMotoqueiro->ProjectFile = ReportSettings::projectPath(QStringLiteral("Motoqueiro.rav"));
+    rvMotoqueiro->Engine = RvSystem;
+    rvMotoqueiro->Connections << rvCnnExtratoDiaria;
+
+    // The datasets that open while the module loads, with their parameters empty.
+    for (TClientDataSet* ds : {CdsListaMotoPlantao, cdsExMotoqueiro, cdsmotoqueiroAtendimento, cdsExtratoDiariaMotoqueiro})
+        ds->Open();
+}
 
 TDMMotoqueiro::~TDMMotoqueiro() = default;

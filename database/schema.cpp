@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -51,10 +52,13 @@ int currentVersion(Database& db) {
 int migrate(Database& db) {
     if (!tableExists(db, QStringLiteral("schema_version")))
         db.exec(QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL PRIMARY KEY, applied_at VARCHAR(19) NOT NULL)"));
-    const int current = currentVersion(db);
+    // Every migration not yet recorded runs, in order of its number.
+    QSet<int> applied;
+    for (const QVariantList& row : db.query(QStringLiteral("SELECT version FROM schema_version")).rows)
+        applied.insert(row.value(0).toInt());
     int ran = 0;
     for (const Migration& m : migrations()) {
-        if (m.version <= current) continue;
+        if (applied.contains(m.version)) continue;
         Transaction t(db);
         db.execScript(readScript(m.path));
         db.exec(QStringLiteral("INSERT INTO schema_version (version, applied_at) VALUES (:v, :at)"),
@@ -67,7 +71,15 @@ int migrate(Database& db) {
 }
 
 bool isReady(Database& db) {
-    return currentVersion(db) == latestVersion() && latestVersion() > 0;
+    if (!tableExists(db, QStringLiteral("schema_version"))) return false;
+    QSet<int> applied;
+    for (const QVariantList& row : db.query(QStringLiteral("SELECT version FROM schema_version")).rows)
+        applied.insert(row.value(0).toInt());
+    const auto all = migrations();
+    if (all.isEmpty()) return false;
+    for (const Migration& m : all)
+        if (!applied.contains(m.version)) return false;
+    return true;
 }
 
 void loadSample(Database& db) {

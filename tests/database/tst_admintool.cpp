@@ -36,10 +36,12 @@ private slots:
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QCOMPARE(Schema::currentVersion(t.db()), Schema::latestVersion());
         const int fixedRows = scalar(t.db(), QStringLiteral("SELECT COUNT(*) FROM categoria_telefone"));
+        const int versions = scalar(t.db(), QStringLiteral("SELECT COUNT(*) FROM schema_version"));
+        QVERIFY(versions > 0);
         r = zelvoraDb({QStringLiteral("init")});
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QVERIFY(r.out.contains(QStringLiteral("já está atualizado")));
-        QCOMPARE(scalar(t.db(), QStringLiteral("SELECT COUNT(*) FROM schema_version")), Schema::latestVersion() > 0 ? int(Schema::latestVersion()) : 0);
+        QCOMPARE(scalar(t.db(), QStringLiteral("SELECT COUNT(*) FROM schema_version")), versions);
         QCOMPARE(scalar(t.db(), QStringLiteral("SELECT COUNT(*) FROM categoria_telefone")), fixedRows);
     }
 
