@@ -1,0 +1,756 @@
+// zelvora: both-engines
+// The report engine: project files of ours laid out over datasets (tables with groups and totals
+// in exact cents, record layouts such as receipts, page headers and footers with page numbers),
+// the formats of the templates, the refusals of malformed projects, missing files, reports and
+// fields, and the destinations: the printer (a new PDF of [printer] pdf_folder, no dialog), the
+// "Report Preview" and the "Output Options" dialogs, the "Report Status" window; then every report
+// of the program's own projects over the sample data.
+#include "core/datamodules.h"
+#include "core/udmadministrativo.h"
+#include "core/udmbusca.h"
+#include "core/udmfinanceiro.h"
+#include "core/udmmotoqueiro.h"
+#include "core/udmrecibo.h"
+#include "database/config.h"
+#include "platform/dataset.h"
+#include "platform/printer.h"
+#include "platform/report.h"
+#include "platform/reportengine.h"
+#include "platform/reportpreview.h"
+#include "support/gui.h"
+#include "support/testdb.h"
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// The text of a PDF as pdftotext reads it, blanks collapsed on every line.
+QString pdfText(const QString& file) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!p.waitForFinished(60000)) return {};
+    QStringList lines;
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) lines << l.simplified();
+    return lines.join(u'\n');
+}
+
+QStringList pdfsIn(const QString& folder) {
+    QStringList out;
+    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name))
+        out << f.absoluteFilePath();
+    return out;
+}
+
+QString cur(qint64 cents) { return Money::fromCents(cents).toCurrency(); }
+
+// Records, and closes, every modal dialog that opens while it lives.
+class ModalWatch {
+public:
+    ModalWatch() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                m_seen << d->windowTitle();
+                d->reject();
+            }
+        });
+        m_timer.start(5);
+    }
+    const QStringList& seen() const { return m_seen; }
+private:
+    QTimer m_timer;
+    QStringList m_seen;
+};
+
+// A printer that records what the status window said while the job was printed.
+class StatusProbe : public IPrinter {
+public:
+    void print(const PrintJob& job) override {
+        pages = job.pageCount;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"ReportStatus" && w->isVisible()) {
+                title = w->windowTitle();
+                before = static_cast<TReportStatus*>(w)->text();
+                if (job.onPage) job.onPage(0);
+                after = static_cast<TReportStatus*>(w)->text();
+            }
+    }
+    QString description() const override { return QStringLiteral("probe"); }
+    int pages = 0;
+    QString title, before, after;
+};
+
+} // namespace
+
+class TestReport : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestDatabase> t;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TClientDataSet> cds, other;
+    std::unique_ptr<TRvDataSetConnection> con, conOther;
+    std::unique_ptr<TRvSystem> engine;
+    std::unique_ptr<TRvProject> project;
+
+    QString printerFolder() const { return dir->filePath(QStringLiteral("impressora")); }
+
+    void addRow(const QString& hora, const QString& descricao, qint64 cents, bool receita,
+                const QDateTime& quando, const QVariant& moto, const QVariant& obs = {}) {
+        t->db().exec(QStringLiteral(
+            "INSERT INTO tst_caixa (hora, descricao, valor, entrada, saida, receita, quando, moto, obs, centavos) "
+            "VALUES (:h, :d, :v, :e, :s, :r, :q, :m, :o, :c)"),
+            {{"h", hora}, {"d", descricao}, {"v", QVariant::fromValue(Money::fromCents(cents))},
+             {"e", QVariant::fromValue(Money::fromCents(receita ? cents : 0))},
+             {"s", QVariant::fromValue(Money::fromCents(receita ? 0 : cents))},
+             {"r", receita ? 1 : 0}, {"q", quando}, {"m", moto}, {"o", obs}, {"c", cents}});
+    }
+
+    // A project file of the test's own, the project component on it, printing to the PDF folder.
+    void useProject(const QString& text, ReportDestination dest = ReportDestination::Printer) {
+        const QString file = dir->filePath(QStringLiteral("teste.rav"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+        f.close();
+        project->ProjectFile = file;
+        engine->DefaultDest = dest;
+    }
+
+    // Lays a one-line title out over the first row and answers its text.
+    QString titleText(const QString& tmpl) {
+        const Report::Project p = Report::parseProject(
+            QStringLiteral("report t\n dataset conCaixa\n [title]\n text \"%1\"\nend\n").arg(tmpl), QStringLiteral("t.rav"));
+        Report::DataSets sets{{QStringLiteral("conCaixa"), cds.get()}, {QStringLiteral("conOutro"), other.get()}};
+        const Report::Document doc = Report::layout(*p.find(QStringLiteral("t")), sets);
+        return doc.pageText(0);
+    }
+
+    static QString tableProject() {
+        return QStringLiteral(
+            "# a table with groups and totals\n"
+            "report Tabela\n"
+            "  dataset conCaixa\n"
+            "  [header]\n"
+            "  text \"Cabeçalho da página\"\n"
+            "  [title]\n"
+            "  text \"Relatório de teste\" bold size=14 align=center\n"
+            "  [group \"{receita|Entradas;Saídas}\" order=asc]\n"
+            "  text \"Grupo {receita|Entradas;Saídas}\" bold\n"
+            "  [detail]\n"
+            "  column \"Hora\" hora width=20\n"
+            "  column \"Descrição\" descricao width=80\n"
+            "  column \"Valor\" valor width=40 align=right\n"
+            "  [groupfooter]\n"
+            "  row \"\" \"Subtotal {receita|Entradas;Saídas}\" \"{sum(valor)}\" bold\n"
+            "  [summary]\n"
+            "  value \"Lançamentos:\" \"{count(*)}\"\n"
+            "  value \"Entradas:\" \"{sum(entrada)}\"\n"
+            "  value \"Saídas:\" \"{sum(saida)}\"\n"
+            "  value \"Saldo:\" \"{sum(entrada) - sum(saida)}\"\n"
+            "  [footer]\n"
+            "  text \"Página {page} de {pages}\" align=right\n"
+            "end\n");
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        t = std::make_unique<TestDatabase>(false);
+        REQUIRE_TEST_DATABASE(*t);
+        t->db().execScript(QStringLiteral(
+            "CREATE TABLE tst_caixa (id {{PK}}, hora VARCHAR(6), descricao VARCHAR(100), valor {{MONEY}}, "
+            "entrada {{MONEY}}, saida {{MONEY}}, receita INTEGER, quando {{DATETIME}}, moto INTEGER, obs VARCHAR(50), "
+            "centavos INTEGER);\n"
+            "CREATE TABLE tst_outro (id {{PK}}, nome VARCHAR(30));"));
+        t->db().exec(QStringLiteral("INSERT INTO tst_outro (nome) VALUES ('OUTRO')"));
+        Config::write(QStringLiteral("printer"), {{QStringLiteral("pdf_folder"), printerFolder()}});
+
+        cds = std::make_unique<TClientDataSet>(&t->db(), QStringLiteral("select * from tst_caixa order by id"));
+        cds->addField(QStringLiteral("id"), FieldType::Integer);
+        cds->addField(QStringLiteral("hora"), FieldType::Text, 6);
+        cds->addField(QStringLiteral("descricao"), FieldType::Text, 100);
+        cds->addField(QStringLiteral("valor"), FieldType::Money).setDisplayFormat(QStringLiteral("R$##,##0.00"));
+        cds->addField(QStringLiteral("entrada"), FieldType::Money);
+        cds->addField(QStringLiteral("saida"), FieldType::Money);
+        cds->addField(QStringLiteral("receita"), FieldType::Boolean);
+        cds->addField(QStringLiteral("quando"), FieldType::DateTime);
+        cds->addField(QStringLiteral("moto"), FieldType::Integer);
+        cds->addField(QStringLiteral("obs"), FieldType::Text, 50);
+        cds->addField(QStringLiteral("centavos"), FieldType::Integer);
+        cds->addAggregate(QStringLiteral("total"), QStringLiteral("SUM(valor)"), QStringLiteral("R$##,##0.00"));
+        other = std::make_unique<TClientDataSet>(&t->db(), QStringLiteral("select * from tst_outro"));
+
+        engine = std::make_unique<TRvSystem>();
+        con = std::make_unique<TRvDataSetConnection>(QStringLiteral("conCaixa"), cds.get());
+        conOther = std::make_unique<TRvDataSetConnection>(QStringLiteral("conOutro"), other.get());
+        project = std::make_unique<TRvProject>();
+        project->Engine = engine.get();
+        project->Connections = {con.get(), conOther.get()};
+    }
+    void cleanup() {
+        Printer::install(nullptr);
+        project.reset();
+        engine.reset();
+        con.reset();
+        conOther.reset();
+        cds.reset();
+        other.reset();
+        t.reset();
+        dir.reset();
+    }
+
+    // ---------------------------------------------------------------- layouts
+
+    // Ninety movements fill several pages: the header and footer on every page with its number,
+    // the title once, a heading and a subtotal per group, and totals to the cent.
+    void tableWithGroupsTotalsAndPageNumbers() {
+        qint64 entradas = 0, saidas = 0;
+        const QDateTime base(QDate(2024, 3, 1), QTime(8, 0));
+        for (int i = 1; i <= 90; ++i) {
+            const qint64 cents = i * 12345 + i % 7;   // R$ 123,45 and up, odd cents
+            const bool receita = i % 3 != 0;
+            (receita ? entradas : saidas) += cents;
+            addRow(QStringLiteral("%1:00").arg(8 + i % 12), QStringLiteral("MOVIMENTO %1").arg(i), cents, receita,
+                   base.addSecs(i * 600), 1000 + i);
+        }
+        useProject(tableProject());
+        cds->Open();
+        project->ExecuteReport(QStringLiteral("tabela"));   // the name without regard to case
+
+        const QStringList files = pdfsIn(printerFolder());
+        QCOMPARE(files.size(), 1);
+        const QString text = pdfText(files[0]);
+        const int pages = int(text.count(QStringLiteral("Cabeçalho da página")));
+        QVERIFY2(pages >= 2, qPrintable(text.left(2000)));
+        for (int p = 1; p <= pages; ++p)
+            QVERIFY2(text.contains(QStringLiteral("Página %1 de %2").arg(p).arg(pages)), qPrintable(QString::number(p)));
+        QCOMPARE(text.count(QStringLiteral("Relatório de teste")), 1);
+        QCOMPARE(text.count(QStringLiteral("Grupo Entradas")), 1);
+        QCOMPARE(text.count(QStringLiteral("Grupo Saídas")), 1);
+        QVERIFY(text.indexOf(QStringLiteral("Grupo Entradas")) < text.indexOf(QStringLiteral("Grupo Saídas")));
+        for (int i = 1; i <= 90; ++i) QCOMPARE(text.count(QRegularExpression(QStringLiteral("MOVIMENTO %1\\b").arg(i))), 1);
+        QVERIFY(text.contains(QStringLiteral("Subtotal Entradas ") + cur(entradas)));
+        QVERIFY(text.contains(QStringLiteral("Subtotal Saídas ") + cur(saidas)));
+        QVERIFY(text.contains(QStringLiteral("Lançamentos: 90")));
+        QVERIFY(text.contains(QStringLiteral("Entradas: ") + cur(entradas)));
+        QVERIFY(text.contains(QStringLiteral("Saídas: ") + cur(saidas)));
+        QVERIFY(text.contains(QStringLiteral("Saldo: ") + cur(entradas - saidas)));
+        QVERIFY(cur(entradas).contains(u'.'));   // large enough to show the thousands separator
+        // The column headings stand above the rows of every page that has rows.
+        QVERIFY(text.count(QStringLiteral("Hora Descrição Valor")) >= pages - 1);
+    }
+
+    // A record layout: every row prints its own block of labelled values.
+    void recordLayoutReceipt() {
+        addRow(QStringLiteral("09:30"), QStringLiteral("PAGAMENTO NA LOCACAO"), 1250, true,
+               QDateTime(QDate(2024, 2, 5), QTime(9, 30)), 42);
+        useProject(QStringLiteral(
+            "report recibo\n dataset conCaixa\n"
+            " [title]\n text \"RECIBO DE PAGAMENTO\" bold align=center\n"
+            " [detail]\n value \"Motoqueiro:\" \"{moto|0000}\"\n value \"Valor:\" \"{valor}\" bold\n"
+            " value \"Data:\" \"{quando|dd/MM/yyyy hh:mm}\"\n"
+            " text \"Recebemos do motoqueiro {moto|0000} a importância de {valor}.\"\n"
+            " [footer]\n text \"Página {page} de {pages}\"\nend\n"));
+        project->ExecuteReport(QStringLiteral("recibo"));
+        const QStringList files = pdfsIn(printerFolder());
+        QCOMPARE(files.size(), 1);
+        const QString text = pdfText(files[0]);
+        QVERIFY2(text.contains(QStringLiteral("Motoqueiro: 0042")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Valor: R$ 12,50")));
+        QVERIFY(text.contains(QStringLiteral("Data: 05/02/2024 09:30")));
+        QVERIFY(text.contains(QStringLiteral("Recebemos do motoqueiro 0042 a importância de R$ 12,50.")));
+        QVERIFY(text.contains(QStringLiteral("Página 1 de 1")));
+    }
+
+    void templates_data() {
+        QTest::addColumn<QString>("tmpl");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("money field: system currency") << "{valor}" << "R$ 1.234,56";
+        QTest::newRow("money pattern") << "{valor|R$##,##0.00}" << "R$1.234,56";
+        QTest::newRow("money pattern without symbol") << "{valor|#,##0.00}" << "1.234,56";
+        QTest::newRow("cents column under a money pattern") << "{centavos|R$ ##,##0.00}" << "R$ 1.234,56";
+        QTest::newRow("cents column as money") << "{centavos|money}" << "R$ 1.234,56";
+        QTest::newRow("whole number") << "{moto}" << "42";
+        QTest::newRow("padded number") << "{moto|0000}" << "0042";
+        QTest::newRow("date-time pattern") << "{quando|dd/MM/yyyy hh:mm}" << "05/02/2024 09:30";
+        QTest::newRow("date-time default") << "{quando}" << "05/02/2024 09:30:00";
+        QTest::newRow("time only") << "{quando|hh:mm}" << "09:30";
+        QTest::newRow("flag texts") << "{receita|Entrada;Saída}" << "Entrada";
+        QTest::newRow("difference of sums") << "{sum(entrada) - sum(saida)}" << "R$ 1.224,56";
+        QTest::newRow("sum plus a cents literal") << "{sum(valor) + 4}" << "R$ 1.244,60";
+        QTest::newRow("count of all rows") << "{count(*)}" << "2";
+        QTest::newRow("count skips empty values") << "{count(obs)}" << "1";
+        QTest::newRow("aggregate of the dataset") << "{agg(total)}" << "R$ 1.244,56";
+        QTest::newRow("another connection's field") << "{conOutro.nome}" << "OUTRO";
+        QTest::newRow("escaped braces and text") << "{{x}} moto {moto}" << "{x} moto 42";
+        QTest::newRow("page numbers") << "Página {page} de {pages}" << "Página 1 de 1";
+        QTest::newRow("accented literal") << "Lançamento à vista" << "Lançamento à vista";
+    }
+    // Fields outside the detail band read the first row; sums and counts run over all the rows.
+    void templates() {
+        QFETCH(QString, tmpl);
+        QFETCH(QString, expected);
+        addRow(QStringLiteral("09:30"), QStringLiteral("A"), 123456, true, QDateTime(QDate(2024, 2, 5), QTime(9, 30)), 42,
+               QStringLiteral("OBS"));
+        addRow(QStringLiteral("10:00"), QStringLiteral("B"), 1000, false, QDateTime(QDate(2024, 2, 5), QTime(10, 0)), 43);
+        cds->Open();
+        other->Open();
+        QCOMPARE(titleText(tmpl), expected);
+    }
+
+    // Row numbers follow the printed order, also when groups gather rows that are apart.
+    void recnoFollowsPrintedOrder() {
+        addRow(QStringLiteral("1"), QStringLiteral("X1"), 100, true, QDateTime::currentDateTime(), 1);
+        addRow(QStringLiteral("2"), QStringLiteral("Y1"), 100, false, QDateTime::currentDateTime(), 2);
+        addRow(QStringLiteral("3"), QStringLiteral("X2"), 100, true, QDateTime::currentDateTime(), 3);
+        cds->Open();
+        const Report::Project p = Report::parseProject(QStringLiteral(
+            "report r\n dataset conCaixa\n [group receita]\n [detail]\n text \"{recno}: {descricao}\"\nend\n"), QStringLiteral("r.rav"));
+        const Report::Document doc = Report::layout(*p.find(QStringLiteral("r")), {{QStringLiteral("conCaixa"), cds.get()}});
+        QCOMPARE(doc.pageText(0), QStringLiteral("1: X1\n2: X2\n3: Y1"));
+    }
+
+    void malformedProjects_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no end") << "report r\n dataset c\n" << "linha 2: \"end\" do relatório \"r\" esperado";
+        QTest::newRow("no dataset") << "report r\n [title]\n text \"x\"\nend\n" << "linha 4: o relatório \"r\" não diz o seu dataset";
+        QTest::newRow("unknown element") << "report r\n dataset c\n [title]\n texto \"x\"\nend\n" << "linha 4: elemento desconhecido \"texto\"";
+        QTest::newRow("unknown section") << "report r\n dataset c\n [titulo]\nend\n" << "linha 3: seção desconhecida \"[titulo]\"";
+        QTest::newRow("open quote") << "report r\n dataset c\n [title]\n text \"x\nend\n" << "linha 4: aspas sem fechamento";
+        QTest::newRow("open brace") << "report r\n dataset c\n [title]\n text \"{moto\"\nend\n" << "linha 4: \"{\" sem \"}\"";
+        QTest::newRow("unknown function") << "report r\n dataset c\n [title]\n text \"{avg(x)}\"\nend\n" << "linha 4: função desconhecida \"avg\"";
+        QTest::newRow("column outside detail") << "report r\n dataset c\n [title]\n column \"A\" a\nend\n" << "linha 4: \"column\" só em [detail]";
+        QTest::newRow("unknown option") << "report r\n dataset c\n [title]\n text \"x\" cor=azul\nend\n" << "linha 4: opção desconhecida \"cor\"";
+        QTest::newRow("element outside a section") << "report r\n dataset c\n text \"x\"\nend\n" << "linha 3: \"text\" fora de uma seção";
+        QTest::newRow("report repeated") << "report r\n dataset c\nend\nreport R\n dataset c\nend\n" << "linha 4: relatório \"R\" repetido";
+        QTest::newRow("text outside a report") << "dataset c\n" << "linha 1: \"report <nome>\" esperado";
+    }
+    void malformedProjects() {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        try {
+            Report::parseProject(text, QStringLiteral("x.rav"));
+            QFAIL("no error");
+        } catch (const Exception& e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("x.rav, ")) && e.message().contains(message), qPrintable(e.message()));
+        }
+    }
+
+    void missingThings_data() {
+        QTest::addColumn<QString>("projectText");
+        QTest::addColumn<QString>("projectFile");   // empty: the test's project file
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("message");
+        const QString ok = QStringLiteral("report r\n dataset conCaixa\n [title]\n text \"x\"\nend\n");
+        QTest::newRow("project file") << ok << "nao/existe/Financeiro.rav" << "r" << "Arquivo de relatórios não encontrado: nao/existe/Financeiro.rav";
+        QTest::newRow("report name") << ok << "" << "rptNaoExiste" << "Relatório \"rptNaoExiste\" não encontrado em ";
+        QTest::newRow("field") << "report r\n dataset conCaixa\n [detail]\n column \"A\" campoX\nend\n" << "" << "r"
+                               << "Relatório \"r\": o campo \"campoX\" não existe em conCaixa";
+        QTest::newRow("aggregate") << "report r\n dataset conCaixa\n [summary]\n text \"{agg(nada)}\"\nend\n" << "" << "r"
+                                   << "Relatório \"r\": o agregado \"nada\" não existe em conCaixa";
+        QTest::newRow("connection") << "report r\n dataset rvConNada\n [title]\n text \"x\"\nend\n" << "" << "r"
+                                    << "Relatório \"r\": a conexão \"rvConNada\" não existe no projeto";
+        QTest::newRow("field of another connection") << "report r\n dataset conCaixa\n [title]\n text \"{conOutro.sobrenome}\"\nend\n"
+                                                     << "" << "r" << "o campo \"sobrenome\" não existe em conOutro";
+    }
+    // What cannot be found stops the run with an error naming it: no dialog, nothing printed,
+    // and a dataset opened for the run is closed again.
+    void missingThings() {
+        QFETCH(QString, projectText);
+        QFETCH(QString, projectFile);
+        QFETCH(QString, report);
+        QFETCH(QString, message);
+        addRow(QStringLiteral("1"), QStringLiteral("A"), 100, true, QDateTime::currentDateTime(), 1);
+        for (ReportDestination dest : {ReportDestination::Printer, ReportDestination::Preview, ReportDestination::OutputOptions}) {
+            useProject(projectText, dest);
+            if (!projectFile.isEmpty()) project->ProjectFile = projectFile;
+            ModalWatch watch;
+            try {
+                project->ExecuteReport(report);
+                QFAIL("no error");
+            } catch (const Exception& e) {
+                QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+            }
+            QVERIFY2(watch.seen().isEmpty(), qPrintable(watch.seen().join(u',')));
+            QVERIFY(pdfsIn(printerFolder()).isEmpty());
+            QVERIFY(!cds->Active());
+        }
+    }
+
+    // ---------------------------------------------------------------- destinations
+
+    // Printer: straight to a new PDF of the printer folder, without any dialog; one file per job.
+    void printerDestinationWritesPdfWithoutDialog() {
+        addRow(QStringLiteral("1"), QStringLiteral("UNICO"), 990, true, QDateTime::currentDateTime(), 7);
+        useProject(tableProject(), ReportDestination::Printer);
+        ModalWatch watch;
+        project->ExecuteReport(QStringLiteral("Tabela"));
+        QCOMPARE(watch.seen(), QStringList());
+        project->ExecuteReport(QStringLiteral("Tabela"));
+        const QStringList files = pdfsIn(printerFolder());
+        QCOMPARE(files.size(), 2);
+        for (const QString& f : files) QVERIFY(pdfText(f).contains(QStringLiteral("Saldo: R$ 9,90")));
+    }
+
+    void preview_data() {
+        QTest::addColumn<bool>("withEngine");
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("engine, maximised") << true << true;
+        QTest::newRow("engine, normal size") << true << false;
+        QTest::newRow("no engine: the default preview") << false << false;
+    }
+    // Preview: a modal "Report Preview" with page navigation, zoom and print; the call returns
+    // once it is closed, and only its Print button prints.
+    void preview() {
+        QFETCH(bool, withEngine);
+        QFETCH(bool, maximized);
+        for (int i = 1; i <= 120; ++i)
+            addRow(QStringLiteral("1"), QStringLiteral("LINHA %1").arg(i), 100, true, QDateTime::currentDateTime(), i);
+        useProject(tableProject(), ReportDestination::Preview);
+        engine->PreviewMaximized = maximized;
+        if (!withEngine) project->Engine = nullptr;
+
+        bool leftOpen = false, checked = false;
+        Gui::whenModal([&](QDialog* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Report Preview"));
+            QCOMPARE(d->objectName(), QStringLiteral("ReportPreview"));
+            QCOMPARE(d->isMaximized(), maximized);
+            auto* preview = qobject_cast<TReportPreview*>(d);
+            QVERIFY(preview);
+            QVERIFY(preview->pageCount() >= 3);
+            QCOMPARE(preview->currentPage(), 1);
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnNext")), Qt::LeftButton);
+            QCOMPARE(preview->currentPage(), 2);
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnLast")), Qt::LeftButton);
+            QCOMPARE(preview->currentPage(), preview->pageCount());
+            QCOMPARE(d->findChild<QLabel*>(QStringLiteral("lblPage"))->text(),
+                     QStringLiteral("Page %1 of %1").arg(preview->pageCount()));
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnFirst")), Qt::LeftButton);
+            QCOMPARE(preview->currentPage(), 1);
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnZoomIn")), Qt::LeftButton);
+            QCOMPARE(preview->zoom(), 125);
+            const int width = d->findChild<QLabel*>(QStringLiteral("imgPage"))->width();
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnZoomOut")), Qt::LeftButton);
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnZoomOut")), Qt::LeftButton);
+            QCOMPARE(preview->zoom(), 75);
+            QVERIFY(d->findChild<QLabel*>(QStringLiteral("imgPage"))->width() < width);
+            QVERIFY(pdfsIn(printerFolder()).isEmpty());
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnPrint")), Qt::LeftButton);
+            QCOMPARE(pdfsIn(printerFolder()).size(), 1);
+            checked = true;
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+        }, &leftOpen);
+        project->ExecuteReport(QStringLiteral("Tabela"));
+        QVERIFY(checked);
+        QVERIFY(!leftOpen);
+        const QString text = pdfText(pdfsIn(printerFolder()).value(0));
+        QVERIFY(text.contains(QStringLiteral("LINHA 120")));
+        QVERIFY(text.contains(QStringLiteral("Saldo: R$ 120,00")));
+    }
+
+    void outputOptions_data() {
+        QTest::addColumn<int>("choice");   // TReportOutputOptions::Choice, -1 Cancel
+        QTest::addColumn<int>("printed");  // files in the printer folder
+        QTest::addColumn<bool>("toFile");
+        QTest::addColumn<bool>("previewShown");
+        QTest::newRow("printer") << int(TReportOutputOptions::Printer) << 1 << false << false;
+        QTest::newRow("PDF file") << int(TReportOutputOptions::File) << 0 << true << false;
+        QTest::newRow("preview") << int(TReportOutputOptions::Preview) << 0 << false << true;
+        QTest::newRow("cancel") << -1 << 0 << false << false;
+    }
+    // OutputOptions: the "Output Options" dialog first, then the destination chosen there.
+    void outputOptions() {
+        QFETCH(int, choice);
+        QFETCH(int, printed);
+        QFETCH(bool, toFile);
+        QFETCH(bool, previewShown);
+        addRow(QStringLiteral("1"), QStringLiteral("OPCOES"), 4321, true, QDateTime::currentDateTime(), 5);
+        useProject(tableProject(), ReportDestination::OutputOptions);
+        const QString file = dir->filePath(QStringLiteral("saida/escolhido.pdf"));
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QStringList titles;
+        Gui::whenModal([&](QDialog* d) {
+            titles << d->windowTitle();
+            QCOMPARE(d->objectName(), QStringLiteral("OutputOptions"));
+            auto* options = qobject_cast<TReportOutputOptions*>(d);
+            QVERIFY(options);
+            QCOMPARE(options->choice(), TReportOutputOptions::Preview);
+            if (choice < 0) { d->reject(); return; }
+            options->setChoice(TReportOutputOptions::Choice(choice));
+            options->setFileName(file);
+            if (choice == TReportOutputOptions::Preview)
+                Gui::whenModal([&](QDialog* p) { titles << p->windowTitle(); p->accept(); });
+            d->accept();
+        });
+        project->ExecuteReport(QStringLiteral("Tabela"));
+        QCOMPARE(titles.value(0), QStringLiteral("Output Options"));
+        QCOMPARE(titles.contains(QStringLiteral("Report Preview")), previewShown);
+        QCOMPARE(int(pdfsIn(printerFolder()).size()), printed);
+        QCOMPARE(QFile::exists(file), toFile);
+        const QString out = toFile ? file : pdfsIn(printerFolder()).value(0);
+        if (!out.isEmpty()) QVERIFY(pdfText(out).contains(QStringLiteral("Saldo: R$ 43,21")));
+    }
+
+    // The file choice needs a file name: the dialog refuses to close without one.
+    void outputOptionsRefusesFileWithoutName() {
+        ScriptedMessages msgs;
+        Messages::Scope scope(msgs);
+        TReportOutputOptions options(QStringLiteral("Output Options"), QStringLiteral("r"));
+        options.setChoice(TReportOutputOptions::File);
+        options.show();
+        options.accept();
+        QVERIFY(options.isVisible());
+        QCOMPARE(msgs.texts(), QStringList{QStringLiteral("Enter the name of the PDF file")});
+    }
+
+    // While pages are made, the "Report Status" window says which; then which is being printed.
+    void statusWindow() {
+        for (int i = 1; i <= 150; ++i)
+            addRow(QStringLiteral("1"), QStringLiteral("S %1").arg(i), 100, true, QDateTime::currentDateTime(), i);
+        useProject(tableProject(), ReportDestination::Printer);
+        StatusProbe probe;
+        Printer::install(&probe);
+        project->ExecuteReport(QStringLiteral("Tabela"));
+        QVERIFY(probe.pages >= 3);
+        QCOMPARE(probe.title, QStringLiteral("Report Status"));
+        QCOMPARE(probe.before, QStringLiteral("Generating page %1").arg(probe.pages));
+        QCOMPARE(probe.after, QStringLiteral("Printing page 1"));
+        QVERIFY(pdfsIn(printerFolder()).isEmpty());
+    }
+
+    // A dataset closed when the run starts is opened for it and closed after; an open one is
+    // left open, on the row it was on.
+    void datasetsOpenedForTheRunOnly() {
+        for (int i = 1; i <= 5; ++i)
+            addRow(QStringLiteral("1"), QStringLiteral("ITEM %1").arg(i), 100 * i, true, QDateTime::currentDateTime(), i);
+        useProject(tableProject(), ReportDestination::Printer);
+        QVERIFY(!cds->Active());
+        project->ExecuteReport(QStringLiteral("Tabela"));
+        QVERIFY(!cds->Active());
+        QVERIFY(pdfText(pdfsIn(printerFolder()).value(0)).contains(QStringLiteral("Saldo: R$ 15,00")));
+
+        cds->Open();
+        cds->setRecNo(3);
+        project->ExecuteReport(QStringLiteral("Tabela"));
+        QVERIFY(cds->Active());
+        QCOMPARE(cds->RecNo(), 3);
+    }
+
+    // The printer follows the setting: without [printer] pdf_folder, the system printer.
+    void printerFollowsTheSetting() {
+        QVERIFY(dynamic_cast<PdfFolderPrinter*>(&Printer::current()));
+        QCOMPARE(Printer::current().description(), printerFolder());
+        Config::write(QStringLiteral("printer"), {{QStringLiteral("pdf_folder"), QString()}});
+        QVERIFY(dynamic_cast<SystemPrinter*>(&Printer::current()));
+    }
+
+    // ---------------------------------------------------------------- the program's reports
+
+    // Every report the program runs by name, over the sample data with a register, rentals,
+    // statements and receipts made through the server's procedures.
+    void programReportsOverSampleData();
+};
+
+namespace {
+
+// Runs a report of the program and answers the text of the PDF it printed (through the printer
+// folder, or the preview's Print button); dialog handles an "Output Options" dialog first.
+QString runProgramReport(TRvProject* project, const QString& report, const QString& folder,
+                         const std::function<void(QDialog*)>& dialog = {}) {
+    const QStringList before = pdfsIn(folder);
+    if (dialog) Gui::whenModal(dialog);
+    project->ExecuteReport(report);
+    QStringList added;
+    for (const QString& f : pdfsIn(folder)) if (!before.contains(f)) added << f;
+    if (added.size() != 1) return QStringLiteral("<%1 files printed>").arg(added.size());
+    return pdfText(added[0]);
+}
+
+// The preview as the engine opens it: its title and size checked, then printed and closed.
+std::function<void(QDialog*)> printFromPreview(bool maximized, bool* seen) {
+    return [maximized, seen](QDialog* d) {
+        *seen = d->windowTitle() == u"Report Preview" && d->isMaximized() == maximized;
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnPrint")), Qt::LeftButton);
+        d->accept();
+    };
+}
+
+// The "Output Options" dialog answered with the printer.
+void choosePrinter(QDialog* d) {
+    auto* options = qobject_cast<TReportOutputOptions*>(d);
+    if (!options || d->windowTitle() != u"Output Options") { d->reject(); return; }
+    options->setChoice(TReportOutputOptions::Printer);
+    d->accept();
+}
+
+bool has(const QString& text, const QString& what) {
+    if (text.contains(what)) return true;
+    qWarning("%s not found in:\n%s", qPrintable(what), qPrintable(text));
+    return false;
+}
+
+} // namespace
+
+void TestReport::programReportsOverSampleData() {
+    cleanup();
+    ProgramFixture fx(true);
+    REQUIRE_TEST_DATABASE(fx.db);
+    QTemporaryDir out;
+    Config::write(QStringLiteral("printer"), {{QStringLiteral("pdf_folder"), out.path()}});
+    // The program's own project files, as they are in the source tree.
+    const QList<std::pair<TRvProject*, QString>> projects{
+        {DmAdministrativo->rvAdministrativo, QStringLiteral("Admin.rav")}, {DmAdministrativo->rvpjAdmin, QStringLiteral("Admin.rav")},
+        {DmFinanceiro->rvFinanceiro, QStringLiteral("Financeiro.rav")}, {DmFinanceiro->RvFECHACAIXA, QStringLiteral("Financeiro.rav")},
+        {DMMotoqueiro->rvMotoqueiro, QStringLiteral("Motoqueiro.rav")}, {DMRECIBO->rvRecibo, QStringLiteral("recibo.rav")}};
+    for (const auto& [p, file] : projects) {
+        QCOMPARE(QFileInfo(p->ProjectFile).fileName(), file);
+        p->ProjectFile = QStringLiteral(ZELVORA_SOURCE_DIR "/relatorios/") + file;
+    }
+
+    // A register of our own: entries 1.200,50 and 37,25, an expense of 4,10 and an advance of 20,00.
+    Database& db = fx.db.db();
+    const int op = fx.db.addOperator(QStringLiteral("CAIXA"), QStringLiteral("OPERADOR DO CAIXA"), QStringLiteral("3"), QStringLiteral("x"));
+    db.call(QStringLiteral("PRI_ABERTURA_CAIXA"), {{QStringLiteral("@PCdUsuario"), op}});
+    const qint64 caixa = db.query(QStringLiteral("SELECT MAX(id_abertura_caixa) FROM tb_abertura_caixa WHERE dt_fechamento IS NULL"))
+                             .rows.value(0).value(0).toLongLong();
+    QVERIFY(caixa > 1);
+    auto entrada = [&](int tipo, qint64 cents, int moto) {
+        db.call(QStringLiteral("pri_movimento_Caixa"),
+                {{QStringLiteral("@aIdCaixa"), caixa}, {QStringLiteral("@aTipoLancamento"), tipo},
+                 {QStringLiteral("@aValor"), QVariant::fromValue(Money::fromCents(cents))}, {QStringLiteral("@aMatricula"), moto},
+                 {QStringLiteral("@aUsuario"), op}});
+    };
+    auto despesa = [&](int tipo, qint64 cents) {
+        db.call(QStringLiteral("proc_lancadespezaCaixa"),
+                {{QStringLiteral("@ID_ABERTURA_CAIXA"), caixa}, {QStringLiteral("@ID_TIPO_LANCAMENTO"), tipo},
+                 {QStringLiteral("@VL_LANCAMENTO"), QVariant::fromValue(Money::fromCents(cents))}, {QStringLiteral("@ID_FUNCIONARIO"), op}});
+    };
+    entrada(1, 120050, 1004);
+    entrada(3, 3725, 1001);
+    despesa(6, 410);
+    db.exec(QStringLiteral("UPDATE tb_funcionario SET id_usuario = :u WHERE nm_funcionario = 'ROSANGELA MARTINS'"), {{"u", op}});
+    despesa(5, 2000);
+
+    // The day's cash and the register's movements: a maximised preview, printed from there.
+    DmFinanceiro->cdsCaixaPlantao->Close();
+    DmFinanceiro->cdsCaixaPlantao->Open();
+    bool seen = false;
+    QString text = runProgramReport(DmFinanceiro->rvFinanceiro, QStringLiteral("rptCaixaDia"), out.path(), printFromPreview(true, &seen));
+    QVERIFY(seen);
+    QVERIFY(has(text, QStringLiteral("Caixa nº: %1").arg(caixa)));
+    QVERIFY(has(text, QStringLiteral("Aberto por: OPERADOR DO CAIXA")));
+    QVERIFY(has(text, QStringLiteral("VALE FUNCIONARIO")));
+    QVERIFY(has(text, QStringLiteral("Totais R$ 1.237,75 R$ 24,10")));
+    QVERIFY(has(text, QStringLiteral("Entradas: R$ 1.237,75")));
+    QVERIFY(has(text, QStringLiteral("Saídas: R$ 24,10")));
+    QVERIFY(has(text, QStringLiteral("Saldo do caixa: R$ 1.213,65")));
+    QVERIFY(has(text, QStringLiteral("Página 1 de 1")));
+
+    text = runProgramReport(DmFinanceiro->rvFinanceiro, QStringLiteral("rptCaixaPlantao"), out.path(), printFromPreview(true, &seen));
+    QVERIFY(seen);
+    QVERIFY(text.indexOf(QStringLiteral("Entradas\n")) >= 0 && text.indexOf(QStringLiteral("Entradas\n")) < text.indexOf(QStringLiteral("Saídas\n")));
+    QVERIFY(has(text, QStringLiteral("2 lançamento(s) Subtotal R$ 1.237,75")));
+    QVERIFY(has(text, QStringLiteral("2 lançamento(s) Subtotal R$ 24,10")));
+    QVERIFY(has(text, QStringLiteral("Saldo do caixa: R$ 1.213,65")));
+
+    // The closing report: a preview of normal size.
+    text = runProgramReport(DmFinanceiro->RvFECHACAIXA, QStringLiteral("rptFechamentoCaixa"), out.path(), printFromPreview(false, &seen));
+    QVERIFY(seen);
+    QVERIFY(has(text, QStringLiteral("Fechamento do caixa")));
+    QVERIFY(has(text, QStringLiteral("PAGAMENTO NA LOCACAO (entrada)")));
+    QVERIFY(has(text, QStringLiteral("Subtotal R$ 1.200,50 R$ 0,00")));
+    QVERIFY(has(text, QStringLiteral("Total de saídas: R$ 24,10")));
+    QVERIFY(has(text, QStringLiteral("Saldo do caixa: R$ 1.213,65")));
+
+    // The rental receipt of rental 1 (rider 1004 paid 10,00 at the rental and 5,00 at the return):
+    // straight to the printer.
+    DMRECIBO->cdsReciboDiaria->Close();
+    DMRECIBO->cdsReciboDiaria->Params(0).setAsInteger(1);
+    DMRECIBO->cdsReciboDiaria->Params(1).setAsInteger(1004);
+    DMRECIBO->cdsReciboDiaria->Open();
+    {
+        ModalWatch watch;
+        text = runProgramReport(DMRECIBO->rvRecibo, QStringLiteral("rptreciboDiaria"), out.path());
+        QCOMPARE(watch.seen(), QStringList());
+    }
+    QVERIFY(has(text, QStringLiteral("Motoqueiro: 1004")));
+    QVERIFY(has(text, QStringLiteral("Locação nº: 1")));
+    QVERIFY(has(text, QStringLiteral("Retirada em: 20/12/2026 07:05")));
+    QVERIFY(has(text, QStringLiteral("R$ 10,00")));
+    QVERIFY(has(text, QStringLiteral("R$ 5,00")));
+    QVERIFY(has(text, QStringLiteral("Total pago R$ 15,00")));
+
+    // The petty receipt.
+    const ResultSet avulso = db.call(QStringLiteral("PRI_RECIBO_AVULSO"),
+        {{QStringLiteral("@aMoto"), 1001}, {QStringLiteral("@aTpCredito"), 1}, {QStringLiteral("@aValor"), QVariant::fromValue(Money::fromCents(3725))},
+         {QStringLiteral("@aMovimento"), 1}, {QStringLiteral("@aUsuario"), op}});
+    const qint64 movimento = avulso.value(0, QStringLiteral("ID_MOVIMENTO_MOTOQUEIRO")).toLongLong();
+    DMRECIBO->cdsReciboAvulso->Close();
+    DMRECIBO->cdsReciboAvulso->Params(0).setAsInteger(movimento);
+    DMRECIBO->cdsReciboAvulso->Params(1).setAsInteger(1001);
+    DMRECIBO->cdsReciboAvulso->Open();
+    text = runProgramReport(DMRECIBO->rvRecibo, QStringLiteral("rptreciboavulso"), out.path());
+    QVERIFY(has(text, QStringLiteral("Recibo nº: %1").arg(movimento)));
+    QVERIFY(has(text, QStringLiteral("Motoqueiro: 1001")));
+    QVERIFY(has(text, QStringLiteral("Valor: R$ 37,25")));
+    QVERIFY(has(text, QStringLiteral("Recebido por: CAIXA")));
+
+    // The statements of rider 1004 in December: the monthly fee of 30,00 and rental 1 (a debit of
+    // 15,00, credits of 10,00 and 5,00). The screen leaves the dataset closed for rptExtratoDiarias.
+    TClientDataSet* extrato = DMMotoqueiro->cdsExtratoDiariaMotoqueiro;
+    extrato->Close();
+    extrato->Params(0).setAsInteger(1004);
+    extrato->Params(1).setAsString(QStringLiteral("2026/12/01 00:00:00"));
+    extrato->Params(2).setAsString(QStringLiteral("2026/12/31 23:59:59"));
+    text = runProgramReport(DMMotoqueiro->rvMotoqueiro, QStringLiteral("rptExtratoDiarias"), out.path(), choosePrinter);
+    QVERIFY(!extrato->Active());
+    QVERIFY(has(text, QStringLiteral("Motoqueiro: 1004 - DOUGLAS HENRIQUE COSTA")));
+    QVERIFY(has(text, QStringLiteral("Lançamentos: 4")));
+    QVERIFY(has(text, QStringLiteral("Créditos: R$ 15,00")));
+    QVERIFY(has(text, QStringLiteral("Débitos: R$ 45,00")));
+    QVERIFY(has(text, QStringLiteral("Saldo do período: -R$ 30,00")));
+
+    extrato->Open();
+    text = runProgramReport(DMMotoqueiro->rvMotoqueiro, QStringLiteral("rptextradodiarias"), out.path(), choosePrinter);
+    QVERIFY(extrato->Active());
+    QVERIFY(has(text, QStringLiteral("Dia 01/12/2026")));
+    QVERIFY(has(text, QStringLiteral("Dia 20/12/2026")));
+    QVERIFY(has(text, QStringLiteral("Total do dia -R$ 30,00")));
+    QVERIFY(has(text, QStringLiteral("Total do dia R$ 0,00")));
+    QVERIFY(has(text, QStringLiteral("Total do período: -R$ 30,00")));
+
+    // The route list: the routes beginning with CENTRO, to the preview (no engine).
+    DmAdministrativo->cdsConsultaTrajeto->Close();
+    DmAdministrativo->cdsConsultaTrajeto->Params(0).setAsString(QStringLiteral("CENTRO%"));
+    DmAdministrativo->cdsConsultaTrajeto->Open();
+    text = runProgramReport(DmAdministrativo->rvAdministrativo, QStringLiteral("rpttrajeto"), out.path(), printFromPreview(false, &seen));
+    QVERIFY(seen);
+    QVERIFY(has(text, QStringLiteral("Relação de trajetos")));
+    QVERIFY(has(text, QStringLiteral("CENTRO/VILA NOVA CURTA DISTANCIA R$ 7,00 R$ 8,50")));
+    QVERIFY(has(text, QStringLiteral("CENTRO/DISTRITO INDUSTRIAL DISTRITO INDUSTRIAL E ZONA RURAL R$ 18,00 R$ 22,50")));
+    QVERIFY(!text.contains(QStringLiteral("VILA NOVA/CENTRO")));
+    QVERIFY(has(text, QStringLiteral("Trajetos listados: 6")));
+
+    // The employee advances of the month, through the output options.
+    TClientDataSet* vales = DMBUSCA->cdsRelValeFuncionario;
+    vales->Close();
+    const QDate today = QDate::currentDate();
+    vales->Params(0).setAsString(QDate(today.year(), today.month(), 1).toString(QStringLiteral("yyyy/MM/dd 00:00:00")));
+    vales->Params(1).setAsString(today.toString(QStringLiteral("yyyy/MM/dd 23:59:59")));
+    vales->Params(2).setAsString(QStringLiteral("ROSANGELA MARTINS"));
+    vales->Open();
+    text = runProgramReport(DmAdministrativo->rvpjAdmin, QStringLiteral("rptValeFuncionario"), out.path(), choosePrinter);
+    QVERIFY(has(text, QStringLiteral("Funcionário: ROSANGELA MARTINS")));
+    QVERIFY(has(text, today.toString(QStringLiteral("dd/MM/yyyy"))));
+    QVERIFY(has(text, QStringLiteral("Vales: 1")));
+    QVERIFY(has(text, QStringLiteral("Total dos vales: R$ 20,00")));
+}
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"
