@@ -450,6 +450,23 @@ QDateTime toDateTime(const QVariant& v) {
     }
     if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
     const QString s = v.toString().trimmed();
+    // The stored form "yyyy-MM-dd HH:mm:ss" is read directly: it comes back on every row of the
+    // lists refreshed each second, and the general parser is many times slower.
+    if (s.size() == 19 && s[4] == u'-' && s[7] == u'-' && (s[10] == u' ' || s[10] == u'T') && s[13] == u':' && s[16] == u':') {
+        auto num = [&](int from, int len, bool& ok) {
+            int n = 0;
+            for (int i = from; i < from + len; ++i) {
+                const char16_t c = s[i].unicode();
+                if (c < u'0' || c > u'9') { ok = false; return 0; }
+                n = n * 10 + (c - u'0');
+            }
+            return n;
+        };
+        bool ok = true;
+        const QDate d(num(0, 4, ok), num(5, 2, ok), num(8, 2, ok));
+        const QTime t(num(11, 2, ok), num(14, 2, ok), num(17, 2, ok));
+        if (ok && d.isValid() && t.isValid()) return QDateTime(d, t);
+    }
     for (const char* f : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
         QDateTime d = QDateTime::fromString(s, QLatin1String(f));
         if (d.isValid()) return d;

@@ -1,22 +1,1057 @@
 #include "dispatch/ufrmprincipal.h"
+
+#include "cash/ufrmcaixagrid.h"
+#include "cash/ufrmcaixaplantao.h"
+#include "cash/ufrmconsultacaixanumero.h"
+#include "cash/ufrmdetalhescaixa.h"
+#include "cash/ufrmfechacaixa.h"
+#include "cash/ufrmpagamentoavulso.h"
+#include "cash/ufrmsaidascaixa.h"
+#include "cash/ufrmvalefuncionario.h"
+#include "core/tform.h"
+#include "core/ubusca.h"
+#include "core/udmbusca.h"
+#include "core/udmfinanceiro.h"
+#include "core/udmlocacao.h"
 #include "core/ufrmlogin.h"
+#include "core/uservicos.h"
+#include "dispatch/ufrmcadcliente.h"
+#include "platform/conversions.h"
+#include "platform/datasetmodel.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+#include "platform/report.h"
+#include "riders/ufrmradiodevolucao.h"
+#include "riders/ufrmradiolocar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
+#include <type_traits>
 
 TfrmPrincipal* frmPrincipal = nullptr;
+int IdAberturaCaixa = 0;
+int IdLogradouroPedido = 0;
+int IdDestinoPedido = 0;
+int IdTrajetoPedido = 0;
+
+namespace {
+
+// The platform's colours, as $BBGGRR values turned around.
+const QColor clSkyBlue(0xA6, 0xCA, 0xF0);
+const QColor clNavy(0x00, 0x00, 0x80);
+const QColor clMaroon(0x80, 0x00, 0x00);
+
+// The lines of a lookup list, whichever way the routine hands it over; the list is released here.
+QStringList takeLines(QStringList lines) { return lines; }
+QStringList takeLines(std::unique_ptr<QStringList> lines) { return lines ? *lines : QStringList(); }
+QStringList takeLines(QStringList* lines)
+{
+    std::unique_ptr<QStringList> owner(lines);
+    return owner ? *owner : QStringList();
+}
+
+// Boxes that turn typed letters into capitals.
+void upperCase(QLineEdit* edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        const QString upper = text.toUpper();
+        if (upper == text)
+            return;
+        const int cursor = edit->cursorPosition();
+        edit->setText(upper);
+        edit->setCursorPosition(cursor);
+    });
+}
+
+void setTextColor(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+// The entry of a drop-down box that its text designates: the current entry when the text is its
+// own, else the entry of the same text (without regard to case); -1 when none.
+int selectedItem(const QComboBox* box)
+{
+    const QString text = box->currentText();
+    if (text.isEmpty())
+        return -1;
+    const int current = box->currentIndex();
+    if (current >= 0 && box->itemText(current) == text)
+        return current;
+    return box->findText(text, Qt::MatchFixedString);
+}
+
+// Refills a drop-down box with typing, keeping what was typed in it.
+void fillCombo(QComboBox* box, const QStringList& lines)
+{
+    const QString text = box->currentText();
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItems(lines);
+    box->setCurrentIndex(-1);
+    box->setEditText(text);
+}
+
+// Refills a list box with the lines; the lines it already shows are kept as they are (the radio
+// list is refilled every second and at every key, mostly with the same lines).
+void fillList(QListWidget* list, const QStringList& lines)
+{
+    const int shown = list->count();
+    const int n = int(lines.size());
+    for (int i = 0; i < std::min(shown, n); ++i) {
+        QListWidgetItem* item = list->item(i);
+        if (item->text() != lines[i])
+            item->setText(lines[i]);
+    }
+    for (int i = shown - 1; i >= n; --i)
+        delete list->takeItem(i);
+    if (n > shown)
+        list->addItems(lines.mid(shown));
+}
+
+bool isEnter(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// An exit or entry of a control that counts: the focus moved inside the window, not to another
+// window or to the control's own drop-down list.
+bool focusMovedInside(const QEvent* event)
+{
+    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+QString withoutAccelerator(QString caption)
+{
+    return caption.remove(QLatin1Char('&')).trimmed();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+TXPColorMap::TXPColorMap(QObject* parent)
+    : QObject(parent), Color(clSkyBlue), HighlightColor(0xF7, 0xF6, 0xEE), UnusedColor(0xF7, 0xF6, 0xEE),
+      BtnSelectedColor(QApplication::palette().color(QPalette::Button))
+{
+    setObjectName(QStringLiteral("XPColorMap"));
+}
+
+void TXPColorMap::applyTo(QMenuBar* bar) const
+{
+    QPalette p = bar->palette();
+    p.setColor(QPalette::Window, Color);
+    p.setColor(QPalette::Button, Color);
+    p.setColor(QPalette::Base, UnusedColor);
+    p.setColor(QPalette::Highlight, HighlightColor);
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    if (p != bar->palette())
+        bar->setPalette(p);
+    bar->setAutoFillBackground(true);
+    bar->setProperty("colorMap", QVariant::fromValue(static_cast<QObject*>(const_cast<TXPColorMap*>(this))));
+}
+
+// ---------------------------------------------------------------------------------------------
 
 TfrmPrincipal::TfrmPrincipal(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(QStringLiteral("Zelvora Moto-Táxi 24:00 Hs "));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+
+    ActionMainMenuBar1 = new QMenuBar(this);
+    ActionMainMenuBar1->setObjectName(QStringLiteral("ActionMainMenuBar1"));
+    ActionMainMenuBar1->setFont(QFont(QStringLiteral("Tahoma"), 10, QFont::Bold));
+    setMenuBar(ActionMainMenuBar1);
+    XPColorMap = new TXPColorMap(this);
+    ActionManager1 = new QObject(this);
+    ActionManager1->setObjectName(QStringLiteral("ActionManager1"));
+
+    m_centre = new QWidget(this);
+    m_centre->setObjectName(QStringLiteral("pnCentro"));
+    setCentralWidget(m_centre);
+    createCard();
+    createPanel();
+    createRadioList();
+
+    auto* desk = new QVBoxLayout;
+    desk->addWidget(m_centre->findChild<QFrame*>(QStringLiteral("pnCliente")));
+    desk->addWidget(grdPedido, 1);
+    desk->addWidget(pnPedido);
+    desk->addStretch();
+    auto* radios = new QVBoxLayout;
+    radios->addWidget(lbltotallocados);
+    radios->addWidget(lstMotoqueiroRadio, 1);
+    auto* whole = new QHBoxLayout(m_centre);
+    whole->addLayout(desk, 1);
+    whole->addLayout(radios);
+
+    createActions();
+
+    // Key preview: the window's key handlers see every key before the focused control.
+    new KeyPreviewFilter(this, [this](QWidget* receiver, QKeyEvent* event) { return previewKey(receiver, event); });
+
+    timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("timer"));
+    timer->setInterval(1000);
+    Guard::connect(timer, &QTimer::timeout, this, [this] { timerTimer(); });
+    timer->start();
+
+    edtTelefone->setFocus();
 }
 
 TfrmPrincipal::~TfrmPrincipal() {
     if (frmPrincipal == this) frmPrincipal = nullptr;
 }
 
+void TfrmPrincipal::createCard()
+{
+    auto* card = new QFrame(m_centre);
+    card->setObjectName(QStringLiteral("pnCliente"));
+    card->setFrameShape(QFrame::NoFrame);
+    auto* grid = new QGridLayout(card);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(1);
+
+    auto edit = [&](QLineEdit*& box, const char* name, const QString& label, int row, int col, int span,
+                    bool upper = true) {
+        auto* caption = new QLabel(label, card);
+        box = new QLineEdit(card);
+        box->setObjectName(QLatin1String(name));
+        if (upper)
+            upperCase(box);
+        grid->addWidget(caption, row * 2, col, 1, span);
+        grid->addWidget(box, row * 2 + 1, col, 1, span);
+        m_edits << box;
+    };
+    // In the order of the tab order.
+    edit(edtTelefone, "edtTelefone", QStringLiteral("Telefone"), 0, 0, 1, false);
+    edtTelefone->setMaxLength(8);
+    edtTelefone->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtTelefone));
+    edit(edtNome, "edtNome", QStringLiteral("Nome"), 0, 1, 4);
+    edit(EdtLogradouro, "EdtLogradouro", QStringLiteral("logradouro"), 1, 0, 1);
+    EdtLogradouro->setFocusPolicy(Qt::ClickFocus);
+    edit(edtNome_logradouro, "edtNome_logradouro", QStringLiteral("Endereço"), 1, 1, 2);
+    edit(edtNumero, "edtNumero", QStringLiteral("Nº"), 1, 3, 1);
+    edit(edtAntiga, "edtAntiga", QStringLiteral("Antiga"), 1, 4, 1);
+    edit(edtComplemento, "edtComplemento", QStringLiteral("Complemento"), 2, 0, 1);
+    edit(edtBairro, "edtBairro", QStringLiteral("Bairro"), 2, 1, 1);
+    edit(edtCidade, "edtCidade", QStringLiteral("Cidade"), 2, 2, 1);
+    edit(edtUF, "edtUF", QStringLiteral("UF"), 2, 3, 1);
+    edtUF->setReadOnly(true);
+    edit(edtCep, "edtCep", QStringLiteral("Cep"), 2, 4, 1);
+    edit(edtCategoriaTelefone, "edtCategoriaTelefone", QStringLiteral("Categoria Telefone"), 3, 0, 1);
+    edit(edtPontoReferencia, "edtPontoReferencia", QStringLiteral("Ponto de Referência :"), 3, 1, 2, false);
+    edit(edtTotalChamadas, "edtTotalChamadas", QStringLiteral("Chamadas"), 3, 3, 1, false);
+    edtTotalChamadas->setReadOnly(true);
+    edtTotalChamadas->setFocusPolicy(Qt::ClickFocus);
+    edit(edtPonto, "edtPonto", QStringLiteral("Ponto:"), 3, 4, 1, false);
+    edtPonto->setReadOnly(true);
+    edtPonto->setFocusPolicy(Qt::ClickFocus);
+
+    btnLimpar = new QPushButton(QStringLiteral("&Limpar"), card);
+    btnLimpar->setObjectName(QStringLiteral("btnLimpar"));
+    btnAtualizar = new QPushButton(QStringLiteral("Atualizar"), card);
+    btnAtualizar->setObjectName(QStringLiteral("btnAtualizar"));
+    for (QPushButton* b : {btnLimpar, btnAtualizar}) {
+        b->setAutoDefault(false);
+        b->hide();
+    }
+    grid->addWidget(btnLimpar, 1, 5);
+    grid->addWidget(btnAtualizar, 3, 5);
+
+    Guard::connect(edtTelefone, &QLineEdit::textChanged, this, [this] { edtTelefoneChange(); });
+    Guard::connect(btnLimpar, &QPushButton::clicked, this, [this] { btnLimparClick(); });
+    Guard::connect(btnAtualizar, &QPushButton::clicked, this, [this] { btnAtualizarClick(); });
+
+    grdPedido = new TDBGrid(m_centre);
+    grdPedido->setObjectName(QStringLiteral("grdPedido"));
+    if (DMBUSCA)
+        grdPedido->setDataSet(DMBUSCA->CdslistaUltimos10pedidos,
+                              {{QStringLiteral("ID_MOTOQUEIRO"), QStringLiteral("Moto"), 50},
+                               {QStringLiteral("SOLICITANTE"), {}, 220},
+                               {QStringLiteral("VALOR"), {}, 70},
+                               {QStringLiteral("USUARIO"), {}, 100},
+                               {QStringLiteral("Data"), {}, 130},
+                               {QStringLiteral("OBS"), {}, 300}});
+    grdPedido->hide();
+}
+
+void TfrmPrincipal::createPanel()
+{
+    pnPedido = new QFrame(m_centre);
+    pnPedido->setObjectName(QStringLiteral("pnPedido"));
+    pnPedido->setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(pnPedido);
+    grid->setVerticalSpacing(1);
+
+    auto place = [&](QWidget* box, const QString& label, int row, int col, int span) {
+        auto* caption = new QLabel(label, pnPedido);
+        caption->setBuddy(box);
+        grid->addWidget(caption, row * 2, col, 1, span);
+        grid->addWidget(box, row * 2 + 1, col, 1, span);
+    };
+    auto edit = [&](QLineEdit*& box, const char* name, const QString& label, int row, int col, int span,
+                    bool upper) {
+        box = new QLineEdit(pnPedido);
+        box->setObjectName(QLatin1String(name));
+        if (upper)
+            upperCase(box);
+        place(box, label, row, col, span);
+        m_edits << box;
+    };
+    auto combo = [&](QComboBox*& box, const char* name, const QString& label, int row, int col, int span) {
+        box = new QComboBox(pnPedido);
+        box->setObjectName(QLatin1String(name));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        place(box, label, row, col, span);
+    };
+
+    edit(edtSolicitante, "edtSolicitante", QStringLiteral("&Solicitante"), 0, 0, 3, true);
+    combo(cbbEnderecopD, "cbbEnderecopD", QStringLiteral("&Endereço"), 1, 0, 3);
+    edit(edtnumeropd, "edtnumeropd", QStringLiteral("&Nº"), 1, 3, 1, true);
+    edit(edtComplementoPD, "edtComplementoPD", QStringLiteral("&Complemento"), 1, 4, 1, true);
+    edit(edtAntigaPd, "edtAntigaPd", QStringLiteral("&Antiga"), 1, 5, 1, true);
+    combo(cbbDestino, "cbbDestino", QStringLiteral("&Destino"), 2, 0, 2);
+    edit(edtTrajeto, "edtTrajeto", QStringLiteral("&Trajeto:"), 2, 2, 2, false);
+    edit(edtValorDia, "edtValorDia", QStringLiteral("Valores:  Dia:"), 2, 4, 1, false);
+    setTextColor(edtValorDia, clNavy);
+    edit(edtValornoite, "edtValornoite", QStringLiteral("Noite:"), 2, 5, 1, false);
+    setTextColor(edtValornoite, clNavy);
+    combo(cbbMotoqueiro, "cbbMotoqueiro", QStringLiteral("&Moto"), 3, 0, 1);
+    setTextColor(cbbMotoqueiro, clMaroon);
+    edit(edtOBSpd, "edtOBSpd", QStringLiteral("&OBS:"), 3, 1, 4, true);
+
+    lstTrajeto = new QListWidget(pnPedido);
+    lstTrajeto->setObjectName(QStringLiteral("lstTrajeto"));
+    lstTrajeto->setFocusPolicy(Qt::ClickFocus);
+    lstTrajeto->setSortingEnabled(false);
+    lstTrajeto->setMaximumHeight(120);
+    lstTrajeto->hide();
+    grid->addWidget(lstTrajeto, 6, 2, 2, 2);
+
+    btnRegistraPD = new QPushButton(QStringLiteral("&Registra"), pnPedido);
+    btnRegistraPD->setObjectName(QStringLiteral("btnRegistraPD"));
+    btnCancelaPD = new QPushButton(QStringLiteral("&Cancela"), pnPedido);
+    btnCancelaPD->setObjectName(QStringLiteral("btnCancelaPD"));
+    btnCancelaPD->setFocusPolicy(Qt::ClickFocus);
+    for (QPushButton* b : {btnRegistraPD, btnCancelaPD})
+        b->setAutoDefault(false);
+    grid->addWidget(btnRegistraPD, 7, 4);
+    grid->addWidget(btnCancelaPD, 7, 5);
+
+    QWidget* order[] = {edtSolicitante, cbbEnderecopD, edtnumeropd, edtComplementoPD, edtAntigaPd, cbbDestino,
+                        edtTrajeto, edtValorDia, edtValornoite, cbbMotoqueiro, edtOBSpd, btnRegistraPD};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    connectExit(edtSolicitante, &TfrmPrincipal::edtSolicitanteExit);
+    connectExit(cbbEnderecopD, &TfrmPrincipal::cbbEnderecopDExit);
+    connectExit(cbbDestino, &TfrmPrincipal::cbbDestinoExit);
+    connectExit(edtTrajeto, &TfrmPrincipal::edtTrajetoExit);
+    connectEnter(cbbMotoqueiro, &TfrmPrincipal::cbbMotoqueiroEnter);
+    Guard::connect(edtTrajeto, &QLineEdit::textChanged, this, [this] { edtTrajetoChange(); });
+    Guard::connect(btnRegistraPD, &QPushButton::clicked, this, [this] { btnRegistraPDClick(); });
+    Guard::connect(btnCancelaPD, &QPushButton::clicked, this, [this] { btnCancelaPDClick(); });
+
+    // An emptied box leaves no id of an earlier choice behind.
+    connect(cbbEnderecopD, &QComboBox::editTextChanged, this, [](const QString& t) { if (t.isEmpty()) IdLogradouroPedido = 0; });
+    connect(cbbDestino, &QComboBox::editTextChanged, this, [](const QString& t) { if (t.isEmpty()) IdDestinoPedido = 0; });
+    connect(edtTrajeto, &QLineEdit::textChanged, this, [](const QString& t) { if (t.isEmpty()) IdTrajetoPedido = 0; });
+
+    pnPedido->hide();
+}
+
+void TfrmPrincipal::createRadioList()
+{
+    lbltotallocados = new QLabel(m_centre);
+    lbltotallocados->setObjectName(QStringLiteral("lbltotallocados"));
+    QFont labelFont = lbltotallocados->font();
+    labelFont.setBold(true);
+    labelFont.setUnderline(true);
+    lbltotallocados->setFont(labelFont);
+    setTextColor(lbltotallocados, clNavy);
+
+    lstMotoqueiroRadio = new QListWidget(m_centre);
+    lstMotoqueiroRadio->setObjectName(QStringLiteral("lstMotoqueiroRadio"));
+    lstMotoqueiroRadio->setFrameShape(QFrame::NoFrame);
+    lstMotoqueiroRadio->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
+    lstMotoqueiroRadio->setFixedWidth(170);
+    QPalette p = lstMotoqueiroRadio->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Button));
+    p.setColor(QPalette::Text, Qt::black);
+    lstMotoqueiroRadio->setPalette(p);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The actions and the menu.
+
+namespace {
+
+using Handler = void (TfrmPrincipal::*)();
+
+struct ActionDef {
+    QAction* TfrmPrincipal::*member;
+    const char* name;
+    const char* caption;
+    int tag;                 // the access class
+    QKeySequence shortcut;
+    const char* menu;        // nullptr: in no menu
+    const char* submenu;     // nullptr: straight in the menu
+    Handler handler;         // nullptr: choosing it does nothing
+    const char* category = nullptr;   // when in no menu
+};
+
+#define ACT(n) &TfrmPrincipal::n, #n
+
+const QList<ActionDef>& actionDefs()
+{
+    static const char* const cadastro = "&Cadastro";
+    static const char* const corridas = "C&orridas";
+    static const char* const consulta = "Co&nsulta";
+    static const char* const relatorio = "&Relatorio";
+    static const char* const radio = "R&adio";
+    static const char* const caixa = "Ca&ixa";
+    static const char* const utilitarios = "&Utilitarios ";
+    static const char* const administrativo = "A&dministrativo";
+    static const QList<ActionDef> defs = {
+        {ACT(ac_Cadastro), "&Cliente", 1, {}, cadastro, nullptr, &TfrmPrincipal::ac_CadastroExecute},
+        {ACT(ac_Motoqueiro), "&Motoqueiro", 1, {}, cadastro, nullptr, &TfrmPrincipal::ac_MotoqueiroExecute},
+        {ACT(ac_Funcionario), "&Funcionario", 1, {}, cadastro, nullptr, nullptr},
+        {ACT(ac_Usuario), "&Usuario", 1, {}, cadastro, nullptr, nullptr},
+        {ACT(ac_Logradouro), "&Logradouro", 1, {}, cadastro, nullptr, &TfrmPrincipal::ac_LogradouroExecute},
+        {ACT(ac_Bairro), "&Bairro", 1, {}, cadastro, nullptr, &TfrmPrincipal::ac_BairroExecute},
+        {ACT(ac_Cidade), "C&idade", 1, {}, cadastro, nullptr, nullptr},
+        {ACT(ac_Trajeto), "&Trajeto", 1, {}, cadastro, nullptr, nullptr},
+        {ACT(ac_Motoqueiroespera), "Li&sta de espera para motoqueiro", 1, {}, cadastro, nullptr, &TfrmPrincipal::ac_MotoqueiroesperaExecute},
+        {ACT(ac_Agenda), "&Agenda", 1, {}, cadastro, nullptr, &TfrmPrincipal::ac_AgendaExecute},
+        {ACT(ac_ReclamacaoCliente), "&Reclamações do cliente", 1, {}, cadastro, nullptr, &TfrmPrincipal::ac_ReclamacaoClienteExecute},
+
+        {ACT(ac_cmovimento100Corridas), "&Movimento ultimas 100", 1, QKeySequence(Qt::Key_F2), corridas, nullptr, &TfrmPrincipal::ac_cmovimento100CorridasExecute},
+        {ACT(ac_CCorridasData), "&Data", 3, {}, corridas, nullptr, &TfrmPrincipal::ac_CCorridasDataExecute},
+        {ACT(ac_datas), "Da&tas", 3, {}, corridas, nullptr, &TfrmPrincipal::ac_datasExecute},
+        {ACT(ac_cCorridasMes), "Mê&s ", 3, {}, corridas, nullptr, &TfrmPrincipal::ac_cCorridasMesExecute},
+        {ACT(ac_relcorridasmes), "t&otal de corridas dos meses ", 3, {}, corridas, nullptr, &TfrmPrincipal::ac_relcorridasmesExecute},
+        {ACT(ac_cCorridasAno), "&Ano", 3, {}, corridas, nullptr, nullptr},
+        {ACT(ac_cCorridasUltimaNoite), "&Plantão noite", 3, {}, corridas, nullptr, nullptr},
+        {ACT(ac_corridasUltimoDia), "P&lantão Dia", 3, {}, corridas, nullptr, nullptr},
+        {ACT(ac_cRua), "&Rua", 3, {}, corridas, nullptr, nullptr},
+        {ACT(ac_cBairro), "&Bairro", 3, {}, corridas, nullptr, &TfrmPrincipal::ac_cBairroExecute},
+        {ACT(ac_Turnoedata), "T&urno e data", 3, {}, corridas, nullptr, &TfrmPrincipal::ac_TurnoedataExecute},
+        {ACT(ac_cSetor), "S&etor", 3, {}, corridas, nullptr, nullptr},
+
+#ifndef ZELVORA_EARLY_BUILD
+        {ACT(ac_Cortezia), "&Cortezia", 1, {}, consulta, nullptr, &TfrmPrincipal::ac_CorteziaExecute},
+#endif
+        {ACT(ac_NomeCliene), "&Nome cliente", 0, {}, consulta, "Co&nsulta Cliente", &TfrmPrincipal::ac_NomeClieneExecute},
+        {ACT(ac_filtracliente), "&Filtra cliente", 0, {}, consulta, "Co&nsulta Cliente", &TfrmPrincipal::ac_filtraclienteExecute},
+        {ACT(ac_endercliente), "&Endereço cliente", 0, {}, consulta, "Co&nsulta Cliente", &TfrmPrincipal::ac_enderclienteExecute},
+        {ACT(ac_listacliente), "&Lista ultimos cadastros", 0, {}, consulta, "Co&nsulta Cliente", &TfrmPrincipal::ac_listaclienteExecute},
+        {ACT(ac_cPedido), "&Pedido", 1, {}, consulta, nullptr, nullptr},
+        {ACT(ac_cTrajeto), "&Trajeto", 1, QKeySequence(Qt::Key_F11), consulta, nullptr, &TfrmPrincipal::ac_cTrajetoExecute},
+        {ACT(ac_ondechamar), "&Onde chamar ", 1, {}, consulta, nullptr, &TfrmPrincipal::ac_ondechamarExecute},
+#ifndef ZELVORA_EARLY_BUILD
+        {ACT(ac_Consultaruasantigas), "&Ruas e antigas ", 1, QKeySequence(Qt::Key_F3), consulta, nullptr, &TfrmPrincipal::ac_ConsultaruasantigasExecute},
+#else
+        {ACT(ac_Consultaruasantigas), "&Ruas e antigas ", 1, {}, consulta, nullptr, &TfrmPrincipal::ac_ConsultaruasantigasExecute},
+#endif
+        {ACT(ac_AntigoBanco), "&Antiga base de dados ", 1, {}, consulta, nullptr, &TfrmPrincipal::ac_AntigoBancoExecute},
+        {ACT(ac_locacoes_motoqueiro), "&Locações do Motoqueiro", 1, {}, consulta, nullptr, &TfrmPrincipal::ac_locacoes_motoqueiroExecute},
+        {ACT(ac_Motosemfoto), "&Motoqueiro sem foto ", 0, {}, consulta, nullptr, &TfrmPrincipal::ac_MotosemfotoExecute},
+
+        {ACT(ac_Cliente), "&Cliente", 1, {}, relatorio, nullptr, nullptr},
+        {ACT(ac_Radio), "&Rádio", 1, {}, relatorio, nullptr, nullptr},
+        {ACT(ac_MTurno), "&Turno", 1, {}, relatorio, nullptr, &TfrmPrincipal::ac_MTurnoExecute},
+        {ACT(ac_MExtrato), "&Extrato", 1, {}, relatorio, nullptr, &TfrmPrincipal::ac_MExtratoExecute},
+        {ACT(ac_MnaoTrabalhando), "&Não Trabalhando", 1, {}, relatorio, nullptr, &TfrmPrincipal::ac_MnaoTrabalhandoExecute},
+        {ACT(ac_MPlantao), "&Plantão", 1, {}, relatorio, nullptr, nullptr},
+        {ACT(ac_RPedido), "Pe&dido", 3, {}, relatorio, nullptr, nullptr},
+        {ACT(ac_RFuncionario), "&Funcionário ", 1, {}, relatorio, nullptr, nullptr},
+        {ACT(ac_RRadio), "Rád&io", 1, {}, relatorio, nullptr, nullptr},
+        {ACT(ac_caixames), "&Mês", 3, {}, relatorio, "fat&uramento", &TfrmPrincipal::ac_caixamesExecute},
+        {ACT(ac_caixaano), "&Ano", 3, {}, relatorio, "fat&uramento", &TfrmPrincipal::ac_caixaanoExecute},
+        {ACT(ac_RFinanceiro), "Fin&anceiro", 1, {}, relatorio, nullptr, nullptr},
+        {ACT(ac_REstatisticas), "E&statísticas ", 3, {}, relatorio, nullptr, &TfrmPrincipal::ac_REstatisticasExecute},
+        {ACT(ac_locacaodatas), "L&ocação por datas", 3, {}, relatorio, nullptr, &TfrmPrincipal::ac_locacaodatasExecute},
+        {ACT(ac_locacoesRadio), "Locações por rádio", 1, {}, relatorio, nullptr, &TfrmPrincipal::ac_locacoesRadioExecute},
+        {ACT(ac_RCliente), "C&liente", 3, {}, relatorio, nullptr, nullptr},
+
+        {ACT(ac_rdLocar), "&Locar", 1, QKeySequence(Qt::CTRL | Qt::Key_L), radio, nullptr, &TfrmPrincipal::ac_rdLocarExecute},
+        {ACT(ac_Rddevolver), "&Devolver", 1, QKeySequence(Qt::CTRL | Qt::Key_D), radio, nullptr, &TfrmPrincipal::ac_RddevolverExecute},
+        {ACT(ac_Receber), "&Receber", 1, {}, radio, nullptr, nullptr},
+
+        {ACT(ac_CaixaUltimas24hs), "Ca&ixa das ultimas 24:00", 3, {}, caixa, nullptr, &TfrmPrincipal::ac_CaixaUltimas24hsExecute},
+        {ACT(ac_Fechacaixa), "&Fecha Caixa", 1, {}, caixa, nullptr, &TfrmPrincipal::ac_FechacaixaExecute},
+        {ACT(ac_resumoCaixaAberto), "R&esumo do caixa Aberto", 0, {}, caixa, nullptr, &TfrmPrincipal::ac_resumoCaixaAbertoExecute},
+        {ACT(ac_caixaPlantao), "&Caixa do Plantão", 1, QKeySequence(Qt::Key_F10), caixa, nullptr, &TfrmPrincipal::ac_caixaPlantaoExecute},
+        {ACT(ac_visualizaCaixaplantao), "Caixa d&o dia", 3, {}, caixa, nullptr, &TfrmPrincipal::ac_ConsultaCaixaExecute},
+        {ACT(ac_RecebimentoAvuso), "&Recebimento Avuso", 1, QKeySequence(Qt::CTRL | Qt::Key_R), caixa, nullptr, &TfrmPrincipal::ac_RecebimentoAvusoExecute},
+        {ACT(ac_valefuncionario), "V&ale funcionario", 1, {}, caixa, nullptr, &TfrmPrincipal::ac_valefuncionarioExecute},
+        {ACT(ac_ConsultaUltimosCaixas), "&Ultimos Caixas", 1, {}, caixa, nullptr, &TfrmPrincipal::ac_ConsultaUltimosCaixasExecute},
+        {ACT(ac_saidascaixa), "&Despezas do caixa ", 1, {}, caixa, nullptr, &TfrmPrincipal::ac_saidascaixaExecute},
+
+        {ACT(ac_Utilitarios), "&Utilitarios ", 1, {}, utilitarios, nullptr, nullptr},
+        {ACT(ac_cMotoqueiro), "&Motoqueiro", 1, {}, utilitarios, nullptr, nullptr},
+        {ACT(ac_ParceirosRadio), "&Parceiros rádio", 0, {}, utilitarios, nullptr, &TfrmPrincipal::ac_ParceirosRadioExecute},
+
+#ifndef ZELVORA_EARLY_BUILD
+        {ACT(ac_ConsultaValeFuncionario), "Con&sulta Vale funcionario", 3, {}, administrativo, nullptr, &TfrmPrincipal::ac_ConsultaValeFuncionarioExecute},
+#endif
+        {ACT(ac_FaturamentoMes), "&faturamento mês ano", 3, {}, administrativo, nullptr, nullptr},
+        {ACT(ac_CorridasDiames), "&Corridas por dia ", 3, {}, administrativo, nullptr, nullptr},
+        {ACT(ac_CorridasMesano), "C&orridas por mes ", 3, {}, administrativo, nullptr, nullptr},
+        {ACT(ac_adminMotoqueiro), "&Administra Motoqueiro", 3, {}, administrativo, nullptr, &TfrmPrincipal::ac_adminMotoqueiroExecute},
+        {ACT(ac_Backup), "&Backup database ", 0, {}, administrativo, nullptr, &TfrmPrincipal::ac_BackupExecute},
+        {ACT(ac_Lancamensalidade), "&Lança Mensalidade", 3, {}, administrativo, nullptr, &TfrmPrincipal::ac_LancamensalidadeExecute},
+        {ACT(ac_lancamovindividual), "La&nça credito ou debito ", 3, {}, administrativo, nullptr, &TfrmPrincipal::ac_lancamovindividualExecute},
+        {ACT(ac_Reciboconvenio), "&Recibo Convenio", 3, {}, administrativo, nullptr, &TfrmPrincipal::ac_ReciboconvenioExecute},
+        {ACT(ac_Faturamentodiames), "Fa&turamento dia mes", 0, {}, administrativo, nullptr, nullptr},
+
+        {ACT(ac_bloqueiaMoto), "Bloqueia", 1, {}, nullptr, nullptr, nullptr, "Motoqueiro"},
+        {ACT(ac_atualizacadMoto), "Atualiza", 1, {}, nullptr, nullptr, nullptr, "Motoqueiro"},
+        {ACT(ac_AtualizaLimiteMoto), "Limite ", 1, {}, nullptr, nullptr, nullptr, "Motoqueiro"},
+        {ACT(ac_InserefotoMoto), "Foto ", 1, {}, nullptr, nullptr, nullptr, "Motoqueiro"},
+    };
+    return defs;
+}
+
+#undef ACT
+
+} // namespace
+
+void TfrmPrincipal::createActions()
+{
+    QHash<QString, QMenu*> menus;
+    for (const ActionDef& def : actionDefs()) {
+        auto* a = new QAction(QString::fromUtf8(def.caption), ActionManager1);
+        a->setObjectName(QLatin1String(def.name));
+        setTag(a, def.tag);
+        a->setShortcut(def.shortcut);
+        a->setShortcutContext(Qt::WindowShortcut);
+        this->*(def.member) = a;
+        m_actions << a;
+
+        QString category = QString::fromUtf8(def.category ? def.category : "");
+        if (def.menu) {
+            const QString top = QString::fromUtf8(def.menu);
+            QMenu*& menu = menus[top];
+            if (!menu) {
+                menu = ActionMainMenuBar1->addMenu(top);
+                menu->setObjectName(QStringLiteral("mn") + withoutAccelerator(top).remove(QLatin1Char(' ')));
+            }
+            QMenu* target = menu;
+            category = withoutAccelerator(top);
+            if (def.submenu) {
+                const QString sub = QString::fromUtf8(def.submenu);
+                QMenu*& submenu = menus[top + QLatin1Char('/') + sub];
+                if (!submenu) {
+                    submenu = menu->addMenu(sub);
+                    submenu->setObjectName(QStringLiteral("mn") + withoutAccelerator(sub).remove(QLatin1Char(' ')));
+                }
+                target = submenu;
+                category = withoutAccelerator(sub);
+            }
+            target->addAction(a);
+        }
+        a->setProperty("category", category);
+        if (def.handler) {
+            const Handler handler = def.handler;
+            Guard::connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        }
+    }
+}
+
+QList<QAction*> TfrmPrincipal::actions() const { return m_actions; }
+
+QAction* TfrmPrincipal::action(const QString& name) const
+{
+    for (QAction* a : m_actions)
+        if (a->objectName() == name)
+            return a;
+    return nullptr;
+}
+
+int TfrmPrincipal::accessClass(const QAction* action) { return tagOf(action); }
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle.
+
+void TfrmPrincipal::leCaixaAberto()
+{
+    TClientDataSet* caixas = DmFinanceiro->cdsfechacaixa;
+    if (!caixas->Active())
+        caixas->Open();
+    IdAberturaCaixa = caixas->IsEmpty() ? 0 : int(caixas->FieldByName(QStringLiteral("id_abertura_caixa")).AsInteger());
+}
+
 bool TfrmPrincipal::FormCreate() {
-    auto login = std::make_unique<TfrmLogin>(this);
-    if (login->exec() != QDialog::Accepted) return false;
-    login.reset();
+    leCaixaAberto();
+
+    int result = QDialog::Rejected;
+    {
+        auto login = std::make_unique<TfrmLogin>(this);
+        result = login->exec();
+    }
+    if (result != QDialog::Accepted) return false;
+
     setWindowTitle(QStringLiteral("Zelvora Moto-Táxi 24:00") + QString(133, u' ') + NomeUsuarioLogado);
+    fillLists();
+    XPColorMap->applyTo(ActionMainMenuBar1);
+    AplicaAcesso();
+    AbrirCaixaUsuario();
     return true;
 }
+
+void TfrmPrincipal::fillLists()
+{
+    fillCombo(cbbDestino, takeLines(ListaBairros()));
+    QStringList ruas = takeLines(ListaRuasBairros());
+    // The pick-up street box keeps its list sorted.
+    std::sort(ruas.begin(), ruas.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    fillCombo(cbbEnderecopD, ruas);
+    fillCombo(cbbMotoqueiro, takeLines(ListaMotoqueirosPlantao()));
+    fillList(lstTrajeto, takeLines(ListaTrajetos()));
+    lstTrajeto->setCurrentRow(-1);
+    fillList(lstMotoqueiroRadio, takeLines(ListaRadioMoto()));
+}
+
+void TfrmPrincipal::AplicaAcesso()
+{
+    for (QAction* a : m_actions)
+        a->setEnabled(true);
+    // Levels 2 and 3 see every action; level 1, and any level that is none of the three, loses
+    // the management ones: the menu is the only guard of those screens.
+    const bool gestao = AcessoUsuario == 2 || AcessoUsuario == 3;
+    for (QAction* a : m_actions) {
+        if (AcessoUsuario == 3)
+            a->setVisible(true);
+        else if (AcessoUsuario == 2 && accessClass(a) == 2)
+            a->setVisible(false);
+        else if (!gestao && accessClass(a) == 3)
+            a->setVisible(false);
+    }
+}
+
+void TfrmPrincipal::AbrirCaixaUsuario()
+{
+    if (IdAberturaCaixa >= 1)
+        return;
+    TSQLStoredProc* proc = dmLocacao->Proc_AberturaCaixa;
+    proc->Params(0).setAsInteger(IdUsuarioLogado);
+    proc->ExecProc();
+    TClientDataSet* caixas = DmFinanceiro->cdsfechacaixa;
+    caixas->Close();
+    caixas->Open();
+    IdAberturaCaixa = caixas->IsEmpty() ? 0 : int(caixas->FieldByName(QStringLiteral("id_abertura_caixa")).AsInteger());
+    Msg::Plain(QStringLiteral("Um novo caixa foi aberto para o usuario   ") + QChar(13) + NomeUsuarioLogado);
+}
+
+void TfrmPrincipal::timerTimer()
+{
+    fillList(lstMotoqueiroRadio, takeLines(ListaRadiosLocados()));
+}
+
+void TfrmPrincipal::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    Q_UNUSED(key);
+    Q_UNUSED(shift);
+    XPColorMap->applyTo(ActionMainMenuBar1);
+    fillList(lstMotoqueiroRadio, takeLines(ListaRadioMoto()));
+
+    TClientDataSet* locados = DMBUSCA->cdsRelRadioLocado;
+    locados->Close();
+    locados->Open();
+    lbltotallocados->setText(QStringLiteral(" locados ") + QString::number(locados->RecordCount()));
+
+    leCaixaAberto();
+    if (IdAberturaCaixa < 1) {
+        const Msg::Answer answer = Msg::Question(QStringLiteral("Abertura de caixa "),
+            QStringLiteral("Não existe nenhum caixa aberto no momento, você gostaria de abrir um caixa com seu usuario logado ?"));
+        if (answer == Msg::Answer::Yes)
+            AbrirCaixaUsuario();
+        else
+            close();
+    }
+}
+
+void TfrmPrincipal::FormKeyPress(QChar& key)
+{
+    if (key == QChar(13)) {
+        key = QChar();
+        TServicos::SelectNextControl(this);
+    }
+}
+
+bool TfrmPrincipal::previewKey(QWidget* receiver, QKeyEvent* event)
+{
+    Q_UNUSED(receiver);
+    // Tab belongs to the focus handling; Enter on a button presses the button.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return false;
+    QPointer<QWidget> focus = focusWidget();
+    if (isEnter(event) && focus) {
+        if (auto* button = qobject_cast<QPushButton*>(focus.data())) {
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
+    }
+
+    QPointer<TfrmPrincipal> self(this);
+    int key = event->key();
+    const bool completed = Guard::run([&] { FormKeyDown(key, event->modifiers()); });
+    if (!self || !isVisible())
+        return true;
+    if (!completed || key == 0)
+        return true;
+
+    QChar typed = keyPressChar(event);
+    if (typed.isNull())
+        return false;
+    const QChar original = typed;
+    Guard::run([&] { FormKeyPress(typed); });
+    return typed != original;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Exits and entries of the boxes.
+
+void TfrmPrincipal::connectExit(QWidget* box, void (TfrmPrincipal::*handler)())
+{
+    m_onExit.insert(box, handler);
+    box->installEventFilter(this);
+}
+
+void TfrmPrincipal::connectEnter(QWidget* box, void (TfrmPrincipal::*handler)())
+{
+    m_onEnter.insert(box, handler);
+    box->installEventFilter(this);
+}
+
+bool TfrmPrincipal::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool out = event->type() == QEvent::FocusOut;
+    const bool in = event->type() == QEvent::FocusIn;
+    if ((out || in) && focusMovedInside(event)) {
+        const auto& handlers = out ? m_onExit : m_onEnter;
+        const auto it = handlers.constFind(watched);
+        if (it != handlers.constEnd()) {
+            const auto handler = it.value();
+            Guard::run([&] { (this->*handler)(); });
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The call desk.
+
+void TfrmPrincipal::edtTelefoneChange()
+{
+    if (edtTelefone->text().size() < 8)
+        return;
+    BuscaClienteTelefone();
+    if (DMBUSCA->CdsConsultaCliente->IsEmpty()) {
+        const Msg::Answer answer = Msg::Question(QStringLiteral("Cadastro"),
+            QStringLiteral("Cliente não cadastrado ,gostaria de cadastra-lo agora ?"));
+        if (answer == Msg::Answer::Yes)
+            AbreForm<TfrmCliente>(frmCliente, -1);
+        else
+            LimpaTela();
+    }
+}
+
+void TfrmPrincipal::BuscaClienteTelefone()
+{
+    TCliente cliente;
+    BuscaCliente(edtTelefone->text(), cliente);
+    const bool found = !DMBUSCA->CdsConsultaCliente->IsEmpty();
+    // A new call starts with no street, destination or route of an earlier order.
+    m_telefoneCliente = found ? edtTelefone->text() : QString();
+    IdLogradouroPedido = 0;
+    IdDestinoPedido = 0;
+    IdTrajetoPedido = 0;
+
+    edtNome->setText(cliente.nome);
+    EdtLogradouro->setText(cliente.logradouro);
+    edtNome_logradouro->setText(cliente.nome_logradouro);
+    edtNumero->setText(cliente.numero);
+    edtComplemento->setText(cliente.complemento);
+    edtAntiga->setText(cliente.antiga);
+    edtBairro->setText(cliente.bairro);
+    edtCidade->setText(cliente.cidade);
+    edtUF->setText(cliente.uf);
+    edtCep->setText(cliente.cep);
+    edtCategoriaTelefone->setText(cliente.categoria_telefone);
+    edtPontoReferencia->setText(cliente.ponto_Referencia);
+    edtPonto->setText(cliente.PONTO);
+    edtTotalChamadas->setText(QString::number(cliente.CHAMADAS));
+
+    btnAtualizar->show();
+    btnLimpar->show();
+    if (!found)
+        return;
+
+    grdPedido->show();
+    TClientDataSet* ultimos = DMBUSCA->CdslistaUltimos10pedidos;
+    ultimos->Close();
+    ultimos->ParamByName(QStringLiteral("pTelefone")).setAsInteger(StrToInt(edtTelefone->text()));
+    ultimos->Open();
+
+    pnPedido->show();
+    edtSolicitante->setFocus();
+}
+
+void TfrmPrincipal::edtSolicitanteExit()
+{
+    if (edtSolicitante->text().isEmpty())
+        edtSolicitante->setText(edtNome->text());
+}
+
+void TfrmPrincipal::cbbEnderecopDExit()
+{
+    if (cbbEnderecopD->currentText().isEmpty()) {
+        cbbEnderecopD->setEditText(edtNome_logradouro->text());
+        IdLogradouroPedido = IdLogradouroCliente;
+        edtnumeropd->setText(edtNumero->text());
+        edtComplementoPD->setText(edtComplemento->text());
+        edtAntigaPd->setText(edtAntiga->text());
+        return;
+    }
+    const int item = selectedItem(cbbEnderecopD);
+    if (item < 0)
+        return;
+    TClientDataSet* ruas = DMBUSCA->CdsListaRuabairro;
+    if (ruas->Locate(QStringLiteral("RuaBairro"), cbbEnderecopD->itemText(item),
+                     LocateOption::CaseInsensitive | LocateOption::PartialKey))
+        IdLogradouroPedido = int(ruas->FieldByName(QStringLiteral("id_logradouro")).AsInteger());
+}
+
+void TfrmPrincipal::cbbDestinoExit()
+{
+    if (cbbDestino->currentText().isEmpty()) {
+        cbbDestino->setEditText(QStringLiteral("Não Informado"));
+        edtTrajeto->setText(QStringLiteral("não informado"));
+        edtValorDia->setText(QStringLiteral("0"));
+        edtValornoite->setText(QStringLiteral("0"));
+        lstTrajeto->hide();
+        // No destination: the order goes without destination and route.
+        IdDestinoPedido = 0;
+        IdTrajetoPedido = 0;
+        return;
+    }
+    const int item = selectedItem(cbbDestino);
+    if (item < 0)
+        return;
+    TClientDataSet* bairros = DMBUSCA->CdsListaBairro;
+    if (!bairros->Locate(QStringLiteral("bairro"), cbbDestino->itemText(item),
+                         LocateOption::CaseInsensitive | LocateOption::PartialKey))
+        return;
+    const QString destino = bairros->FieldByName(QStringLiteral("bairro")).AsString();
+    cbbDestino->setEditText(destino);
+    IdDestinoPedido = int(bairros->FieldByName(QStringLiteral("id_bairro")).AsInteger());
+    edtTrajeto->setText(edtBairro->text() + QLatin1Char('/') + destino);
+    lstTrajeto->hide();
+}
+
+void TfrmPrincipal::edtTrajetoChange()
+{
+    const QString text = edtTrajeto->text();
+    lstTrajeto->setVisible(!text.isEmpty());
+    const int n = lstTrajeto->count();
+    // From the second line to the end, then the first.
+    for (int k = 1; k <= n; ++k) {
+        const int i = k % n;
+        if (lstTrajeto->item(i)->text().startsWith(text, Qt::CaseInsensitive)) {
+            lstTrajeto->setCurrentRow(i);
+            return;
+        }
+    }
+}
+
+void TfrmPrincipal::edtTrajetoExit()
+{
+    const QString text = edtTrajeto->text();
+    QListWidgetItem* item = lstTrajeto->currentRow() >= 0 ? lstTrajeto->currentItem() : nullptr;
+    // Only a route that the box designates: a route still selected from an earlier order (after
+    // "não informado", or a text no route begins with) is not taken.
+    if (text.isEmpty() || !item || !item->text().startsWith(text, Qt::CaseInsensitive)) {
+        IdTrajetoPedido = 0;
+        return;
+    }
+    TClientDataSet* trajetos = DMBUSCA->CdsListaTrajeto;
+    if (!trajetos->Locate(QStringLiteral("Trajeto"), item->text(),
+                          LocateOption::CaseInsensitive | LocateOption::PartialKey))
+        return;
+    edtTrajeto->setText(trajetos->FieldByName(QStringLiteral("Trajeto")).AsString());
+    IdTrajetoPedido = int(trajetos->FieldByName(QStringLiteral("id_Trajeto")).AsInteger());
+    edtValorDia->setText(trajetos->FieldByName(QStringLiteral("valorDia")).AsMoney().toPlainString());
+    edtValornoite->setText(trajetos->FieldByName(QStringLiteral("valorNoite")).AsMoney().toPlainString());
+    lstTrajeto->hide();
+}
+
+void TfrmPrincipal::cbbMotoqueiroEnter()
+{
+    fillCombo(cbbMotoqueiro, takeLines(ListaMotoqueirosPlantao()));
+}
+
+void TfrmPrincipal::btnRegistraPDClick()
+{
+    // An order belongs to the customer the last look-up found under the number in the box.
+    if (m_telefoneCliente.isEmpty() || edtTelefone->text() != m_telefoneCliente)
+        throw Exception(QStringLiteral("Pedido não registrado: nenhum cliente foi encontrado para o telefone informado."));
+
+    const Msg::Answer answer = Msg::Question(QStringLiteral("Pedido"),
+        QStringLiteral("Todos os dados necessários estão corretos você gostaria de fechar o pedido agora?"));
+    if (answer == Msg::Answer::Yes) {
+        RegistraPedido();
+        Msg::Box(QString(), QStringLiteral("Pedido do cliente cadastrado com sucesso!"), Msg::Buttons::Ok,
+                 Msg::Icon::Information);
+        LimpaTela();
+    } else {
+        RegistraPedido();
+        cbbMotoqueiro->setEditText(QString());
+        cbbMotoqueiro->setFocus();
+    }
+}
+
+void TfrmPrincipal::RegistraPedido()
+{
+    TSQLStoredProc* proc = DMBUSCA->proc_Cadpedido;
+    // Every value is converted before the first parameter is set: a box that does not convert
+    // stops the registration before anything is sent.
+    const int telefone = StrToInt(edtTelefone->text());
+    const Money valor = StrToMoney(edtValorDia->text());
+    proc->Params(0).setAsInteger(telefone);
+    proc->Params(1).setAsString(edtSolicitante->text());
+    proc->Params(2).setAsInteger(IdLogradouroPedido);
+    proc->Params(3).setAsString(edtnumeropd->text());
+    proc->Params(4).setAsString(edtComplementoPD->text());
+    proc->Params(5).setAsString(edtAntigaPd->text());
+    proc->Params(6).setAsInteger(IdBairroCliente);
+    proc->Params(7).setAsInteger(IdDestinoPedido);
+    proc->Params(8).setAsInteger(IdTrajetoPedido);
+    proc->Params(9).setAsMoney(valor);
+    proc->Params(10).setAsString(cbbMotoqueiro->currentText());
+    proc->Params(11).setAsInteger(IdCategoriaCliente);
+    proc->Params(12).setAsInteger(IdUsuarioLogado);
+    proc->Params(13).setAsString(edtOBSpd->text());
+    proc->ExecProc();
+}
+
+void TfrmPrincipal::LimpaTela()
+{
+    for (QLineEdit* e : m_edits)
+        e->clear();
+    grdPedido->hide();
+    pnPedido->hide();
+    edtTelefone->setFocus();
+    cbbMotoqueiro->setEditText(QString());
+    cbbEnderecopD->setEditText(QString());
+    cbbDestino->setEditText(QString());
+    btnLimpar->hide();
+    btnAtualizar->hide();
+    // The next call starts from nothing.
+    m_telefoneCliente.clear();
+    IdLogradouroPedido = 0;
+    IdDestinoPedido = 0;
+    IdTrajetoPedido = 0;
+}
+
+void TfrmPrincipal::btnLimparClick() { LimpaTela(); }
+void TfrmPrincipal::btnCancelaPDClick() { LimpaTela(); }
+void TfrmPrincipal::btnAtualizarClick() { AbreForm<TfrmCliente>(frmCliente, 0); }
+
+// ---------------------------------------------------------------------------------------------
+// The menu's screens. A screen that does not exist yet in this program opens nothing.
+
+void TfrmPrincipal::ac_CadastroExecute() { AbreForm<TfrmCliente>(frmCliente, 0); }
+void TfrmPrincipal::ac_NomeClieneExecute() { AbreForm<TfrmCliente>(frmCliente, 3); }
+void TfrmPrincipal::ac_filtraclienteExecute() { AbreForm<TfrmCliente>(frmCliente, 1); }
+void TfrmPrincipal::ac_enderclienteExecute() { AbreForm<TfrmCliente>(frmCliente, 2); }
+void TfrmPrincipal::ac_listaclienteExecute() { AbreForm<TfrmCliente>(frmCliente, 4); }
+
+// The contact book was never built: the entry opens nothing.
+void TfrmPrincipal::ac_AgendaExecute() {}
+
+// The day's cash report: the open register's movements, read again, printed by the finance project.
+void TfrmPrincipal::ac_ConsultaCaixaExecute()
+{
+    DmFinanceiro->cdsCaixaPlantao->Close();
+    DmFinanceiro->cdsCaixaPlantao->Open();
+    DmFinanceiro->rvFinanceiro->ExecuteReport(QStringLiteral("rptCaixaDia"));
+}
+
+void TfrmPrincipal::ac_MotoqueiroExecute() {}                  // TfrmCadMotoqueiro
+void TfrmPrincipal::ac_LogradouroExecute() {}                  // TfrmCadLogradouro
+void TfrmPrincipal::ac_BairroExecute() {}                      // TfrmCadbairro
+void TfrmPrincipal::ac_MotoqueiroesperaExecute() {}            // TfrmAguardaVaga
+void TfrmPrincipal::ac_ReclamacaoClienteExecute() {}           // TfrmReclamacaoCliente
+void TfrmPrincipal::ac_cmovimento100CorridasExecute() {}       // TfrmMovimentoCorridas
+void TfrmPrincipal::ac_CCorridasDataExecute() {}               // Tfrmpedidodata
+void TfrmPrincipal::ac_datasExecute() {}                       // Tfrmpedidodatas
+void TfrmPrincipal::ac_cCorridasMesExecute() {}                // TfrmCorridasMes
+void TfrmPrincipal::ac_relcorridasmesExecute() {}              // TfrmtotalPedidodiames
+void TfrmPrincipal::ac_cBairroExecute() {}                     // TfrmRelBairroTurno
+void TfrmPrincipal::ac_TurnoedataExecute() {}                  // TfrmconsultaPedido
+#ifndef ZELVORA_EARLY_BUILD
+void TfrmPrincipal::ac_CorteziaExecute() {}                    // TfrmCortezia
+#endif
+void TfrmPrincipal::ac_cTrajetoExecute() {}                    // TfrmTrajeto
+void TfrmPrincipal::ac_ondechamarExecute() {}                  // TfrmOndechamar
+void TfrmPrincipal::ac_ConsultaruasantigasExecute() {}         // TfrmConsultaRuasAntigas
+void TfrmPrincipal::ac_AntigoBancoExecute() {}                 // TfrmAntigoBanco
+void TfrmPrincipal::ac_locacoes_motoqueiroExecute() {}         // TfrmMovimentoLocacaoMotoqueiro
+void TfrmPrincipal::ac_MotosemfotoExecute() {}                 // TfrmMotosemfoto
+void TfrmPrincipal::ac_MTurnoExecute() {}                      // TfrmRelTurnoMotoqueiro
+void TfrmPrincipal::ac_MExtratoExecute() {}                    // TfrmextratoMotoqueiro
+void TfrmPrincipal::ac_MnaoTrabalhandoExecute() {}             // TfrmMotoqueiroAusente
+void TfrmPrincipal::ac_caixamesExecute() {}                    // TfrmfaturamentoMes
+void TfrmPrincipal::ac_caixaanoExecute() {}                    // TfrmMovimentacaoMensalcaixa
+void TfrmPrincipal::ac_REstatisticasExecute() {}               // TfrmRelestatisticas (tag -1)
+void TfrmPrincipal::ac_locacaodatasExecute() {}                // TfrmLocacaoAnterior
+void TfrmPrincipal::ac_locacoesRadioExecute() {}               // TfrmLocacoesRadio
+void TfrmPrincipal::ac_rdLocarExecute() { AbreForm(frmRadioLocar, -1); }
+void TfrmPrincipal::ac_RddevolverExecute() { AbreForm(frmRadioDevolucao, -1); }
+void TfrmPrincipal::ac_CaixaUltimas24hsExecute() { AbreForm(frmcaixaGrid, -1); }
+void TfrmPrincipal::ac_FechacaixaExecute() { AbreForm(frmfechacaixa, -1); }
+void TfrmPrincipal::ac_resumoCaixaAbertoExecute() { AbreForm(frmDetalhesCaixa, -1); }
+void TfrmPrincipal::ac_caixaPlantaoExecute() { AbreForm(frmCaixaPlantao, -1); }
+void TfrmPrincipal::ac_RecebimentoAvusoExecute() { AbreForm(frmPagamentoavulso, -1); }
+void TfrmPrincipal::ac_valefuncionarioExecute() { AbreForm(frmvalefuncionario, -1); }
+void TfrmPrincipal::ac_ConsultaUltimosCaixasExecute() { AbreForm(frmCaixaNumero, -1); }
+void TfrmPrincipal::ac_saidascaixaExecute() { AbreForm(frmsaidascaixa, -1); }
+void TfrmPrincipal::ac_ParceirosRadioExecute() {}              // TfrmParceirosRadio
+#ifndef ZELVORA_EARLY_BUILD
+void TfrmPrincipal::ac_ConsultaValeFuncionarioExecute() {}     // TfrmRelValeFuncionario
+#endif
+void TfrmPrincipal::ac_adminMotoqueiroExecute() {}             // TfrmManutencaomotoqueiro
+void TfrmPrincipal::ac_BackupExecute() {}                      // Tfrmbackup
+void TfrmPrincipal::ac_LancamensalidadeExecute() {}            // TfrmLancaMensalidadeMotoqueiro
+void TfrmPrincipal::ac_lancamovindividualExecute() {}          // TfrmLancamentoMotoqueiro
+void TfrmPrincipal::ac_ReciboconvenioExecute() {}              // TfrmRecibo

@@ -1,6 +1,47 @@
 #pragma once
 // TfrmPrincipal: the program's main window, its only modeless one; the program ends when it closes.
+// Above, the call desk: the telephone look-up, the customer card, the last orders and the order
+// panel. Along the right edge, the radios rented now with the riders holding them. The menu bar
+// opens every other screen, each modally, and shows the entries the operator's level allows.
+#include <QColor>
+#include <QHash>
 #include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenuBar;
+class QPushButton;
+class QTimer;
+class TDBGrid;
+
+// The id of the open cash register: the newest register still open (whoever opened it), 0 when
+// none. Written by the main window (at its creation, right after it opens a register and at every
+// key press) and by the closing of the register; the posting screens book against it.
+extern int IdAberturaCaixa;
+
+// The state of the order being typed: the pick-up street, the destination neighbourhood and the
+// route. 0 at start-up, again at every new call and whenever the box they come from is emptied.
+extern int IdLogradouroPedido;
+extern int IdDestinoPedido;
+extern int IdTrajetoPedido;
+
+// The colours of the menu bar.
+class TXPColorMap : public QObject {
+    Q_OBJECT
+public:
+    explicit TXPColorMap(QObject* parent = nullptr);
+    QColor Color;             // clSkyBlue
+    QColor HighlightColor;
+    QColor UnusedColor;
+    QColor BtnSelectedColor;  // clBtnFace
+    void applyTo(QMenuBar* bar) const;
+};
 
 class TfrmPrincipal : public QMainWindow {
     Q_OBJECT
@@ -8,9 +49,259 @@ public:
     explicit TfrmPrincipal(QWidget* parent = nullptr);
     ~TfrmPrincipal() override;
 
-    // The window's creation: the login, then the title. False when the operator left the login
-    // dialog without logging in; the program then ends.
+    // The window's creation: reads the open register, runs the login, titles the window, fills the
+    // lists, applies the access level and opens a register when none is open. False when the
+    // operator left the login dialog without logging in; the program then ends.
     bool FormCreate();
+
+    // Applies AcessoUsuario to the actions: level 1, and any level other than 2 or 3, loses the
+    // management actions (class 3).
+    void AplicaAcesso();
+    // Opens a cash register for the logged-in operator when none is open, and says so.
+    void AbrirCaixaUsuario();
+
+    // The key handlers of the window (every key, whichever control has the focus).
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift);
+    void FormKeyPress(QChar& key);
+    void timerTimer();
+
+    // The call desk.
+    void edtTelefoneChange();
+    void BuscaClienteTelefone();
+    void edtSolicitanteExit();
+    void cbbEnderecopDExit();
+    void cbbDestinoExit();
+    void edtTrajetoChange();
+    void edtTrajetoExit();
+    void cbbMotoqueiroEnter();
+    void btnRegistraPDClick();
+    void RegistraPedido();
+    void LimpaTela();
+    void btnLimparClick();
+    void btnCancelaPDClick();
+    void btnAtualizarClick();
+
+    // The actions' names in the order of the manager (the menu's actions, then the four that stand
+    // in no menu), and an action by name (nullptr when this build has none of that name).
+    QList<QAction*> actions() const;
+    QAction* action(const QString& name) const;
+    // The access class of an action (its tag): 1 or 0 for every operator, 3 for management.
+    static int accessClass(const QAction* action);
+
+    // The menu bar and its look.
+    QMenuBar* ActionMainMenuBar1;
+    TXPColorMap* XPColorMap;
+    QObject* ActionManager1;
+
+    // Radios rented now, with the riders holding them.
+    QListWidget* lstMotoqueiroRadio;
+    QLabel* lbltotallocados;
+    QTimer* timer;
+
+    // The customer card.
+    QLineEdit* edtTelefone;
+    QLineEdit* edtNome;
+    QLineEdit* EdtLogradouro;
+    QLineEdit* edtNome_logradouro;
+    QLineEdit* edtNumero;
+    QLineEdit* edtAntiga;
+    QLineEdit* edtComplemento;
+    QLineEdit* edtBairro;
+    QLineEdit* edtCidade;
+    QLineEdit* edtUF;
+    QLineEdit* edtCep;
+    QLineEdit* edtCategoriaTelefone;
+    QLineEdit* edtPontoReferencia;
+    QLineEdit* edtTotalChamadas;
+    QLineEdit* edtPonto;
+    QPushButton* btnLimpar;
+    QPushButton* btnAtualizar;
+
+    // The customer's last orders.
+    TDBGrid* grdPedido;
+
+    // The order panel.
+    QFrame* pnPedido;
+    QLineEdit* edtSolicitante;
+    QComboBox* cbbEnderecopD;
+    QLineEdit* edtnumeropd;
+    QLineEdit* edtComplementoPD;
+    QLineEdit* edtAntigaPd;
+    QComboBox* cbbDestino;
+    QLineEdit* edtTrajeto;
+    QLineEdit* edtValorDia;
+    QLineEdit* edtValornoite;
+    QComboBox* cbbMotoqueiro;
+    QLineEdit* edtOBSpd;
+    QListWidget* lstTrajeto;
+    QPushButton* btnRegistraPD;
+    QPushButton* btnCancelaPD;
+
+    // The actions of the manager.
+    QAction* ac_Cadastro;
+    QAction* ac_Motoqueiro;
+    QAction* ac_Funcionario;
+    QAction* ac_Usuario;
+    QAction* ac_Logradouro;
+    QAction* ac_Bairro;
+    QAction* ac_Cidade;
+    QAction* ac_Trajeto;
+    QAction* ac_Motoqueiroespera;
+    QAction* ac_Agenda;
+    QAction* ac_ReclamacaoCliente;
+    QAction* ac_cmovimento100Corridas;
+    QAction* ac_CCorridasData;
+    QAction* ac_datas;
+    QAction* ac_cCorridasMes;
+    QAction* ac_relcorridasmes;
+    QAction* ac_cCorridasAno;
+    QAction* ac_cCorridasUltimaNoite;
+    QAction* ac_corridasUltimoDia;
+    QAction* ac_cRua;
+    QAction* ac_cBairro;
+    QAction* ac_Turnoedata;
+    QAction* ac_cSetor;
+#ifndef ZELVORA_EARLY_BUILD
+    QAction* ac_Cortezia;
+#endif
+    QAction* ac_NomeCliene;
+    QAction* ac_filtracliente;
+    QAction* ac_endercliente;
+    QAction* ac_listacliente;
+    QAction* ac_cPedido;
+    QAction* ac_cTrajeto;
+    QAction* ac_ondechamar;
+    QAction* ac_Consultaruasantigas;
+    QAction* ac_AntigoBanco;
+    QAction* ac_locacoes_motoqueiro;
+    QAction* ac_Motosemfoto;
+    QAction* ac_Cliente;
+    QAction* ac_Radio;
+    QAction* ac_MTurno;
+    QAction* ac_MExtrato;
+    QAction* ac_MnaoTrabalhando;
+    QAction* ac_MPlantao;
+    QAction* ac_RPedido;
+    QAction* ac_RFuncionario;
+    QAction* ac_RRadio;
+    QAction* ac_caixames;
+    QAction* ac_caixaano;
+    QAction* ac_RFinanceiro;
+    QAction* ac_REstatisticas;
+    QAction* ac_locacaodatas;
+    QAction* ac_locacoesRadio;
+    QAction* ac_RCliente;
+    QAction* ac_rdLocar;
+    QAction* ac_Rddevolver;
+    QAction* ac_Receber;
+    QAction* ac_CaixaUltimas24hs;
+    QAction* ac_Fechacaixa;
+    QAction* ac_resumoCaixaAberto;
+    QAction* ac_caixaPlantao;
+    QAction* ac_visualizaCaixaplantao;
+    QAction* ac_RecebimentoAvuso;
+    QAction* ac_valefuncionario;
+    QAction* ac_ConsultaUltimosCaixas;
+    QAction* ac_saidascaixa;
+    QAction* ac_Utilitarios;
+    QAction* ac_cMotoqueiro;
+    QAction* ac_ParceirosRadio;
+#ifndef ZELVORA_EARLY_BUILD
+    QAction* ac_ConsultaValeFuncionario;
+#endif
+    QAction* ac_FaturamentoMes;
+    QAction* ac_CorridasDiames;
+    QAction* ac_CorridasMesano;
+    QAction* ac_adminMotoqueiro;
+    QAction* ac_Backup;
+    QAction* ac_Lancamensalidade;
+    QAction* ac_lancamovindividual;
+    QAction* ac_Reciboconvenio;
+    QAction* ac_Faturamentodiames;
+    QAction* ac_bloqueiaMoto;
+    QAction* ac_atualizacadMoto;
+    QAction* ac_AtualizaLimiteMoto;
+    QAction* ac_InserefotoMoto;
+
+    // The execute handlers of the actions that have one.
+    void ac_CadastroExecute();
+    void ac_MotoqueiroExecute();
+    void ac_LogradouroExecute();
+    void ac_BairroExecute();
+    void ac_MotoqueiroesperaExecute();
+    void ac_AgendaExecute();
+    void ac_ReclamacaoClienteExecute();
+    void ac_cmovimento100CorridasExecute();
+    void ac_CCorridasDataExecute();
+    void ac_datasExecute();
+    void ac_cCorridasMesExecute();
+    void ac_relcorridasmesExecute();
+    void ac_cBairroExecute();
+    void ac_TurnoedataExecute();
+#ifndef ZELVORA_EARLY_BUILD
+    void ac_CorteziaExecute();
+#endif
+    void ac_NomeClieneExecute();
+    void ac_filtraclienteExecute();
+    void ac_enderclienteExecute();
+    void ac_listaclienteExecute();
+    void ac_cTrajetoExecute();
+    void ac_ondechamarExecute();
+    void ac_ConsultaruasantigasExecute();
+    void ac_AntigoBancoExecute();
+    void ac_locacoes_motoqueiroExecute();
+    void ac_MotosemfotoExecute();
+    void ac_MTurnoExecute();
+    void ac_MExtratoExecute();
+    void ac_MnaoTrabalhandoExecute();
+    void ac_caixamesExecute();
+    void ac_caixaanoExecute();
+    void ac_REstatisticasExecute();
+    void ac_locacaodatasExecute();
+    void ac_locacoesRadioExecute();
+    void ac_rdLocarExecute();
+    void ac_RddevolverExecute();
+    void ac_CaixaUltimas24hsExecute();
+    void ac_FechacaixaExecute();
+    void ac_resumoCaixaAbertoExecute();
+    void ac_caixaPlantaoExecute();
+    void ac_ConsultaCaixaExecute();   // bound to ac_visualizaCaixaplantao
+    void ac_RecebimentoAvusoExecute();
+    void ac_valefuncionarioExecute();
+    void ac_ConsultaUltimosCaixasExecute();
+    void ac_saidascaixaExecute();
+    void ac_ParceirosRadioExecute();
+#ifndef ZELVORA_EARLY_BUILD
+    void ac_ConsultaValeFuncionarioExecute();
+#endif
+    void ac_adminMotoqueiroExecute();
+    void ac_BackupExecute();
+    void ac_LancamensalidadeExecute();
+    void ac_lancamovindividualExecute();
+    void ac_ReciboconvenioExecute();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createCard();
+    void createPanel();
+    void createRadioList();
+    void createActions();
+    void fillLists();
+    // Reads IdAberturaCaixa from the open registers as last loaded (queried only when closed).
+    void leCaixaAberto();
+    // The key preview: the key-down guard, then Enter as a move to the next control.
+    bool previewKey(QWidget* receiver, QKeyEvent* event);
+    void connectExit(QWidget* box, void (TfrmPrincipal::*handler)());
+    void connectEnter(QWidget* box, void (TfrmPrincipal::*handler)());
+
+    QHash<QObject*, void (TfrmPrincipal::*)()> m_onExit, m_onEnter;
+    QList<QAction*> m_actions;
+    QList<QLineEdit*> m_edits;          // every plain edit box of the window (cleared by LimpaTela)
+    QWidget* m_centre = nullptr;
+    // The telephone whose customer the last look-up found; empty when it found none.
+    QString m_telefoneCliente;
 };
 
 extern TfrmPrincipal* frmPrincipal;

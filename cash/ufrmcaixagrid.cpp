@@ -1,0 +1,139 @@
+#include "cash/ufrmcaixagrid.h"
+#include "core/udmfinanceiro.h"
+#include "core/uservicos.h"
+#include "platform/datasetmodel.h"
+#include "platform/dbcontrols.h"
+#include "platform/guard.h"
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QVBoxLayout>
+
+TfrmcaixaGrid* frmcaixaGrid = nullptr;
+
+namespace {
+
+const QColor clMaroon(0x80, 0x00, 0x00);
+const QColor clGreen(0x00, 0x80, 0x00);
+
+void colour(QWidget* w, const QColor& background) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::WindowText, Qt::white);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QLabel* heading(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+TfrmcaixaGrid::TfrmcaixaGrid(QWidget* parent) : TForm(parent) {
+    setObjectName(QStringLiteral("frmcaixaGrid"));
+    setWindowTitle(QStringLiteral("Movimentação do caixa"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowState(Qt::WindowMaximized);
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setKeyPreview(true);
+
+    ds = DmFinanceiro->cdsCaixa;
+    auto text = [&](TDBText*& t, const char* name, const char* field) {
+        t = new TDBText(this);
+        t->setObjectName(QLatin1String(name));
+        t->setDataSet(ds);
+        t->setDataField(QLatin1String(field));
+        t->setMinimumWidth(110);
+        QFont f = t->font();
+        f.setPointSize(12);
+        f.setBold(true);
+        t->setFont(f);
+    };
+
+    auto* top = new QWidget(this);
+    top->setObjectName(QStringLiteral("Panel1"));
+    auto* title = heading(QStringLiteral("Movimentação do caixa no plantão"), top);
+    QFont tf = title->font();
+    tf.setPointSize(14);
+    title->setFont(tf);
+    text(dbtxtTotalCaixa, "dbtxtTotalCaixa", "TOTALRECEITA");
+    colour(dbtxtTotalCaixa, clMaroon);
+    text(dbtxtSaidasCaixa, "dbtxtSaidasCaixa", "VL_DESPESA");
+    colour(dbtxtSaidasCaixa, clGreen);
+    text(DbsaldoCaixa, "DbsaldoCaixa", "TotalSaldo");
+    colour(DbsaldoCaixa, clGreen);
+    text(dbtlancamentos, "dbtlancamentos", "TotalLancamento");
+    DateTimePicker = new QDateEdit(top);
+    DateTimePicker->setObjectName(QStringLiteral("DateTimePicker"));
+    DateTimePicker->setCalendarPopup(true);
+    DateTimePicker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+
+    auto* grid = new QGridLayout(top);
+    grid->addWidget(title, 0, 0, 1, 4);
+    grid->addWidget(DateTimePicker, 0, 4);
+    grid->addWidget(heading(QStringLiteral("Entradas "), top), 1, 0);
+    grid->addWidget(heading(QStringLiteral("Saidas"), top), 1, 1);
+    grid->addWidget(heading(QStringLiteral("Saldo Caixa"), top), 1, 2);
+    grid->addWidget(heading(QStringLiteral("Lançamentos"), top), 1, 3);
+    grid->addWidget(dbtxtTotalCaixa, 2, 0);
+    grid->addWidget(dbtxtSaidasCaixa, 2, 1);
+    grid->addWidget(DbsaldoCaixa, 2, 2);
+    grid->addWidget(dbtlancamentos, 2, 3);
+    grid->setColumnStretch(5, 1);
+
+    DBGrid1 = new TDBGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    QPalette gp = DBGrid1->palette();
+    gp.setColor(QPalette::Base, Qt::white);
+    DBGrid1->setPalette(gp);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->setDataSet(ds, {{QStringLiteral("RecNo"), QString()},
+                             {QStringLiteral("HORA"), QStringLiteral("Hs:")},
+                             {QStringLiteral("DS_TIPO_LANCAMENTO"), QStringLiteral("Lançamento")},
+                             {QStringLiteral("VL_LANCAMENTO"), QStringLiteral("Valor")},
+                             {QStringLiteral("NR_MATRICULA"), QStringLiteral("Moto")},
+                             {QStringLiteral("Usuario"), QStringLiteral("Funcionario")}});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(top);
+    layout->addWidget(DBGrid1, 1);
+}
+
+void TfrmcaixaGrid::FormCreate()
+{
+    const QDate hoje = QDate::currentDate();
+    {
+        const QSignalBlocker quiet(DateTimePicker);
+        DateTimePicker->setDate(hoje);
+    }
+    consultaDia(hoje);
+    Guard::connect(DateTimePicker, &QDateEdit::dateChanged, this, [this] { DateTimePickerChange(); });
+}
+
+void TfrmcaixaGrid::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    Q_UNUSED(key);
+    Q_UNUSED(shift);
+    TServicos::EnterporTab(this);
+}
+
+void TfrmcaixaGrid::DateTimePickerChange()
+{
+    consultaDia(DateTimePicker->date());
+}
+
+void TfrmcaixaGrid::consultaDia(const QDate& dia)
+{
+    const QString d = dia.toString(QStringLiteral("yyyy/MM/dd"));
+    ds->Close();
+    ds->Params(0).setAsString(d + QStringLiteral(" 00:00:00"));
+    ds->Params(1).setAsString(d + QStringLiteral(" 23:59:59"));
+    ds->Open();
+}

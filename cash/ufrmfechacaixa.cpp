@@ -1,0 +1,170 @@
+#include "cash/ufrmfechacaixa.h"
+#include "core/udm.h"
+#include "core/udmfinanceiro.h"
+#include "core/uservicos.h"
+#include "dispatch/ufrmprincipal.h"
+#include "platform/dataset.h"
+#include "platform/datasetmodel.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+#include "platform/report.h"
+#include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Tfrmfechacaixa* frmfechacaixa = nullptr;
+
+void VerificaCaixaAberto(TSQLQuery& qry, int caixa)
+{
+    bool aberto = false;
+    if (caixa >= 1) {
+        qry.Close();
+        qry.setSQL(QStringLiteral("select id_abertura_caixa from tb_abertura_caixa "
+                                  "where id_abertura_caixa = :acaixa and dt_fechamento is null {{FOR_UPDATE}}"));
+        qry.ParamByName(QStringLiteral("acaixa")).setAsInteger(caixa);
+        qry.Open();
+        aberto = !qry.IsEmpty();
+        qry.Close();
+    }
+    if (aberto) return;
+    DmFinanceiro->cdsfechacaixa->Close();
+    if (caixa < 1)
+        throw Exception(QStringLiteral("Não há caixa aberto. Nenhum lançamento foi feito."));
+    throw Exception(QStringLiteral("O caixa %1 não está mais aberto (foi fechado em outro terminal). "
+                                   "Nenhum lançamento foi feito.").arg(caixa));
+}
+
+Tfrmfechacaixa::Tfrmfechacaixa(QWidget* parent) : TForm(parent) {
+    setObjectName(QStringLiteral("frmfechacaixa"));
+    setWindowTitle(QStringLiteral("Fecha o caixa "));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setFixedSize(520, 260);
+
+    grdconsulta = new TDBGrid(this);
+    grdconsulta->setObjectName(QStringLiteral("grdconsulta"));
+    grdconsulta->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdconsulta->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdconsulta->horizontalHeader()->setStretchLastSection(true);
+
+    btnfechacaixa = new QPushButton(QStringLiteral("Fecha caixa "), this);
+    btnfechacaixa->setObjectName(QStringLiteral("btnfechacaixa"));
+    btnfechacaixa->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(grdconsulta, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnfechacaixa);
+    layout->addLayout(buttons);
+
+    Proc_FECHACAIXA = new TSQLStoredProc(DM->SQLConnection(), QStringLiteral("PRI_FECHAMENTO_CAIXA"), this);
+    Proc_FECHACAIXA->setObjectName(QStringLiteral("Proc_FECHACAIXA"));
+    Proc_FECHACAIXA->addParam(QStringLiteral("@PIntAberturaCaixa"), FieldType::Integer);
+    Proc_FECHACAIXA->addParam(QStringLiteral("@STATUSFECHAMENTO"), FieldType::Integer);
+
+    qryCaixaAberto = new TSQLQuery(DM->SQLConnection(), this);
+    qryCaixaAberto->setObjectName(QStringLiteral("qryCaixaAberto"));
+
+    grdconsulta->setDataSet(DmFinanceiro->cdsfechacaixa,
+                            {{QStringLiteral("usuario"), QStringLiteral("Funcionario")},
+                             {QStringLiteral("id_abertura_caixa"), QStringLiteral("Caixa")},
+                             {QStringLiteral("dt_abertura"), QStringLiteral("Data da abertura")}});
+
+    Guard::connect(btnfechacaixa, &QPushButton::clicked, this, [this] { btnfechacaixaClick(); });
+}
+
+Tfrmfechacaixa::~Tfrmfechacaixa() = default;
+
+void Tfrmfechacaixa::FormCreate()
+{
+    TClientDataSet* caixas = DmFinanceiro->cdsfechacaixa;
+    if (!caixas->Active())
+        caixas->Open();
+}
+
+void Tfrmfechacaixa::FormClose()
+{
+    // The main window opens it again when it next needs it.
+    DmFinanceiro->cdsfechacaixa->Close();
+}
+
+void Tfrmfechacaixa::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    Q_UNUSED(key);
+    Q_UNUSED(shift);
+    TServicos::EnterporTab(this);
+}
+
+void Tfrmfechacaixa::btnfechacaixaClick()
+{
+    TClientDataSet* caixas = DmFinanceiro->cdsfechacaixa;
+    // With no register listed there is nothing to close: the program goes on with the register it has.
+    if (!caixas->Active() || caixas->IsEmpty())
+        throw Exception(QStringLiteral("Não há caixa aberto para fechar."));
+
+    if (Msg::Question(QStringLiteral("Caixa"), QStringLiteral("Você confirma fechamento do caixa ?")) != Msg::Answer::Yes) {
+        close();
+        return;
+    }
+    FechaCaixa();
+
+    // The closing report: the movements of the register just closed, as FechaCaixa read them
+    // right before closing it.
+    TClientDataSet* movimentos = DmFinanceiro->cdsCaixaPlantao;
+    if (!movimentos->Active())
+        movimentos->Open();
+    const int caixa = m_caixaFechado;
+    movimentos->setFilter([caixa](const TClientDataSet& ds) {
+        return ds.FieldByName(QStringLiteral("ID_ABERTURA_CAIXA")).AsInteger() == caixa;
+    });
+    movimentos->setFiltered(true);
+    struct Unfilter {
+        TClientDataSet* ds;
+        ~Unfilter() { ds->setFiltered(false); }
+    } unfilter{movimentos};
+    DmFinanceiro->RvFECHACAIXA->ExecuteReport(QStringLiteral("rptFechamentoCaixa"));
+
+    Msg::Plain(QStringLiteral("O sistema será reiniciado para abertura de um novo caixa"));
+    close();
+    if (frmPrincipal)
+        frmPrincipal->close();
+}
+
+void Tfrmfechacaixa::FechaCaixa()
+{
+    TClientDataSet* caixas = DmFinanceiro->cdsfechacaixa;
+    const int caixa = caixas->IsEmpty() ? 0 : int(caixas->FieldByName(QStringLiteral("id_abertura_caixa")).AsInteger());
+    bool aberto = true;
+    {
+        // One unit: the register is still open, its movements are read for the report, it is
+        // closed; a posting at another desk comes wholly before (and is in both) or is refused.
+        Transaction t(*DM->SQLConnection());
+        try {
+            VerificaCaixaAberto(*qryCaixaAberto, caixa);
+        } catch (const Exception&) {
+            aberto = false;
+        }
+        if (aberto) {
+            DmFinanceiro->cdsCaixaPlantao->Close();
+            DmFinanceiro->cdsCaixaPlantao->Open();
+            Proc_FECHACAIXA->Params(0).setAsInteger(caixa);
+            Proc_FECHACAIXA->Params(1).setAsInteger(1);
+            Proc_FECHACAIXA->ExecProc();
+            t.commit();
+        }
+    }
+    if (!aberto) {
+        // Closed at another desk since the list was read: show the registers still open.
+        caixas->Close();
+        caixas->Open();
+        throw Exception(QStringLiteral("O caixa %1 já foi fechado em outro terminal; escolha um caixa aberto.").arg(caixa));
+    }
+    m_caixaFechado = caixa;
+
+    IdAberturaCaixa = 0;
+    caixas->Close();
+    caixas->Open();
+    Msg::Plain(QStringLiteral("Operação fechamento do caixa realizada com sucesso!"));
+}

@@ -1,0 +1,204 @@
+#include "cash/ufrmpagamentoavulso.h"
+#include "cash/ufrmfechacaixa.h"
+#include "core/ubusca.h"
+#include "core/udm.h"
+#include "core/udmrecibo.h"
+#include "core/ufrmlogin.h"
+#include "core/uservicos.h"
+#include "dispatch/ufrmprincipal.h"
+#include "platform/conversions.h"
+#include "platform/dataset.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+#include "platform/report.h"
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+int IdMovimentoMotoqueiro = 0;
+TfrmPagamentoavulso* frmPagamentoavulso = nullptr;
+
+namespace {
+const QString Caption = QStringLiteral("Pagamento avulso");
+}
+
+TfrmPagamentoavulso::TfrmPagamentoavulso(QWidget* parent) : TForm(parent) {
+    setObjectName(QStringLiteral("frmPagamentoavulso"));
+    setWindowTitle(QStringLiteral("Recebimento Avulso "));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setFixedSize(330, 140);
+    setKeyPreview(true);
+
+    cbbMotoqueiro = new QComboBox(this);
+    cbbMotoqueiro->setObjectName(QStringLiteral("cbbMotoqueiro"));
+    cbbMotoqueiro->setEditable(true);
+    cbbMotoqueiro->setInsertPolicy(QComboBox::NoInsert);
+    cbbMotoqueiro->setCompleter(nullptr);
+    cbbMotoqueiro->lineEdit()->setMaxLength(4);
+    ::setTag(cbbMotoqueiro, 1);
+    setImeName(cbbMotoqueiro, QStringLiteral("Matricula "));
+    edtValor = new QLineEdit(this);
+    edtValor->setObjectName(QStringLiteral("edtValor"));
+    edtValor->setMaxLength(2);
+    ::setTag(edtValor, 1);
+    setImeName(edtValor, QStringLiteral("Valor do lançamento"));
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setFixedSize(90, 80);
+    btnOk = new QPushButton(QStringLiteral("Lança"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnCancela = new QPushButton(QStringLiteral("&Cancela"), this);
+    btnCancela->setObjectName(QStringLiteral("btnCancela"));
+    for (QPushButton* b : {btnOk, btnCancela}) b->setAutoDefault(false);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Motoqueiro"), this), 0, 0);
+    grid->addWidget(cbbMotoqueiro, 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Valor"), this), 2, 0);
+    grid->addWidget(edtValor, 3, 0);
+    grid->addWidget(Image1, 0, 1, 4, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancela);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+    setTabOrder(cbbMotoqueiro, edtValor);
+    setTabOrder(edtValor, btnOk);
+    setTabOrder(btnOk, btnCancela);
+
+    qryAvulso = new TSQLQuery(DM->SQLConnection(), this);
+    qryAvulso->setObjectName(QStringLiteral("qryAvulso"));
+    qryLancacaixa = new TSQLQuery(DM->SQLConnection(), this);
+    qryLancacaixa->setObjectName(QStringLiteral("qryLancacaixa"));
+
+    Guard::connect(cbbMotoqueiro, &QComboBox::editTextChanged, this, [this] { cbbMotoqueiroChange(); });
+    Guard::connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+}
+
+void TfrmPagamentoavulso::FormCreate()
+{
+    QStringList motos = ListaMotoqueiros();
+    std::sort(motos.begin(), motos.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    const QSignalBlocker quiet(cbbMotoqueiro);
+    cbbMotoqueiro->addItems(motos);
+    cbbMotoqueiro->setCurrentIndex(-1);
+}
+
+void TfrmPagamentoavulso::FormShow()
+{
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void TfrmPagamentoavulso::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    Q_UNUSED(key);
+    Q_UNUSED(shift);
+    TServicos::EnterporTab(this);
+}
+
+void TfrmPagamentoavulso::cbbMotoqueiroChange()
+{
+    if (cbbMotoqueiro->currentText().isEmpty())
+        return;
+    TMotoqueiro motoqueiro;
+    BuscaMotoqueiro(cbbMotoqueiro->currentText(), motoqueiro);
+}
+
+void TfrmPagamentoavulso::btnOkClick()
+{
+    const Msg::Answer answer = Msg::Box(Caption, QStringLiteral("Você confirma o recebimento ?"),
+                                        Msg::Buttons::YesNoCancel, Msg::Icon::None);
+    if (answer != Msg::Answer::Yes) {
+        LimpaCampos();
+        return;
+    }
+    if (!ConfereRecebimento())
+        return;
+    {
+        // The credit, the cash entry and the register check are one unit: a failing step leaves
+        // nothing behind. Messages and printing wait for the commit.
+        Transaction t(*DM->SQLConnection());
+        VerificaCaixaAberto(*qryLancacaixa, IdAberturaCaixa);
+        LancaReciboAvulso();
+        LancaEntradaCaixa();
+        t.commit();
+    }
+    Msg::Plain(QString::number(IdMovimentoMotoqueiro));
+    ImprimeReciboAvulso();
+    close();
+}
+
+bool TfrmPagamentoavulso::ConfereRecebimento()
+{
+    const QString moto = cbbMotoqueiro->currentText();
+    const QString valor = edtValor->text();
+    bool valido = !moto.isEmpty() && !valor.isEmpty() && StrToInt(valor) > 0;
+    if (valido) {
+        qryAvulso->Close();
+        qryAvulso->setSQL(QStringLiteral("select nr_matricula from tb_motoqueiro where nr_matricula = :aMoto and dt_saida is null"));
+        qryAvulso->ParamByName(QStringLiteral("aMoto")).setAsInteger(StrToInt(moto));
+        qryAvulso->Open();
+        valido = !qryAvulso->IsEmpty();
+        qryAvulso->Close();
+    }
+    if (!valido)
+        Msg::Box(Caption, QStringLiteral("Informe um motoqueiro e um valor Valido para o recebimento "),
+                 Msg::Buttons::Ok, Msg::Icon::Information);
+    return valido;
+}
+
+void TfrmPagamentoavulso::LancaReciboAvulso()
+{
+    qryAvulso->Close();
+    qryAvulso->setSQL(QStringLiteral("DBO.PRI_RECIBO_AVULSO  :aMoto,:aTpCredito,:aValor,:aMovimento,:aUsuario"));
+    qryAvulso->ParamByName(QStringLiteral("aMoto")).setAsInteger(StrToInt(cbbMotoqueiro->currentText()));
+    qryAvulso->ParamByName(QStringLiteral("atpCredito")).setAsInteger(1);
+    qryAvulso->ParamByName(QStringLiteral("avalor")).setAsInteger(StrToInt(edtValor->text()));
+    qryAvulso->ParamByName(QStringLiteral("aMovimento")).setAsInteger(1);
+    qryAvulso->ParamByName(QStringLiteral("aUsuario")).setAsInteger(IdUsuarioLogado);
+    qryAvulso->Open();
+    // Read by value: no row, or a NULL id, raises the conversion error.
+    IdMovimentoMotoqueiro = int(qryAvulso->FieldValues(QStringLiteral("ID_MOVIMENTO_MOTOQUEIRO")).toLongLong());
+}
+
+void TfrmPagamentoavulso::LancaEntradaCaixa()
+{
+    const int valor = StrToInt(edtValor->text());
+    if (valor <= 0)
+        return;
+    qryLancacaixa->Close();
+    qryLancacaixa->setSQL(QStringLiteral("exec pri_movimento_Caixa :aidcaixa,:atipoLancamento,:aValor ,:aMatricula,:aUsuario"));
+    qryLancacaixa->ParamByName(QStringLiteral("aIdCaixa")).setAsInteger(IdAberturaCaixa);
+    qryLancacaixa->ParamByName(QStringLiteral("aTipolancamento")).setAsInteger(3);   // petty receipt
+    qryLancacaixa->ParamByName(QStringLiteral("aValor")).setAsMoney(Money::fromUnits(valor));
+    qryLancacaixa->ParamByName(QStringLiteral("aMatricula")).setAsInteger(StrToInt(cbbMotoqueiro->currentText()));
+    qryLancacaixa->ParamByName(QStringLiteral("aUsuario")).setAsInteger(IdUsuarioLogado);
+    qryLancacaixa->ExecSQL();
+}
+
+void TfrmPagamentoavulso::ImprimeReciboAvulso()
+{
+    TClientDataSet* recibo = DMRECIBO->cdsReciboAvulso;
+    recibo->Close();
+    recibo->Params(0).setAsInteger(IdMovimentoMotoqueiro);
+    recibo->Params(1).setAsInteger(StrToInt(cbbMotoqueiro->currentText()));
+    recibo->Open();
+    DMRECIBO->rvRecibo->ExecuteReport(QStringLiteral("rptreciboavulso"));
+}
+
+void TfrmPagamentoavulso::LimpaCampos()
+{
+    cbbMotoqueiro->setCurrentIndex(-1);
+    cbbMotoqueiro->setEditText(QString());
+    edtValor->clear();
+}

@@ -1,0 +1,162 @@
+#include "cash/ufrmsaidascaixa.h"
+#include "cash/ufrmfechacaixa.h"
+#include "core/ubusca.h"
+#include "core/udm.h"
+#include "core/udmbusca.h"
+#include "core/ufrmlogin.h"
+#include "core/uservicos.h"
+#include "dispatch/ufrmprincipal.h"
+#include "platform/conversions.h"
+#include "platform/dataset.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+int IdTipoLancamento = 0;
+Tfrmsaidascaixa* frmsaidascaixa = nullptr;
+
+namespace {
+
+// The text of the item chosen in a combo box's list: the item the box's text names (ignoring
+// case); empty when the text names none.
+QString itemEscolhido(const QComboBox* combo) {
+    const int i = combo->findText(combo->currentText(), Qt::MatchFixedString);
+    return i >= 0 ? combo->itemText(i) : QString();
+}
+
+} // namespace
+
+Tfrmsaidascaixa::Tfrmsaidascaixa(QWidget* parent) : TForm(parent) {
+    setObjectName(QStringLiteral("frmsaidascaixa"));
+    setWindowTitle(QStringLiteral("Despezas do caixa"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setFixedSize(360, 150);
+
+    cbbTipoLancamento = new QComboBox(this);
+    cbbTipoLancamento->setObjectName(QStringLiteral("cbbTipoLancamento"));
+    cbbTipoLancamento->setEditable(true);
+    cbbTipoLancamento->setInsertPolicy(QComboBox::NoInsert);
+    cbbTipoLancamento->setCompleter(nullptr);
+    ::setTag(cbbTipoLancamento, 1);
+    setImeName(cbbTipoLancamento, QString());
+    edtvalorlancamento = new QLineEdit(this);
+    edtvalorlancamento->setObjectName(QStringLiteral("edtvalorlancamento"));
+    edtvalorlancamento->setMaxLength(3);
+    ::setTag(edtvalorlancamento, 1);
+    setImeName(edtvalorlancamento, QString());
+    btnLancasaida = new QPushButton(QStringLiteral("&Lanca saida"), this);
+    btnLancasaida->setObjectName(QStringLiteral("btnLancasaida"));
+    btnCancela = new QPushButton(QStringLiteral("&Cancela"), this);
+    btnCancela->setObjectName(QStringLiteral("btnCancela"));
+    for (QPushButton* b : {btnLancasaida, btnCancela}) b->setAutoDefault(false);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Descrição do tipo de lançamento"), this), 0, 0, 1, 2);
+    grid->addWidget(cbbTipoLancamento, 1, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Valor "), this), 2, 0);
+    grid->addWidget(edtvalorlancamento, 3, 0);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnLancasaida);
+    buttons->addWidget(btnCancela);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+    setTabOrder(cbbTipoLancamento, edtvalorlancamento);
+    setTabOrder(edtvalorlancamento, btnLancasaida);
+    setTabOrder(btnLancasaida, btnCancela);
+
+    Proc_lancasaida = new TSQLStoredProc(DM->SQLConnection(), QStringLiteral("proc_lancadespezaCaixa"), this);
+    Proc_lancasaida->setObjectName(QStringLiteral("Proc_lancasaida"));
+    Proc_lancasaida->addParam(QStringLiteral("@ID_ABERTURA_CAIXA"), FieldType::Integer);
+    Proc_lancasaida->addParam(QStringLiteral("@ID_TIPO_LANCAMENTO"), FieldType::Integer);
+    Proc_lancasaida->addParam(QStringLiteral("@VL_LANCAMENTO"), FieldType::Money);
+    Proc_lancasaida->addParam(QStringLiteral("@ID_FUNCIONARIO"), FieldType::Integer);
+    qryCaixaAberto = new TSQLQuery(DM->SQLConnection(), this);
+    qryCaixaAberto->setObjectName(QStringLiteral("qryCaixaAberto"));
+
+    cbbTipoLancamento->installEventFilter(this);
+    edtvalorlancamento->installEventFilter(this);
+    Guard::connect(btnLancasaida, &QPushButton::clicked, this, [this] { btnLancasaidaClick(); });
+    Guard::connect(btnCancela, &QPushButton::clicked, this, [this] { btnCancelaClick(); });
+}
+
+void Tfrmsaidascaixa::FormCreate()
+{
+    cbbTipoLancamento->addItems(ListaTiposDespesa());
+    cbbTipoLancamento->setCurrentIndex(-1);
+}
+
+void Tfrmsaidascaixa::FormShow()
+{
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void Tfrmsaidascaixa::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    Q_UNUSED(key);
+    Q_UNUSED(shift);
+    TServicos::EnterporTab(this);
+}
+
+bool Tfrmsaidascaixa::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && (watched == cbbTipoLancamento || watched == edtvalorlancamento)) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            Guard::run([this] { cbbTipoLancamentoExit(); });
+    }
+    return TForm::eventFilter(watched, event);
+}
+
+void Tfrmsaidascaixa::cbbTipoLancamentoExit()
+{
+    const QString item = itemEscolhido(cbbTipoLancamento);
+    if (item.isEmpty())
+        return;
+    TClientDataSet* tipos = DMBUSCA->cdsTipoLancamento;
+    if (tipos->Locate(QStringLiteral("ds_tipo_lancamento"), item, LocateOption::CaseInsensitive | LocateOption::PartialKey))
+        IdTipoLancamento = int(tipos->FieldByName(QStringLiteral("id_tipo_lancamento")).AsInteger());
+}
+
+void Tfrmsaidascaixa::btnLancasaidaClick()
+{
+    TServicos::tag(this);
+    if (Msg::Question(QStringLiteral("Vale"),
+                      QStringLiteral("Um valor será lançado como despeza no caixa,os dados estao corretos   ?")) != Msg::Answer::Yes) {
+        close();
+        return;
+    }
+    LancaSaida();
+}
+
+void Tfrmsaidascaixa::LancaSaida()
+{
+    const int valor = StrToInt(edtvalorlancamento->text());
+    {
+        Transaction t(*DM->SQLConnection());
+        VerificaCaixaAberto(*qryCaixaAberto, IdAberturaCaixa);
+        Proc_lancasaida->Params(0).setAsInteger(IdAberturaCaixa);
+        Proc_lancasaida->Params(1).setAsInteger(IdTipoLancamento);
+        Proc_lancasaida->Params(2).setAsMoney(Money::fromUnits(valor));
+        Proc_lancasaida->Params(3).setAsInteger(IdUsuarioLogado);
+        Proc_lancasaida->ExecProc();
+        t.commit();
+    }
+    cbbTipoLancamento->setCurrentIndex(-1);
+    cbbTipoLancamento->setEditText(QString());
+    edtvalorlancamento->clear();
+    Msg::Plain(QStringLiteral("Lancamento realizado com sucesso!"));
+}
+
+void Tfrmsaidascaixa::btnCancelaClick()
+{
+    close();
+}

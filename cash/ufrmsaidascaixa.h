@@ -1,0 +1,42 @@
+#pragma once
+// Tfrmsaidascaixa: an expense paid out of the open cash register, of a chosen expense type, in
+// whole reais. The form stays open for the next expense.
+#include "core/tform.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class TSQLQuery;
+class TSQLStoredProc;
+
+// The expense type found last on the expense form (0 at start); kept after a posting and across
+// openings of the form.
+extern int IdTipoLancamento;
+
+class Tfrmsaidascaixa : public TForm {
+    Q_OBJECT
+public:
+    explicit Tfrmsaidascaixa(QWidget* parent = nullptr);
+
+    QComboBox* cbbTipoLancamento;
+    QLineEdit* edtvalorlancamento;
+    QPushButton* btnLancasaida;
+    QPushButton* btnCancela;
+    // proc_lancadespezaCaixa @ID_ABERTURA_CAIXA, @ID_TIPO_LANCAMENTO, @VL_LANCAMENTO, @ID_FUNCIONARIO
+    TSQLStoredProc* Proc_lancasaida;
+    TSQLQuery* qryCaixaAberto;   // the check that the register is still open
+
+    // On leaving the type box or the value box: the chosen type's id into IdTipoLancamento.
+    void cbbTipoLancamentoExit();
+    void btnLancasaidaClick();
+    void LancaSaida();
+    void btnCancelaClick();
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+extern Tfrmsaidascaixa* frmsaidascaixa;

@@ -1,0 +1,163 @@
+#include "cash/ufrmvalefuncionario.h"
+#include "cash/ufrmfechacaixa.h"
+#include "core/ubusca.h"
+#include "core/udm.h"
+#include "core/udmbusca.h"
+#include "core/uservicos.h"
+#include "dispatch/ufrmprincipal.h"
+#include "platform/conversions.h"
+#include "platform/dataset.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+int IdFuncionario = 0;
+Tfrmvalefuncionario* frmvalefuncionario = nullptr;
+
+namespace {
+
+// The text of the item chosen in a combo box's list: the item the box's text names (ignoring
+// case); empty when the text names none.
+QString itemEscolhido(const QComboBox* combo) {
+    const int i = combo->findText(combo->currentText(), Qt::MatchFixedString);
+    return i >= 0 ? combo->itemText(i) : QString();
+}
+
+} // namespace
+
+Tfrmvalefuncionario::Tfrmvalefuncionario(QWidget* parent) : TForm(parent) {
+    setObjectName(QStringLiteral("frmvalefuncionario"));
+    setWindowTitle(QStringLiteral("Vale de funcionario"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setFixedSize(360, 150);
+    setKeyPreview(true);
+
+    cbbfuncionario = new QComboBox(this);
+    cbbfuncionario->setObjectName(QStringLiteral("cbbfuncionario"));
+    cbbfuncionario->setEditable(true);
+    cbbfuncionario->setInsertPolicy(QComboBox::NoInsert);
+    cbbfuncionario->setCompleter(nullptr);
+    ::setTag(cbbfuncionario, 1);
+    setImeName(cbbfuncionario, QStringLiteral("Nome do funcionario"));
+    edtvalor = new QLineEdit(this);
+    edtvalor->setObjectName(QStringLiteral("edtvalor"));
+    edtvalor->setMaxLength(3);
+    ::setTag(edtvalor, 1);
+    setImeName(edtvalor, QStringLiteral("Valor do vale "));
+    btnOk = new QPushButton(QStringLiteral("Lança vale"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnCancela = new QPushButton(QStringLiteral("Cancela"), this);
+    btnCancela->setObjectName(QStringLiteral("btnCancela"));
+    for (QPushButton* b : {btnOk, btnCancela}) b->setAutoDefault(false);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Funcionario"), this), 0, 0, 1, 2);
+    grid->addWidget(cbbfuncionario, 1, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Valor"), this), 2, 0);
+    grid->addWidget(edtvalor, 3, 0);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancela);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+    setTabOrder(cbbfuncionario, edtvalor);
+    setTabOrder(edtvalor, btnOk);
+    setTabOrder(btnOk, btnCancela);
+
+    Proc_lancaVale = new TSQLStoredProc(DM->SQLConnection(), QStringLiteral("proc_lancadespezaCaixa"), this);
+    Proc_lancaVale->setObjectName(QStringLiteral("Proc_lancaVale"));
+    Proc_lancaVale->addParam(QStringLiteral("@ID_ABERTURA_CAIXA"), FieldType::Integer);
+    Proc_lancaVale->addParam(QStringLiteral("@ID_TIPO_LANCAMENTO"), FieldType::Integer);
+    Proc_lancaVale->addParam(QStringLiteral("@VL_LANCAMENTO"), FieldType::Money);
+    Proc_lancaVale->addParam(QStringLiteral("@ID_FUNCIONARIO"), FieldType::Integer);
+    qryCaixaAberto = new TSQLQuery(DM->SQLConnection(), this);
+    qryCaixaAberto->setObjectName(QStringLiteral("qryCaixaAberto"));
+
+    cbbfuncionario->installEventFilter(this);
+    Guard::connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+    Guard::connect(btnCancela, &QPushButton::clicked, this, [this] { btnCancelaClick(); });
+}
+
+void Tfrmvalefuncionario::FormCreate()
+{
+    cbbfuncionario->addItems(ListaUsuarios());
+    cbbfuncionario->setCurrentIndex(-1);
+}
+
+void Tfrmvalefuncionario::FormShow()
+{
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void Tfrmvalefuncionario::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    Q_UNUSED(key);
+    Q_UNUSED(shift);
+    TServicos::EnterporTab(this);
+}
+
+bool Tfrmvalefuncionario::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && watched == cbbfuncionario) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            Guard::run([this] { cbbfuncionarioExit(); });
+    }
+    return TForm::eventFilter(watched, event);
+}
+
+void Tfrmvalefuncionario::cbbfuncionarioExit()
+{
+    const QString item = itemEscolhido(cbbfuncionario);
+    if (item.isEmpty())
+        return;
+    TClientDataSet* usuarios = DMBUSCA->cdsConsultausuario;
+    if (usuarios->Locate(QStringLiteral("usuario"), item, LocateOption::CaseInsensitive | LocateOption::PartialKey))
+        IdFuncionario = int(usuarios->FieldByName(QStringLiteral("id_usuario")).AsInteger());
+}
+
+void Tfrmvalefuncionario::btnOkClick()
+{
+    TServicos::tag(this);
+    if (Msg::Question(QStringLiteral("Vale "),
+                      QStringLiteral("Um valor será lançado como vale para o funcionario,os dados estao corretos   ?")) == Msg::Answer::Yes) {
+        LancaVale();
+    } else {
+        cbbfuncionario->setCurrentIndex(-1);
+        cbbfuncionario->setEditText(QString());
+        edtvalor->clear();
+    }
+}
+
+void Tfrmvalefuncionario::LancaVale()
+{
+    const int valor = StrToInt(edtvalor->text());
+    {
+        Transaction t(*DM->SQLConnection());
+        VerificaCaixaAberto(*qryCaixaAberto, IdAberturaCaixa);
+        Proc_lancaVale->Params(0).setAsInteger(IdAberturaCaixa);
+        Proc_lancaVale->Params(1).setAsInteger(5);   // the expense type of an employee advance
+        Proc_lancaVale->Params(2).setAsMoney(Money::fromUnits(valor));
+        Proc_lancaVale->Params(3).setAsInteger(IdFuncionario);
+        Proc_lancaVale->ExecProc();
+        t.commit();
+    }
+    IdFuncionario = 0;
+    edtvalor->clear();
+    Msg::Plain(QStringLiteral("Lançamento realizado com sucesso!"));
+    close();
+}
+
+void Tfrmvalefuncionario::btnCancelaClick()
+{
+    close();
+}

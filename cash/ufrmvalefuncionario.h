@@ -1,0 +1,42 @@
+#pragma once
+// Tfrmvalefuncionario: an advance paid to an employee (an operator) out of the open cash register,
+// booked as an expense of type 5 carrying the employee's id. Closes after a posting.
+#include "core/tform.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class TSQLQuery;
+class TSQLStoredProc;
+
+// The user id of the employee found last on the advance form (0 at start); back to 0 after each
+// advance.
+extern int IdFuncionario;
+
+class Tfrmvalefuncionario : public TForm {
+    Q_OBJECT
+public:
+    explicit Tfrmvalefuncionario(QWidget* parent = nullptr);
+
+    QComboBox* cbbfuncionario;
+    QLineEdit* edtvalor;
+    QPushButton* btnOk;
+    QPushButton* btnCancela;
+    // proc_lancadespezaCaixa @ID_ABERTURA_CAIXA, @ID_TIPO_LANCAMENTO, @VL_LANCAMENTO, @ID_FUNCIONARIO
+    TSQLStoredProc* Proc_lancaVale;
+    TSQLQuery* qryCaixaAberto;   // the check that the register is still open
+
+    // On leaving the employee box: the chosen employee's id into IdFuncionario.
+    void cbbfuncionarioExit();
+    void btnOkClick();
+    void LancaVale();
+    void btnCancelaClick();
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+extern Tfrmvalefuncionario* frmvalefuncionario;

@@ -1,0 +1,442 @@
+#include "riders/ufrmradiodevolucao.h"
+
+#include "core/ubusca.h"
+#include "core/udm.h"
+#include "core/udmlocacao.h"
+#include "core/udmrecibo.h"
+#include "core/ufrmlogin.h"
+#include "core/uservicos.h"
+#include "dispatch/ufrmprincipal.h"
+#include "platform/conversions.h"
+#include "platform/datasetmodel.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <functional>
+#include <memory>
+
+TfrmRadioDevolucao* frmRadioDevolucao = nullptr;
+int IdLocacaoDevolucao = 0;
+
+namespace {
+
+const QColor clNavy(0x00, 0x00, 0x80);
+const QColor clMaroon(0x80, 0x00, 0x00);
+const QColor clBlue(0x00, 0x00, 0xFF);
+
+// ------------------------------------------------------------------------- the posting
+
+// The queries the posting runs through: the rental module's on its own connection, fresh ones on
+// any other connection (another desk's, in the tests of two desks at once).
+struct Componentes {
+    std::unique_ptr<QObject> dono;
+    TSQLQuery* QryLancaDevoluca = nullptr;
+    TSQLQuery* qryMovMotoqueiro = nullptr;
+    TSQLQuery* qrylancaCaixa = nullptr;
+};
+
+Componentes componentes(Database& db) {
+    Componentes c;
+    if (dmLocacao && dmLocacao->QryLancaDevoluca->database() == &db) {
+        c.QryLancaDevoluca = dmLocacao->QryLancaDevoluca;
+        c.qryMovMotoqueiro = dmLocacao->qryMovMotoqueiro;
+        c.qrylancaCaixa = dmLocacao->qrylancaCaixa;
+        return c;
+    }
+    c.dono = std::make_unique<QObject>();
+    c.QryLancaDevoluca = new TSQLQuery(&db, c.dono.get());
+    c.qryMovMotoqueiro = new TSQLQuery(&db, c.dono.get());
+    c.qrylancaCaixa = new TSQLQuery(&db, c.dono.get());
+    return c;
+}
+
+// The return record: the rental closes and the radio's status becomes 5 (returned).
+void GravaDevolucao(const Componentes& c, const TDevolucaoRadioPostada& d) {
+    TSQLQuery* q = c.QryLancaDevoluca;
+    q->Close();
+    q->clearSQL();
+    q->setSQL(QStringLiteral("exec pri_devolucao :aIdLocacao,:aUsuario,:aVlpagamento,:aIdstatusRadio"));
+    q->ParamByName(QStringLiteral("aIdlocacao")).setAsInteger(d.idLocacao);
+    q->ParamByName(QStringLiteral("aUsuario")).setAsInteger(d.usuario);
+    q->ParamByName(QStringLiteral("avlPagamento")).setAsMoney(d.pagamento);
+    q->ParamByName(QStringLiteral("aIdstatusRadio")).setAsInteger(5);
+    q->ExecSQL();
+}
+
+// The credit of the payment on the rider's account, for every return, also of 0.
+void LancaMovimentoMotoqueiro(const Componentes& c, const TDevolucaoRadioPostada& d) {
+    TSQLQuery* q = c.qryMovMotoqueiro;
+    q->Close();
+    q->clearSQL();
+    q->setSQL(QStringLiteral(
+        "exec pri_motoqueiro_movimento :aMatricula,:aidlocacao,:atipocredito,:aPagamento,:atipomovimento,:aUsuario"));
+    q->ParamByName(QStringLiteral("aMatricula")).setAsInteger(d.matricula);
+    q->ParamByName(QStringLiteral("aIdLocacao")).setAsInteger(d.idLocacao);
+    q->ParamByName(QStringLiteral("atipocredito")).setAsInteger(1);
+    q->ParamByName(QStringLiteral("aPagamento")).setAsMoney(d.pagamento);
+    q->ParamByName(QStringLiteral("aTipoMovimento")).setAsInteger(1);
+    q->ParamByName(QStringLiteral("aUsuario")).setAsInteger(d.usuario);
+    q->Open();
+    q->Close();
+}
+
+// The cash entry of the payment (type 2), only when something was paid.
+void LancaCaixa(const Componentes& c, const TDevolucaoRadioPostada& d) {
+    if (d.pagamento <= Money()) return;
+    TSQLQuery* q = c.qrylancaCaixa;
+    q->Close();
+    q->clearSQL();
+    q->setSQL(QStringLiteral("exec pri_movimento_Caixa :aidcaixa,:atipoLancamento,:aValor ,:aMatricula,:aUsuario"));
+    q->ParamByName(QStringLiteral("aIdCaixa")).setAsInteger(d.caixa);
+    q->ParamByName(QStringLiteral("aTipolancamento")).setAsInteger(2);
+    q->ParamByName(QStringLiteral("aValor")).setAsMoney(d.pagamento);
+    q->ParamByName(QStringLiteral("aMatricula")).setAsInteger(d.matricula);
+    q->ParamByName(QStringLiteral("aUsuario")).setAsInteger(d.usuario);
+    q->ExecSQL();
+}
+
+// ------------------------------------------------------------------------- controls
+
+void setTextColor(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+void upperCase(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        const QString upper = text.toUpper();
+        if (upper == text) return;
+        const int cursor = edit->cursorPosition();
+        edit->setText(upper);
+        edit->setCursorPosition(cursor);
+    });
+}
+
+// Sees every key released while the screen is up, once per key: at the control the key went to
+// (the screen itself when nothing has the focus).
+class KeyUpFilter : public QObject {
+public:
+    KeyUpFilter(QWidget* window, std::function<void(const QKeyEvent*)> handler)
+        : QObject(window), m_window(window), m_handler(std::move(handler)) { qApp->installEventFilter(this); }
+    ~KeyUpFilter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease && watched->isWidgetType() && m_window->isVisible()) {
+            auto* w = static_cast<QWidget*>(watched);
+            QWidget* target = m_window->focusWidget() ? m_window->focusWidget() : m_window;
+            if (w == target && w->window() == m_window) m_handler(static_cast<QKeyEvent*>(event));
+        }
+        return false;
+    }
+private:
+    QWidget* m_window;
+    std::function<void(const QKeyEvent*)> m_handler;
+};
+
+} // namespace
+
+void PostaDevolucaoRadio(Database& db, const TDevolucaoRadioPostada& devolucao) {
+    const Componentes c = componentes(db);
+    Transaction t(db);
+    GravaDevolucao(c, devolucao);
+    LancaMovimentoMotoqueiro(c, devolucao);
+    LancaCaixa(c, devolucao);
+    t.commit();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TfrmRadioDevolucao::TfrmRadioDevolucao(QWidget* parent) : TForm(parent) {
+    setObjectName(QStringLiteral("frmRadioDevolucao"));
+    setWindowTitle(QStringLiteral("Devolução de Rádio"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(835, 558);
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setKeyPreview(true);
+
+    QFont bold(QStringLiteral("Tahoma"), 10, QFont::Bold);
+    auto edit = [&](QLineEdit*& box, const char* name, const QString& label, int x, int y, int w) {
+        auto* caption = new QLabel(label, this);
+        caption->setGeometry(x, y, w + 40, 16);
+        box = new QLineEdit(this);
+        box->setObjectName(QLatin1String(name));
+        box->setFont(bold);
+        box->setGeometry(x, y + 16, w, 24);
+        caption->setBuddy(box);
+    };
+    auto required = [](QLineEdit* box, const QString& label) {
+        ::setTag(box, 1);
+        setImeName(box, label);
+    };
+
+    // The required fields first, in the order of the required-field check.
+    edit(edtMatricula, "edtMatricula", QStringLiteral("&Matricula:"), 12, 10, 80);
+    required(edtMatricula, QStringLiteral("Matricula"));
+    edtMatricula->setMaxLength(4);
+    upperCase(edtMatricula);
+    setTextColor(edtMatricula, clNavy);
+    edtMatricula->installEventFilter(this);
+    edit(edtMotoqueiro, "edtMotoqueiro", QStringLiteral("&Motoqueiro:"), 110, 10, 380);
+    required(edtMotoqueiro, QStringLiteral("Motoqueiro"));
+    edit(edtRadio, "edtRadio", QStringLiteral("&Radio:"), 12, 60, 80);
+    required(edtRadio, QStringLiteral("Rádio"));
+    edtRadio->setMaxLength(3);
+    edit(edtSerialradio, "edtSerialradio", QStringLiteral("&Serial"), 110, 60, 160);
+    required(edtSerialradio, QStringLiteral("Serial"));
+    for (QLineEdit* e : {edtMotoqueiro, edtRadio, edtSerialradio}) {
+        setTextColor(e, clNavy);
+        e->setFocusPolicy(Qt::ClickFocus);
+    }
+
+    edit(edtvalorpagamento, "edtvalorpagamento", QStringLiteral("Pagamento"), 12, 110, 80);
+    edtvalorpagamento->setMaxLength(2);
+    upperCase(edtvalorpagamento);
+    {
+        QPalette p = edtvalorpagamento->palette();
+        p.setColor(QPalette::Base, Qt::white);
+        edtvalorpagamento->setPalette(p);
+    }
+    btnLocar = new QPushButton(QStringLiteral("&Devolver"), this);
+    btnLocar->setObjectName(QStringLiteral("btnLocar"));
+    btnLocar->setGeometry(12, 170, 90, 28);
+    btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    btnCancelar->setGeometry(108, 170, 90, 28);
+    for (QPushButton* b : {btnLocar, btnCancelar}) b->setAutoDefault(false);
+
+    edit(edtcategoriaDiaria, "edtcategoriaDiaria", QStringLiteral("Categoria Diaria"), 500, 10, 230);
+    edit(edtvalorlocacao, "edtvalorlocacao", QStringLiteral("Valor da locação"), 500, 60, 110);
+    edit(edtlimitedebito, "edtlimitedebito", QStringLiteral("Limite "), 620, 60, 110);
+    edit(edtproxlimite, "edtproxlimite", QStringLiteral("Proximo limite"), 620, 110, 110);
+    edit(edtultimalocao, "edtultimalocao", QStringLiteral("Ultima Locação"), 280, 60, 210);
+    edit(edttotallocacaomes, "edttotallocacaomes", QStringLiteral("Total Mês"), 110, 110, 110);
+    edit(edttotallocacao, "edttotallocacao", QStringLiteral("Total de locações"), 230, 110, 110);
+    edit(edtsaldoatual, "edtsaldoatual", QStringLiteral("Saldo atual"), 350, 110, 110);
+    edit(edtnovosaldo, "edtnovosaldo", QStringLiteral("Novo saldo"), 500, 110, 110);
+    edit(edtobs, "edtobs", QStringLiteral("Obs:"), 330, 170, 400);
+    for (QLineEdit* e : {edtcategoriaDiaria, edtvalorlocacao, edtproxlimite, edtultimalocao, edttotallocacaomes,
+                         edttotallocacao, edtsaldoatual})
+        setTextColor(e, clMaroon);
+    for (QLineEdit* e : {edtlimitedebito, edtnovosaldo}) setTextColor(e, clBlue);
+    for (QLineEdit* e : {edtcategoriaDiaria, edtvalorlocacao, edtlimitedebito, edtproxlimite, edtsaldoatual,
+                         edtnovosaldo, edtobs})
+        e->setReadOnly(true);
+    for (QLineEdit* e : {edtultimalocao, edttotallocacaomes, edttotallocacao}) e->setFocusPolicy(Qt::ClickFocus);
+
+    grdconsulta = new TDBGrid(this);
+    grdconsulta->setObjectName(QStringLiteral("grdconsulta"));
+    grdconsulta->setGeometry(12, 230, 727, 316);
+    grdconsulta->setFocusPolicy(Qt::NoFocus);
+    grdconsulta->setDataSet(dmLocacao ? dmLocacao->cdslistaLocados : nullptr,
+                            {{QStringLiteral("nr_matricula"), QStringLiteral("Moto"), 67},
+                             {QStringLiteral("dt_locacao"), QStringLiteral("Retirada"), 515},
+                             {QStringLiteral("id_locacao"), QStringLiteral("Locação"), 104}});
+
+    lstRadioLocado = new QListWidget(this);
+    lstRadioLocado->setObjectName(QStringLiteral("lstRadioLocado"));
+    lstRadioLocado->setGeometry(835 - 83, 0, 83, 558);
+    lstRadioLocado->setFrameShape(QFrame::NoFrame);
+    lstRadioLocado->setFocusPolicy(Qt::NoFocus);
+
+    pnlfoto = new QFrame(this);
+    pnlfoto->setObjectName(QStringLiteral("pnlfoto"));
+    pnlfoto->setGeometry(640, 160, 90, 60);
+    pnlfoto->hide();
+    Image1 = new QLabel(pnlfoto);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setGeometry(0, 0, 90, 60);
+
+    Guard::connect(edtMatricula, &QLineEdit::textChanged, this, [this] { edtMatriculaChange(); });
+    Guard::connect(edtvalorpagamento, &QLineEdit::textChanged, this, [this] { edtvalorpagamentoChange(); });
+    Guard::connect(btnLocar, &QPushButton::clicked, this, [this] { btnLocarClick(); });
+    new KeyUpFilter(this, [this](const QKeyEvent* k) {
+        Guard::run([this, k] { FormKeyUp(k->key(), k->modifiers()); });
+    });
+}
+
+TfrmRadioDevolucao::~TfrmRadioDevolucao() = default;
+
+bool TfrmRadioDevolucao::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edtMatricula && event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        const QString text = k->text();
+        // Keys that type no character (arrows, Delete, Tab) keep their meaning.
+        if (!text.isEmpty() && k->key() != Qt::Key_Delete && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) {
+            QChar key = text.at(0);
+            edtMatriculaKeyPress(key);
+            if (key.isNull()) return true;
+        }
+    }
+    return TForm::eventFilter(watched, event);
+}
+
+void TfrmRadioDevolucao::PreencheRadiosLocados() {
+    const QStringList radios = ListaRadiosLocados();
+    lstRadioLocado->clear();
+    lstRadioLocado->addItems(radios);
+}
+
+void TfrmRadioDevolucao::FormCreate() {
+    TServicos::EnterporTab(this);
+    PreencheRadiosLocados();
+}
+
+void TfrmRadioDevolucao::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
+    Q_UNUSED(key);
+    Q_UNUSED(shift);
+    PreencheRadiosLocados();
+}
+
+void TfrmRadioDevolucao::FormKeyUp(int key, Qt::KeyboardModifiers shift) {
+    Q_UNUSED(key);
+    Q_UNUSED(shift);
+    PreencheRadiosLocados();
+}
+
+void TfrmRadioDevolucao::edtMatriculaKeyPress(QChar& key) {
+    if ((key < u'0' || key > u'9') && key != QChar(8)) key = QChar();
+}
+
+// ------------------------------------------------------------------------- look-up
+
+void TfrmRadioDevolucao::edtMatriculaChange() {
+    const QString matricula = edtMatricula->text();
+    TDevolucaoRadio devolucao;
+    BuscaDevolucaoRadio(matricula, devolucao);
+    if (matricula.size() >= 4) {
+        if (!devolucao.nm_motoqueiro.isEmpty()) {
+            edtMotoqueiro->setText(devolucao.nm_motoqueiro);
+            edtRadio->setText(devolucao.cd_radio);
+            edtSerialradio->setText(devolucao.NR_SERIAL);
+            edtcategoriaDiaria->setText(devolucao.Categoria_diaria);
+            edtvalorlocacao->setText(devolucao.valor_locacao.toPlainString());
+            edtlimitedebito->setText(devolucao.vl_limite_debito.toPlainString());
+            edtproxlimite->setText(devolucao.vl_limite_debito.toPlainString());
+            IdLocacaoDevolucao = devolucao.id_locacao;
+            m_matriculaDevolucao = StrToIntDef(matricula, 0);
+        } else {
+            Msg::Plain(QStringLiteral("Não existem locaçoes para o motoqueiro "));
+            LimpaTela();
+        }
+    }
+
+    const QString agora = edtMatricula->text();
+    TMotoqueiro saldo;
+    BuscaSaldoMotoqueiro(agora, saldo);
+    edtsaldoatual->setText(saldo.Vl_Saldo.toPlainString());
+    edtnovosaldo->setText(saldo.Vl_NovoSaldo.toPlainString());
+    TTotalLocacoes totais;
+    BuscaTotalLocacoes(agora, totais);
+    edttotallocacao->setText(totais.total);
+    TTotalLocacoes mes;
+    BuscaTotalLocacoesMes(agora, mes);
+    edttotallocacaomes->setText(mes.total_mes);
+    TMotoqueiro ultima;
+    BuscaUltimaLocacao(agora, ultima);
+    edtultimalocao->setText(ultima.dt_locacao);
+
+    if (!agora.isEmpty()) {
+        TClientDataSet* ds = dmLocacao->cdslistaLocados;
+        ds->Open();
+        ds->Locate(QStringLiteral("Nr_matricula"), agora);
+    }
+}
+
+void TfrmRadioDevolucao::edtvalorpagamentoChange() {
+    // Compared as text: "00", "05" and "5" recompute, "" and "0" do not.
+    if (edtvalorpagamento->text() > QStringLiteral("0")) {
+        const Money novo = StrToMoney(edtsaldoatual->text()) + StrToMoney(edtvalorpagamento->text())
+                           - StrToMoney(edtvalorlocacao->text());
+        edtnovosaldo->setText(novo.toPlainString());
+    }
+}
+
+// ------------------------------------------------------------------------- the return
+
+void TfrmRadioDevolucao::btnLocarClick() {
+    const QString faltam = TServicos::missingRequiredFields(this);
+    if (!faltam.isEmpty())
+        throw Exception(QStringLiteral("Não existem locaçoes para o motoqueiro:") + QChar(13) + faltam);
+    ConfirmaDevolucao();
+}
+
+TDevolucaoRadioPostada TfrmRadioDevolucao::DadosDevolucao() const {
+    // Only for the rider whose rental the screen shows, and only while the box still holds that number.
+    if (m_matriculaDevolucao == 0 || IdLocacaoDevolucao == 0 || StrToIntDef(edtMatricula->text(), -1) != m_matriculaDevolucao)
+        throw Exception(QStringLiteral("A matrícula foi alterada depois da consulta da locação: informe a matrícula do motoqueiro novamente."));
+    static const QRegularExpression inteiro(QStringLiteral("^[0-9]{1,2}$"));
+    if (!inteiro.match(edtvalorpagamento->text()).hasMatch())
+        throw Exception(QStringLiteral("Pagamento inválido: informe o valor pago em reais inteiros, de 0 a 99."));
+    TDevolucaoRadioPostada d;
+    d.idLocacao = IdLocacaoDevolucao;
+    d.matricula = m_matriculaDevolucao;
+    d.usuario = IdUsuarioLogado;
+    d.pagamento = Money::fromUnits(StrToInt(edtvalorpagamento->text()));
+    d.caixa = IdAberturaCaixa;
+    return d;
+}
+
+void TfrmRadioDevolucao::ConfirmaDevolucao() {
+    if (edtvalorpagamento->text().isEmpty()) edtvalorpagamento->setText(QStringLiteral("0"));
+    DadosDevolucao();   // refuses before the question what could not be posted
+    const Msg::Answer resposta = Msg::Box(QStringLiteral("Devolução de Rádio"), QStringLiteral("Confirma a devolução do Rádio ?"),
+                                          Msg::Buttons::YesNoCancel, Msg::Icon::None);
+    if (resposta == Msg::Answer::Yes) {
+        ProcessaDevolucao();
+        LimpaTela();
+    } else if (resposta == Msg::Answer::No) {
+        LimpaTela();
+    } else {
+        close();
+    }
+}
+
+void TfrmRadioDevolucao::ProcessaDevolucao() {
+    const TDevolucaoRadioPostada devolucao = DadosDevolucao();
+    PostaDevolucaoRadio(*DM->SQLConnection(), devolucao);
+
+    // The return is stored: a receipt that cannot be printed is reported and the screen still
+    // clears for the next rider.
+    if (devolucao.pagamento > Money()) {
+        try {
+            ImprimeRecibo(devolucao);
+        } catch (...) {
+            Guard::showCurrentException();
+        }
+    }
+    LimpaTela();
+}
+
+void TfrmRadioDevolucao::ImprimeRecibo(const TDevolucaoRadioPostada& devolucao) {
+    if (Msg::Question(QStringLiteral("Recibo"),
+                      QStringLiteral("Gostaria de imprimir um comprovante de pagamento para o Motoqueiro agora ?"))
+        == Msg::Answer::Yes) {
+        TClientDataSet* ds = DMRECIBO->cdsReciboDiaria;
+        ds->Close();
+        ds->Params(0).setAsInteger(devolucao.idLocacao);
+        ds->Params(1).setAsInteger(devolucao.matricula);
+        ds->Open();
+        if (!ds->Active()) ds->Open();
+        DMRECIBO->rvRecibo->ExecuteReport(QStringLiteral("rptreciboDiaria"));
+    }
+    LimpaTela();
+}
+
+void TfrmRadioDevolucao::LimpaTela() {
+    m_matriculaDevolucao = 0;
+    for (QLineEdit* e : {edtMatricula, edtMotoqueiro, edtRadio, edtSerialradio, edtcategoriaDiaria, edtvalorlocacao,
+                         edtultimalocao, edttotallocacaomes, edtlimitedebito, edtproxlimite, edtvalorpagamento,
+                         edtsaldoatual, edtnovosaldo})
+        e->clear();
+    edtMatricula->setFocus();
+}

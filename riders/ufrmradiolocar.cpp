@@ -1,0 +1,533 @@
+#include "riders/ufrmradiolocar.h"
+
+#include "core/ubusca.h"
+#include "core/udm.h"
+#include "core/udmbusca.h"
+#include "core/udmlocacao.h"
+#include "core/udmrecibo.h"
+#include "core/ufrmlogin.h"
+#include "core/uservicos.h"
+#include "dispatch/ufrmprincipal.h"
+#include "platform/conversions.h"
+#include "platform/datasetmodel.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <functional>
+#include <memory>
+
+TfrmRadioLocar* frmRadioLocar = nullptr;
+int IdLocacaoNova = 0;
+
+namespace {
+
+const QColor clNavy(0x00, 0x00, 0x80);
+const QColor clMaroon(0x80, 0x00, 0x00);
+const QColor clBlue(0x00, 0x00, 0xFF);
+
+const QString kMotoqueiroNaoLocalizado = QStringLiteral("Motoqueiro não localizado,verifique o numero da matricula !");
+
+// ------------------------------------------------------------------------- the posting
+
+// The components the posting runs through: the rental module's on its own connection, fresh ones
+// on any other connection (another desk's, in the tests of two desks at once).
+struct Componentes {
+    std::unique_ptr<QObject> dono;
+    TSQLQuery* qryIdLocacao = nullptr;
+    TSQLQuery* qrylancaCaixa = nullptr;
+    TSQLQuery* qryAtualizaLimiteMotoqueiro = nullptr;
+    TSQLStoredProc* proc_LancaMovimentoMensal = nullptr;
+};
+
+Componentes componentes(Database& db) {
+    Componentes c;
+    if (dmLocacao && dmLocacao->qryIdLocacao->database() == &db) {
+        c.qryIdLocacao = dmLocacao->qryIdLocacao;
+        c.qrylancaCaixa = dmLocacao->qrylancaCaixa;
+        c.qryAtualizaLimiteMotoqueiro = dmLocacao->qryAtualizaLimiteMotoqueiro;
+        c.proc_LancaMovimentoMensal = dmLocacao->proc_LancaMovimentoMensal;
+        return c;
+    }
+    c.dono = std::make_unique<QObject>();
+    c.qryIdLocacao = new TSQLQuery(&db, c.dono.get());
+    c.qrylancaCaixa = new TSQLQuery(&db, c.dono.get());
+    c.qryAtualizaLimiteMotoqueiro = new TSQLQuery(&db, c.dono.get());
+    c.proc_LancaMovimentoMensal = new TSQLStoredProc(&db, QStringLiteral("pri_motoqueiro_movimento"), c.dono.get());
+    c.proc_LancaMovimentoMensal->addParam(QStringLiteral("@PIntMatricula"), FieldType::Integer);
+    c.proc_LancaMovimentoMensal->addParam(QStringLiteral("@PIntLocacao"), FieldType::Integer);
+    c.proc_LancaMovimentoMensal->addParam(QStringLiteral("@PBitCredito"), FieldType::Boolean);
+    c.proc_LancaMovimentoMensal->addParam(QStringLiteral("@PDecMovimento"), FieldType::Money);
+    c.proc_LancaMovimentoMensal->addParam(QStringLiteral("@PSntTipoMovimento"), FieldType::Integer);
+    c.proc_LancaMovimentoMensal->addParam(QStringLiteral("@PIndUsuario"), FieldType::Integer);
+    return c;
+}
+
+// The rental record; answers the new rental's id. A rental that gives back no id is refused, so
+// that nothing is ever posted against the id of an earlier rental.
+int GravaLocacao(const Componentes& c, const TLocacaoRadio& l) {
+    TSQLQuery* q = c.qryIdLocacao;
+    q->Close();
+    q->clearSQL();
+    q->setSQL(QStringLiteral("exec pri_locacao :aRadio,:aMatricula,:aUsuario,:aCategoria,:aPagamento,:aValor,:aStatus "));
+    q->ParamByName(QStringLiteral("aRadio")).setAsInteger(l.radio);
+    q->ParamByName(QStringLiteral("aMatricula")).setAsInteger(l.matricula);
+    q->ParamByName(QStringLiteral("aUsuario")).setAsInteger(l.usuario);
+    q->ParamByName(QStringLiteral("acategoria")).setAsInteger(l.categoria);
+    q->ParamByName(QStringLiteral("aPagamento")).setAsMoney(l.pagamento);
+    q->ParamByName(QStringLiteral("aValor")).setAsMoney(l.valor);
+    q->ParamByName(QStringLiteral("aStatus")).setAsInteger(2);
+    q->Open();
+    TField* id = q->FindField(QStringLiteral("ID_LOCACAO"));
+    if (q->IsEmpty() || !id || id->IsNull())
+        throw EDatabaseError(QStringLiteral("A locação não foi registrada: o banco de dados não informou o número da locação."));
+    const int novo = int(id->AsInteger());
+    q->Close();
+    return novo;
+}
+
+// The cash entry of the payment (type 1), only when something was paid.
+void LancaCaixa(const Componentes& c, const TLocacaoRadio& l) {
+    if (l.pagamento <= Money()) return;
+    TSQLQuery* q = c.qrylancaCaixa;
+    q->Close();
+    q->clearSQL();
+    q->setSQL(QStringLiteral("exec pri_movimento_Caixa :aidcaixa,:atipoLancamento,:aValor ,:aMatricula,:aUsuario"));
+    q->ParamByName(QStringLiteral("aIdCaixa")).setAsInteger(l.caixa);
+    q->ParamByName(QStringLiteral("aTipolancamento")).setAsInteger(1);
+    q->ParamByName(QStringLiteral("aValor")).setAsMoney(l.pagamento);
+    q->ParamByName(QStringLiteral("aMatricula")).setAsInteger(l.matricula);
+    q->ParamByName(QStringLiteral("aUsuario")).setAsInteger(l.usuario);
+    q->ExecSQL();
+}
+
+// A rider who pays no rental value gets the next debit limit.
+void AtualizaLimite(const Componentes& c, const TLocacaoRadio& l) {
+    if (l.valor > Money()) return;
+    TSQLQuery* q = c.qryAtualizaLimiteMotoqueiro;
+    q->Close();
+    q->clearSQL();
+    q->setSQL(QStringLiteral("update tb_motoqueiro set vl_limite_debito =:aLimite where nr_matricula =:aMotoqueiro"));
+    q->ParamByName(QStringLiteral("aMotoqueiro")).setAsInteger(l.matricula);
+    q->ParamByName(QStringLiteral("alimite")).setAsMoney(l.proximoLimite);
+    q->ExecSQL();
+}
+
+void movimento(const Componentes& c, const TLocacaoRadio& l, int idLocacao, bool credito, Money valor) {
+    TSQLStoredProc* p = c.proc_LancaMovimentoMensal;
+    p->Params(0).setAsInteger(l.matricula);
+    p->Params(1).setAsInteger(idLocacao);
+    p->Params(2).setAsBoolean(credito);
+    p->Params(3).setAsMoney(valor);
+    p->Params(4).setAsInteger(1);
+    p->Params(5).setAsInteger(l.usuario);
+    p->ExecProc();
+}
+
+// The rider's account: the debit of the rental value (when there is one) and the credit of the
+// payment (always when there is no rental value, even of 0).
+void LancaMovimentoMotoqueiro(const Componentes& c, const TLocacaoRadio& l, int idLocacao) {
+    if (l.valor > Money()) {
+        movimento(c, l, idLocacao, false, l.valor);
+        if (l.pagamento > Money()) movimento(c, l, idLocacao, true, l.pagamento);
+    } else {
+        movimento(c, l, idLocacao, true, l.pagamento);
+    }
+}
+
+// ------------------------------------------------------------------------- controls
+
+void setTextColor(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+void upperCase(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        const QString upper = text.toUpper();
+        if (upper == text) return;
+        const int cursor = edit->cursorPosition();
+        edit->setText(upper);
+        edit->setCursorPosition(cursor);
+    });
+}
+
+bool focusMovedInside(const QEvent* event) {
+    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+// Sees every key released while the screen is up, once per key: at the control the key went to
+// (the screen itself when nothing has the focus).
+class KeyUpFilter : public QObject {
+public:
+    KeyUpFilter(QWidget* window, std::function<void(const QKeyEvent*)> handler)
+        : QObject(window), m_window(window), m_handler(std::move(handler)) { qApp->installEventFilter(this); }
+    ~KeyUpFilter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease && watched->isWidgetType() && m_window->isVisible()) {
+            auto* w = static_cast<QWidget*>(watched);
+            QWidget* target = m_window->focusWidget() ? m_window->focusWidget() : m_window;
+            if (w == target && w->window() == m_window) m_handler(static_cast<QKeyEvent*>(event));
+        }
+        return false;
+    }
+private:
+    QWidget* m_window;
+    std::function<void(const QKeyEvent*)> m_handler;
+};
+
+} // namespace
+
+int PostaLocacaoRadio(Database& db, const TLocacaoRadio& locacao) {
+    const Componentes c = componentes(db);
+    Transaction t(db);
+    const int id = GravaLocacao(c, locacao);
+    LancaCaixa(c, locacao);
+    AtualizaLimite(c, locacao);
+    LancaMovimentoMotoqueiro(c, locacao, id);
+    t.commit();
+    return id;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TfrmRadioLocar::TfrmRadioLocar(QWidget* parent) : TForm(parent) {
+    setObjectName(QStringLiteral("frmRadioLocar"));
+    setWindowTitle(QStringLiteral("Locação de Rádio "));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(826, 548);
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setKeyPreview(true);
+
+    QFont bold(QStringLiteral("Tahoma"), 10, QFont::Bold);
+    auto edit = [&](QLineEdit*& box, const char* name, const QString& label, int x, int y, int w) {
+        auto* caption = new QLabel(label, this);
+        caption->setGeometry(x, y, w + 40, 16);
+        box = new QLineEdit(this);
+        box->setObjectName(QLatin1String(name));
+        box->setFont(bold);
+        box->setGeometry(x, y + 16, w, 24);
+        caption->setBuddy(box);
+    };
+
+    // In the order of the tab order: rider number, radio, payment, then the panel of buttons.
+    edit(edtMatricula, "edtMatricula", QStringLiteral("&Matricula:"), 12, 10, 80);
+    edtMatricula->setMaxLength(4);
+    upperCase(edtMatricula);
+    edit(edtRadio, "edtRadio", QStringLiteral("&Radio:"), 12, 60, 80);
+    edtRadio->setMaxLength(3);
+    upperCase(edtRadio);
+    edit(edtvalorpagamento, "edtvalorpagamento", QStringLiteral("Pagamento"), 12, 110, 80);
+    edtvalorpagamento->setMaxLength(2);
+    upperCase(edtvalorpagamento);
+    {
+        QPalette p = edtvalorpagamento->palette();
+        p.setColor(QPalette::Base, Qt::white);
+        edtvalorpagamento->setPalette(p);
+    }
+
+    pnlBotoes = new QFrame(this);
+    pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));
+    pnlBotoes->setFrameShape(QFrame::StyledPanel);
+    pnlBotoes->setGeometry(12, 170, 300, 44);
+    btnLocar = new QPushButton(QStringLiteral("&Locar"), pnlBotoes);
+    btnLocar->setObjectName(QStringLiteral("btnLocar"));
+    btnLocar->setGeometry(8, 8, 90, 28);
+    btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), pnlBotoes);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    btnCancelar->setGeometry(104, 8, 90, 28);
+    Limpar = new QPushButton(QStringLiteral("Limpar"), pnlBotoes);
+    Limpar->setObjectName(QStringLiteral("Limpar"));
+    Limpar->setGeometry(200, 8, 90, 28);
+    for (QPushButton* b : {btnLocar, btnCancelar, Limpar}) b->setAutoDefault(false);
+
+    edit(edtMotoqueiro, "edtMotoqueiro", QStringLiteral("&Motoqueiro:"), 110, 10, 380);
+    setTextColor(edtMotoqueiro, clNavy);
+    edtMotoqueiro->setFocusPolicy(Qt::ClickFocus);
+    edit(edtSerialradio, "edtSerialradio", QStringLiteral("&Serial"), 110, 60, 160);
+    setTextColor(edtSerialradio, clNavy);
+    edtSerialradio->setFocusPolicy(Qt::ClickFocus);
+
+    edit(edtcategoriaDiaria, "edtcategoriaDiaria", QStringLiteral("Categoria Diaria"), 500, 10, 230);
+    edit(edtvalorlocacao, "edtvalorlocacao", QStringLiteral("Valor da locação"), 500, 60, 110);
+    edit(edtlimitedebito, "edtlimitedebito", QStringLiteral("Limite "), 620, 60, 110);
+    edit(edtproxlimite, "edtproxlimite", QStringLiteral("Proximo limite"), 620, 110, 110);
+    edit(edt_ultimalocao, "edt_ultimalocao", QStringLiteral("Ultima Locação"), 280, 60, 210);
+    edit(edttotallocacaomes, "edttotallocacaomes", QStringLiteral("Total Mês"), 110, 110, 110);
+    edit(edttotallocacao, "edttotallocacao", QStringLiteral("Total de locações"), 230, 110, 110);
+    edit(edtsaldoatual, "edtsaldoatual", QStringLiteral("Saldo atual"), 350, 110, 110);
+    edit(edtnovosaldo, "edtnovosaldo", QStringLiteral("Novo saldo"), 500, 110, 110);
+    edit(edtobs, "edtobs", QStringLiteral("Obs:"), 330, 170, 400);
+    for (QLineEdit* e : {edtcategoriaDiaria, edtvalorlocacao, edtproxlimite, edt_ultimalocao, edttotallocacaomes,
+                         edttotallocacao, edtsaldoatual})
+        setTextColor(e, clMaroon);
+    for (QLineEdit* e : {edtlimitedebito, edtnovosaldo}) setTextColor(e, clBlue);
+    for (QLineEdit* e : {edtcategoriaDiaria, edtvalorlocacao, edtlimitedebito, edtproxlimite, edtsaldoatual,
+                         edtnovosaldo, edtobs})
+        e->setReadOnly(true);
+    for (QLineEdit* e : {edt_ultimalocao, edttotallocacaomes, edttotallocacao}) e->setFocusPolicy(Qt::ClickFocus);
+
+    // Sent with every rental as its category; outside the visible area.
+    edt_idCategoriaMotoqueiro = new QLineEdit(QStringLiteral("1"), this);
+    edt_idCategoriaMotoqueiro->setObjectName(QStringLiteral("edt_idCategoriaMotoqueiro"));
+    edt_idCategoriaMotoqueiro->setGeometry(-200, -200, 40, 20);
+    edt_idCategoriaMotoqueiro->setFocusPolicy(Qt::NoFocus);
+
+    grdconsulta = new TDBGrid(this);
+    grdconsulta->setObjectName(QStringLiteral("grdconsulta"));
+    grdconsulta->setGeometry(12, 230, 718, 306);
+    grdconsulta->setFocusPolicy(Qt::NoFocus);
+    grdconsulta->setDataSet(dmLocacao ? dmLocacao->cdsConsultaMotoqueiro : nullptr,
+                            {{QStringLiteral("MATRICULA"), QString(), 82},
+                             {QStringLiteral("NOME"), QString(), 351},
+                             {QStringLiteral("TURNO"), QString(), 182}});
+
+    lstRadioLocado = new QListWidget(this);
+    lstRadioLocado->setObjectName(QStringLiteral("lstRadioLocado"));
+    lstRadioLocado->setGeometry(826 - 84, 0, 84, 548);
+    lstRadioLocado->setFrameShape(QFrame::NoFrame);
+    lstRadioLocado->setFocusPolicy(Qt::NoFocus);
+
+    pnlfoto = new QFrame(this);
+    pnlfoto->setObjectName(QStringLiteral("pnlfoto"));
+    pnlfoto->setGeometry(640, 160, 90, 60);
+    pnlfoto->hide();
+    Image1 = new QLabel(pnlfoto);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setGeometry(0, 0, 90, 60);
+
+    Guard::connect(edtMatricula, &QLineEdit::textChanged, this, [this] { edtMatriculaChange(); });
+    Guard::connect(edtRadio, &QLineEdit::textChanged, this, [this] { edtRadioChange(); });
+    Guard::connect(edtvalorpagamento, &QLineEdit::textChanged, this, [this] { edtvalorpagamentoChange(); });
+    Guard::connect(btnLocar, &QPushButton::clicked, this, [this] { btnLocarClick(); });
+    edtRadio->installEventFilter(this);
+    edtvalorpagamento->installEventFilter(this);
+    new KeyUpFilter(this, [this](const QKeyEvent* k) {
+        Guard::run([this, k] { FormKeyUp(k->key(), k->modifiers()); });
+    });
+}
+
+TfrmRadioLocar::~TfrmRadioLocar() = default;
+
+bool TfrmRadioLocar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && focusMovedInside(event)) {
+        if (watched == edtRadio) Guard::run([this] { edtRadioExit(); });
+        else if (watched == edtvalorpagamento) Guard::run([this] { edtvalorpagamentoExit(); });
+    }
+    return TForm::eventFilter(watched, event);
+}
+
+void TfrmRadioLocar::PreencheRadiosLocados() {
+    const QStringList radios = ListaRadiosLocados();
+    lstRadioLocado->clear();
+    lstRadioLocado->addItems(radios);
+}
+
+void TfrmRadioLocar::FormCreate() {
+    PreencheRadiosLocados();
+}
+
+void TfrmRadioLocar::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
+    Q_UNUSED(key);
+    Q_UNUSED(shift);
+    TServicos::EnterporTab(this);
+}
+
+void TfrmRadioLocar::FormKeyUp(int key, Qt::KeyboardModifiers shift) {
+    Q_UNUSED(key);
+    Q_UNUSED(shift);
+    PreencheRadiosLocados();
+}
+
+void TfrmRadioLocar::FormClose() {
+    if (dmLocacao) dmLocacao->cdsParceiroRadio->Close();
+}
+
+// ------------------------------------------------------------------------- look-ups
+
+void TfrmRadioLocar::edtMatriculaChange() {
+    const QString matricula = edtMatricula->text();
+    if (matricula.size() >= 4) {
+        TMotoqueiro motoqueiro;
+        BuscaMotoqueiro(matricula, motoqueiro);
+        if (!motoqueiro.nome.isEmpty()) {
+            m_matriculaEncontrada = StrToIntDef(matricula, 0);
+            edtMotoqueiro->setText(motoqueiro.nome);
+            edtcategoriaDiaria->setText(motoqueiro.Diaria);
+            edtvalorlocacao->setText(motoqueiro.Vl_Categoria.toPlainString());
+            edtlimitedebito->setText(motoqueiro.LIMITE_DEBITO.toPlainString());
+
+            TTotalLocacoes totais;
+            BuscaTotalLocacoes(matricula, totais);
+            edttotallocacao->setText(totais.total);
+            TMotoqueiro ultima;
+            BuscaUltimaLocacao(matricula, ultima);
+            edt_ultimalocao->setText(ultima.dt_locacao);
+            TProximoLimite limite;
+            BuscaProximoLimite(matricula, limite);
+            edtproxlimite->setText(limite.novo_limite.toPlainString());
+
+            TMotoqueiro saldo;
+            BuscaSaldoMotoqueiro(matricula, saldo);
+            edtsaldoatual->setText(saldo.Vl_Saldo.toPlainString());
+            edtnovosaldo->setText(saldo.Vl_NovoSaldo.toPlainString());
+            TTotalLocacoes mes;
+            BuscaTotalLocacoesMes(matricula, mes);
+            edttotallocacaomes->setText(mes.total_mes);
+
+            // A rider holding a radio stops the look-up here, in the error box.
+            VerificaRadioLocado(matricula);
+        }
+        MostraParceiroRadio(matricula);
+    }
+    if (!matricula.isEmpty()) {
+        TClientDataSet* ds = dmLocacao->cdsConsultaMotoqueiro;
+        ds->Open();
+        ds->Close();
+        ds->ParamByName(QStringLiteral("matricula")).setAsString(matricula + QStringLiteral("%"));
+        ds->Open();
+    }
+}
+
+void TfrmRadioLocar::MostraParceiroRadio(const QString& matricula) {
+    TClientDataSet* ds = dmLocacao->cdsParceiroRadio;
+    ds->Close();
+    ds->ParamByName(QStringLiteral("amoto")).setAsString(matricula);
+    ds->Open();
+    if (ds->IsEmpty()) return;
+    ds->First();
+    TField& radio = ds->FieldByName(QStringLiteral("radio"));
+    if (radio.IsNull()) {
+        Msg::Box(QStringLiteral("Rádio"), QStringLiteral("Não existe um rádio cadastrado para esse motoqueiro"),
+                 Msg::Buttons::Ok, Msg::Icon::Information);
+        return;
+    }
+    Msg::Plain(QStringLiteral("Motoqueiro ") + matricula + QStringLiteral(" Usa o rádio  ") + radio.AsString());
+}
+
+void TfrmRadioLocar::edtRadioChange() {
+    TRadio radio;
+    BuscaRadioDisponivel(edtRadio->text(), radio);
+    if (!radio.NR_SERIAL.isEmpty()) edtSerialradio->setText(radio.NR_SERIAL);
+}
+
+void TfrmRadioLocar::edtRadioExit() {
+    edtvalorpagamento->setFocus();
+}
+
+void TfrmRadioLocar::edtvalorpagamentoChange() {
+    if (edtvalorpagamento->text().isEmpty()) return;
+    const Money novo = StrToMoney(edtsaldoatual->text()) + StrToMoney(edtvalorpagamento->text())
+                       - StrToMoney(edtvalorlocacao->text());
+    edtnovosaldo->setText(novo.toPlainString());
+}
+
+void TfrmRadioLocar::edtvalorpagamentoExit() {
+    if (edtvalorpagamento->text().isEmpty()) edtvalorpagamento->setText(QStringLiteral("0"));
+}
+
+// ------------------------------------------------------------------------- the rental
+
+void TfrmRadioLocar::btnLocarClick() {
+    if (edtMatricula->text().isEmpty() || edtRadio->text().isEmpty()) {
+        Msg::Plain(QStringLiteral("dados incorretos"));
+        return;
+    }
+    ConcluiLocacao();
+}
+
+TLocacaoRadio TfrmRadioLocar::DadosLocacao() const {
+    // Only the rider whose figures are on the screen, and only while the box still holds that number.
+    const QString matricula = edtMatricula->text();
+    if (m_matriculaEncontrada == 0 || StrToIntDef(matricula, -1) != m_matriculaEncontrada || matricula.size() < 4)
+        throw Exception(kMotoqueiroNaoLocalizado);
+    static const QRegularExpression inteiro(QStringLiteral("^[0-9]{1,2}$"));
+    if (!inteiro.match(edtvalorpagamento->text()).hasMatch())
+        throw Exception(QStringLiteral("Pagamento inválido: informe o valor pago em reais inteiros, de 0 a 99."));
+
+    TLocacaoRadio l;
+    l.radio = StrToInt(edtRadio->text());
+    l.matricula = m_matriculaEncontrada;
+    l.usuario = IdUsuarioLogado;
+    l.categoria = StrToInt(edt_idCategoriaMotoqueiro->text());
+    l.pagamento = Money::fromUnits(StrToInt(edtvalorpagamento->text()));
+    l.valor = StrToMoney(edtvalorlocacao->text());
+    l.proximoLimite = StrToMoney(edtproxlimite->text());
+    l.caixa = IdAberturaCaixa;
+    return l;
+}
+
+void TfrmRadioLocar::ConcluiLocacao() {
+    if (edtvalorpagamento->text().isEmpty()) edtvalorpagamento->setText(QStringLiteral("0"));
+    const TLocacaoRadio locacao = DadosLocacao();
+
+    // The new balance may reach minus the limit, not pass it.
+    const Money novoSaldo = StrToMoney(edtnovosaldo->text());
+    const Money limite = StrToMoney(edtlimitedebito->text());
+    if (-novoSaldo > limite)
+        throw Exception(QStringLiteral("Limite do motoqueiro insuficiente para uma nova locação !"));
+
+    if (Msg::Question(QStringLiteral("Locação "), QStringLiteral("Deseja concluir a locação para esse motoqueiro ?"))
+        != Msg::Answer::Yes) {
+        LimpaTela();
+        return;
+    }
+
+    TRadio radio;
+    BuscaRadioDisponivel(edtRadio->text(), radio);
+    VerificaRadioLocado(edtMatricula->text());
+
+    // The rental record tests radio and rider again inside the transaction.
+    IdLocacaoNova = PostaLocacaoRadio(*DM->SQLConnection(), locacao);
+    DMBUSCA->cdsRelRadioLocado->Close();
+    DMBUSCA->cdsRelRadioLocado->Open();
+    Msg::Plain(QStringLiteral("locacão realizada com sucesso !"));
+
+    // The rental is stored: a receipt that cannot be printed is reported and the screen still
+    // clears for the next rider.
+    if (locacao.pagamento > Money()) {
+        try {
+            ImprimeRecibo(locacao.matricula);
+        } catch (...) {
+            Guard::showCurrentException();
+        }
+    }
+    LimpaTela();
+}
+
+void TfrmRadioLocar::ImprimeRecibo(int matricula) {
+    if (Msg::Question(QStringLiteral("Recibo "),
+                      QStringLiteral("Gostaria de imprimir um comprovante de pagamento para o Motoqueiro agora ?"))
+        != Msg::Answer::Yes) {
+        LimpaTela();
+        return;
+    }
+    TClientDataSet* ds = DMRECIBO->cdsReciboDiaria;
+    ds->Close();
+    ds->Params(0).setAsInteger(IdLocacaoNova);
+    ds->Params(1).setAsInteger(matricula);
+    ds->Open();
+    if (!ds->Active()) ds->Open();
+    DMRECIBO->rvRecibo->ExecuteReport(QStringLiteral("rptreciboDiaria"));
+}
+
+void TfrmRadioLocar::LimpaTela() {
+    for (QLineEdit* e : {edtMatricula, edtMotoqueiro, edtRadio, edtSerialradio, edtcategoriaDiaria, edtvalorlocacao,
+                         edt_ultimalocao, edttotallocacaomes, edtlimitedebito, edtproxlimite, edtvalorpagamento,
+                         edtsaldoatual, edtnovosaldo})
+        e->clear();
+    m_matriculaEncontrada = 0;
+    edtMatricula->setFocus();
+}

@@ -1,0 +1,584 @@
+// zelvora: both-engines
+// The cash register's postings and views over the sample data, driven through the real screens:
+// an expense, an employee advance and a petty receipt, each seen in the movements view, the open
+// register's summary, the register by number, the day's movements and the printed list with the
+// same totals to the cent; the row colours at their thresholds; and the refusals: a register
+// closed at another desk, a petty receipt for a rider who is not active, a petty receipt whose
+// cash entry fails (nothing of it stays).
+#include "cash/ufrmcaixagrid.h"
+#include "cash/ufrmcaixaplantao.h"
+#include "cash/ufrmconsultacaixanumero.h"
+#include "cash/ufrmdetalhescaixa.h"
+#include "cash/ufrmpagamentoavulso.h"
+#include "cash/ufrmsaidascaixa.h"
+#include "cash/ufrmvalefuncionario.h"
+#include "core/udmfinanceiro.h"
+#include "core/udmrecibo.h"
+#include "core/ufrmlogin.h"
+#include "database/config.h"
+#include "dispatch/ufrmprincipal.h"
+#include "platform/datasetmodel.h"
+#include "platform/dbcontrols.h"
+#include "platform/report.h"
+#include "platform/reportpreview.h"
+#include "support/gui.h"
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using Msg::Answer;
+
+namespace {
+
+const QString kDespesa = QStringLiteral("Um valor será lançado como despeza no caixa,os dados estao corretos   ?");
+const QString kVale = QStringLiteral("Um valor será lançado como vale para o funcionario,os dados estao corretos   ?");
+const QString kRecebimento = QStringLiteral("Você confirma o recebimento ?");
+const QString kRecusaAvulso = QStringLiteral("Informe um motoqueiro e um valor Valido para o recebimento ");
+
+QString pdfText(const QString& file) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!p.waitForFinished(60000)) return {};
+    QStringList lines;
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) lines << l.simplified();
+    return lines.join(u'\n');
+}
+
+// A page's text with the blanks of every line collapsed.
+QString simplified(const QString& text) {
+    QStringList lines;
+    for (const QString& l : text.split(u'\n')) lines << l.simplified();
+    return lines.join(u'\n');
+}
+
+// Runs inspect on the dialog titled title once it is the active modal widget, then closes it.
+void onDialog(const QString& title, std::function<void(QDialog*)> inspect) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, title, inspect] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d->windowTitle() != title) return;
+        timer->stop();
+        timer->deleteLater();
+        inspect(d);
+        if (d->isVisible()) d->reject();
+    });
+    timer->start();
+}
+
+// A cash movement as stored.
+struct Movimento {
+    qint64 caixa = 0, tipo = 0, cents = 0, matricula = 0, usuario = 0, funcionario = 0;
+};
+
+} // namespace
+
+class TestLancamentos : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramFixture> f;
+    std::unique_ptr<QTemporaryDir> pdfs;
+    int ana = 0, bia = 0;
+    int caixa = 0;
+
+    Database& db() { return f->db.db(); }
+    qint64 scalar(const QString& sql, const SqlParams& p = {}) { return db().query(sql, p).rows.value(0).value(0).toLongLong(); }
+
+    int abreCaixa(int usuario) {
+        db().call(QStringLiteral("PRI_ABERTURA_CAIXA"), {{QStringLiteral("@PCdUsuario"), usuario}});
+        return int(scalar(QStringLiteral("SELECT MAX(id_abertura_caixa) FROM tb_abertura_caixa WHERE dt_fechamento IS NULL")));
+    }
+    // A cash entry as the rental screens book it, in cents.
+    void entrada(int tipo, qint64 cents, int moto) {
+        db().call(QStringLiteral("pri_movimento_Caixa"),
+                  {{QStringLiteral("@aIdCaixa"), caixa}, {QStringLiteral("@aTipoLancamento"), tipo},
+                   {QStringLiteral("@aValor"), QVariant::fromValue(Money::fromCents(cents))},
+                   {QStringLiteral("@aMatricula"), moto}, {QStringLiteral("@aUsuario"), ana}});
+    }
+    QList<Movimento> movimentos() {
+        const ResultSet rs = db().query(QStringLiteral(
+            "SELECT id_abertura_caixa, id_tipo_lancamento, vl_lancamento, nr_matricula, id_usuario, id_funcionario "
+            "FROM tb_movimento_caixa WHERE id_abertura_caixa > 1 ORDER BY id_movimento_caixa"));
+        QList<Movimento> out;
+        for (const QVariantList& r : rs.rows)
+            out << Movimento{r[0].toLongLong(), r[1].toLongLong(), dbvalue::toMoney(r[2]).cents(),
+                             r[3].toLongLong(), r[4].toLongLong(), r[5].toLongLong()};
+        return out;
+    }
+    qint64 creditos() { return scalar(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE dt_movimento > '2026-12-20 23:00:00'")); }
+    QStringList pdfFiles() { return QDir(pdfs->path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name); }
+
+    template <class T>
+    std::unique_ptr<T> abre() {
+        auto w = std::make_unique<T>();
+        w->createForm();
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get())) qWarning("window not active");
+        return w;
+    }
+    // Types into a box and leaves it by Tab.
+    void digita(QWidget* form, QWidget* box, const QString& text) {
+        box->setFocus();
+        Gui::keyClicks(box, text);
+        Gui::press(form, Qt::Key_Tab);
+    }
+
+    // The three postings of the walk-through, through their screens: an expense of 12 (LANCHE),
+    // an advance of 20 to BIA and a petty receipt of 15 from rider 1004.
+    void lancaDespesa(const QString& tipo, const QString& valor) {
+        auto w = abre<Tfrmsaidascaixa>();
+        digita(w.get(), w->cbbTipoLancamento, tipo);
+        digita(w.get(), w->edtvalorlancamento, valor);
+        f->msgs.script(Answer::Yes);
+        QTest::mouseClick(w->btnLancasaida, Qt::LeftButton);
+    }
+    void lancaVale(const QString& login, const QString& valor) {
+        auto w = abre<Tfrmvalefuncionario>();
+        digita(w.get(), w->cbbfuncionario, login);
+        digita(w.get(), w->edtvalor, valor);
+        f->msgs.script(Answer::Yes);
+        QTest::mouseClick(w->btnOk, Qt::LeftButton);
+    }
+    void lancaAvulso(const QString& moto, const QString& valor) {
+        auto w = abre<TfrmPagamentoavulso>();
+        digita(w.get(), w->cbbMotoqueiro, moto);
+        digita(w.get(), w->edtValor, valor);
+        f->msgs.script(Answer::Yes);
+        QTest::mouseClick(w->btnOk, Qt::LeftButton);
+    }
+
+private slots:
+    void init() {
+        IdUsuarioLogado = 0; AcessoUsuario = 0; NomeUsuarioLogado.clear(); IdAberturaCaixa = 0;
+        IdTipoLancamento = 0; IdFuncionario = 0; IdMovimentoMotoqueiro = 0;
+        f = std::make_unique<ProgramFixture>(true);
+        REQUIRE_TEST_DATABASE(f->db);
+        pdfs = std::make_unique<QTemporaryDir>();
+        Config::write(QStringLiteral("printer"), {{QStringLiteral("pdf_folder"), pdfs->path()}});
+        for (TRvProject* p : {DmFinanceiro->rvFinanceiro, DmFinanceiro->RvFECHACAIXA, DMRECIBO->rvRecibo})
+            p->ProjectFile = QStringLiteral(ZELVORA_SOURCE_DIR "/relatorios/") + QFileInfo(p->ProjectFile).fileName();
+        ana = f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("3"), QStringLiteral("segredo"));
+        bia = f->db.addOperator(QStringLiteral("bia"), QStringLiteral("Bia Souza"), QStringLiteral("1"), QStringLiteral("senha1"));
+        IdUsuarioLogado = ana; AcessoUsuario = 3; NomeUsuarioLogado = QStringLiteral("Ana Paula");
+        caixa = abreCaixa(ana);
+        IdAberturaCaixa = caixa;
+        DmFinanceiro->cdsfechacaixa->Close();
+    }
+    void cleanup() {
+        if (f) QVERIFY2(f->msgs.ok(), qPrintable(f->msgs.failures().join(u'\n')));
+        f.reset();
+        Config::write(QStringLiteral("printer"), {{QStringLiteral("pdf_folder"), QString()}});
+    }
+
+    // ------------------------------------------------------------------ the three postings
+
+    void despesa_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<qint64>("idTipo");
+        QTest::addColumn<qint64>("cents");
+        QTest::newRow("LANCHE 12") << QStringLiteral("LANCHE") << QStringLiteral("12") << qint64(8) << qint64(1200);
+        QTest::newRow("typed in small letters") << QStringLiteral("combustivel") << QStringLiteral("350") << qint64(6) << qint64(35000);
+        QTest::newRow("0 is posted as typed") << QStringLiteral("LANCHE") << QStringLiteral("0") << qint64(8) << qint64(0);
+        QTest::newRow("a negative amount is posted as typed") << QStringLiteral("LANCHE") << QStringLiteral("-5") << qint64(8) << qint64(-500);
+    }
+    // The expense: the question, the stored row with the operator's id, the form emptied and open.
+    void despesa() {
+        QFETCH(QString, tipo); QFETCH(QString, valor); QFETCH(qint64, idTipo); QFETCH(qint64, cents);
+        auto w = abre<Tfrmsaidascaixa>();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Despezas do caixa"));
+        QVERIFY(w->cbbTipoLancamento->findText(QStringLiteral("ADIANTAMENTO"), Qt::MatchContains) < 0);
+        digita(w.get(), w->cbbTipoLancamento, tipo);
+        QCOMPARE(IdTipoLancamento, int(idTipo));
+        digita(w.get(), w->edtvalorlancamento, valor);
+        f->msgs.script(Answer::Yes);
+        QTest::mouseClick(w->btnLancasaida, Qt::LeftButton);
+        QCOMPARE(f->msgs.count(), 2);
+        QCOMPARE(f->msgs.at(0).caption, QStringLiteral("Vale"));
+        QCOMPARE(f->msgs.at(0).text, kDespesa);
+        QCOMPARE(Msg::toString(f->msgs.at(0).buttons), Msg::toString(Msg::Buttons::YesNo));
+        QCOMPARE(Msg::toString(f->msgs.at(1).kind), Msg::toString(Msg::Kind::Plain));
+        QCOMPARE(f->msgs.at(1).text, QStringLiteral("Lancamento realizado com sucesso!"));
+        const QList<Movimento> m = movimentos();
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m[0].caixa, qint64(caixa));
+        QCOMPARE(m[0].tipo, idTipo);
+        QCOMPARE(m[0].cents, cents);
+        QCOMPARE(m[0].funcionario, qint64(ana));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->cbbTipoLancamento->currentText(), QString());
+        QCOMPARE(w->edtvalorlancamento->text(), QString());
+
+        // A second one without choosing the type again: the required-field check.
+        digita(w.get(), w->edtvalorlancamento, QStringLiteral("7"));
+        QTest::mouseClick(w->btnLancasaida, Qt::LeftButton);
+        QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Msg::Kind::Error));
+        QCOMPARE(f->msgs.last().text, QStringLiteral("Informe:\r\r"));
+        QCOMPARE(movimentos().size(), 1);
+    }
+
+    void despesaNaoFechaOFormulario() {
+        auto w = abre<Tfrmsaidascaixa>();
+        digita(w.get(), w->cbbTipoLancamento, QStringLiteral("LANCHE"));
+        digita(w.get(), w->edtvalorlancamento, QStringLiteral("9"));
+        f->msgs.script(Answer::No);
+        QTest::mouseClick(w->btnLancasaida, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(movimentos().size(), 0);
+    }
+
+    // The advance: type 5, the receiving employee's id; the form closes. No keeps the employee
+    // found last, so the advance goes to the one chosen last.
+    void vale() {
+        auto w = abre<Tfrmvalefuncionario>();
+        QVERIFY(w->cbbfuncionario->findText(QStringLiteral("BIA")) >= 0);
+        digita(w.get(), w->cbbfuncionario, QStringLiteral("ANA"));
+        digita(w.get(), w->edtvalor, QStringLiteral("30"));
+        f->msgs.script(Answer::No);
+        QTest::mouseClick(w->btnOk, Qt::LeftButton);
+        QCOMPARE(f->msgs.last().caption, QStringLiteral("Vale "));
+        QCOMPARE(f->msgs.last().text, kVale);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->cbbfuncionario->currentText(), QString());
+        QCOMPARE(IdFuncionario, ana);
+        digita(w.get(), w->cbbfuncionario, QStringLiteral("bia"));
+        digita(w.get(), w->edtvalor, QStringLiteral("20"));
+        f->msgs.script(Answer::Yes);
+        QTest::mouseClick(w->btnOk, Qt::LeftButton);
+        QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Msg::Kind::Plain));
+        QCOMPARE(f->msgs.last().text, QStringLiteral("Lançamento realizado com sucesso!"));
+        QVERIFY(!w->isVisible());
+        QCOMPARE(IdFuncionario, 0);
+        const QList<Movimento> m = movimentos();
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m[0].tipo, qint64(5));
+        QCOMPARE(m[0].cents, qint64(2000));
+        QCOMPARE(m[0].funcionario, qint64(bia));
+    }
+
+    void valeCampoObrigatorio_data() {
+        QTest::addColumn<QString>("funcionario");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("both") << QString() << QString() << QStringLiteral("Informe:\rNome do funcionario\rValor do vale \r");
+        QTest::newRow("value") << QStringLiteral("BIA") << QString() << QStringLiteral("Informe:\rValor do vale \r");
+    }
+    void valeCampoObrigatorio() {
+        QFETCH(QString, funcionario); QFETCH(QString, valor); QFETCH(QString, mensagem);
+        auto w = abre<Tfrmvalefuncionario>();
+        if (!funcionario.isEmpty()) digita(w.get(), w->cbbfuncionario, funcionario);
+        if (!valor.isEmpty()) digita(w.get(), w->edtvalor, valor);
+        QTest::mouseClick(w->btnOk, Qt::LeftButton);
+        QCOMPARE(f->msgs.count(), 1);
+        QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Msg::Kind::Error));
+        QCOMPARE(f->msgs.last().text, mensagem);
+        QCOMPARE(movimentos().size(), 0);
+    }
+
+    // The petty receipt: the question, the rider's credit, the cash entry, the movement number
+    // and the voucher on the printer; the form closes.
+    void recebimentoAvulso() {
+        auto w = abre<TfrmPagamentoavulso>();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Recebimento Avulso "));
+        QVERIFY(w->cbbMotoqueiro->findText(QStringLiteral("1012")) < 0);   // left the firm
+        QCOMPARE(w->cbbMotoqueiro->itemText(0), QStringLiteral("1001"));
+        digita(w.get(), w->cbbMotoqueiro, QStringLiteral("1004"));
+        digita(w.get(), w->edtValor, QStringLiteral("15"));
+        f->msgs.script(Answer::Yes);
+        QTest::mouseClick(w->btnOk, Qt::LeftButton);
+        QCOMPARE(f->msgs.count(), 2);
+        QCOMPARE(f->msgs.at(0).caption, QStringLiteral("Pagamento avulso"));
+        QCOMPARE(f->msgs.at(0).text, kRecebimento);
+        QCOMPARE(Msg::toString(f->msgs.at(0).buttons), Msg::toString(Msg::Buttons::YesNoCancel));
+        QCOMPARE(Msg::toString(f->msgs.at(0).icon), Msg::toString(Msg::Icon::None));
+        const qint64 mov = scalar(QStringLiteral("SELECT MAX(id_movimento_motoqueiro) FROM tb_movimento_motoqueiro"));
+        QCOMPARE(IdMovimentoMotoqueiro, int(mov));
+        QCOMPARE(Msg::toString(f->msgs.at(1).kind), Msg::toString(Msg::Kind::Plain));
+        QCOMPARE(f->msgs.at(1).text, QString::number(mov));
+        const ResultSet c = db().query(QStringLiteral(
+            "SELECT nr_matricula, fl_credito, vl_movimento, id_tipo_movimento, id_usuario FROM tb_movimento_motoqueiro "
+            "WHERE id_movimento_motoqueiro = :m"), {{QStringLiteral("m"), mov}});
+        QCOMPARE(c.rows.value(0).value(0).toLongLong(), qint64(1004));
+        QCOMPARE(c.rows.value(0).value(1).toLongLong(), qint64(1));
+        QCOMPARE(dbvalue::toMoney(c.rows.value(0).value(2)).cents(), qint64(1500));
+        QCOMPARE(c.rows.value(0).value(3).toLongLong(), qint64(1));
+        QCOMPARE(c.rows.value(0).value(4).toLongLong(), qint64(ana));
+        const QList<Movimento> m = movimentos();
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m[0].caixa, qint64(caixa));
+        QCOMPARE(m[0].tipo, qint64(3));
+        QCOMPARE(m[0].cents, qint64(1500));
+        QCOMPARE(m[0].matricula, qint64(1004));
+        QCOMPARE(m[0].usuario, qint64(ana));
+        QVERIFY(!w->isVisible());
+        const QStringList files = pdfFiles();
+        QCOMPARE(files.size(), 1);
+        const QString voucher = pdfText(pdfs->filePath(files[0]));
+        QVERIFY2(voucher.contains(QStringLiteral("RECIBO DE PAGAMENTO AVULSO")), qPrintable(voucher));
+        QVERIFY2(voucher.contains(QStringLiteral("Recibo nº: %1").arg(mov)), qPrintable(voucher));
+        QVERIFY2(voucher.contains(QStringLiteral("Motoqueiro: 1004")), qPrintable(voucher));
+        QVERIFY2(voucher.contains(QStringLiteral("R$ 15,00")), qPrintable(voucher));
+    }
+
+    void recebimentoAvulsoNaoOuCancela_data() {
+        QTest::addColumn<int>("resposta");
+        QTest::newRow("No") << int(Answer::No);
+        QTest::newRow("Cancel") << int(Answer::Cancel);
+    }
+    void recebimentoAvulsoNaoOuCancela() {
+        QFETCH(int, resposta);
+        auto w = abre<TfrmPagamentoavulso>();
+        digita(w.get(), w->cbbMotoqueiro, QStringLiteral("1004"));
+        digita(w.get(), w->edtValor, QStringLiteral("15"));
+        f->msgs.script(Answer(resposta));
+        QTest::mouseClick(w->btnOk, Qt::LeftButton);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->cbbMotoqueiro->currentText(), QString());
+        QCOMPARE(w->edtValor->text(), QString());
+        QCOMPARE(movimentos().size(), 0);
+        QCOMPARE(creditos(), qint64(0));
+    }
+
+    // A rider who is not active (left, unknown), an empty box or an amount of 0: the refusal
+    // box; nothing stored or printed and the form stays open with its values.
+    void recebimentoAvulsoRecusado_data() {
+        QTest::addColumn<QString>("moto");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("rider who left") << QStringLiteral("1012") << QStringLiteral("10");
+        QTest::newRow("no such rider") << QStringLiteral("9999") << QStringLiteral("10");
+        QTest::newRow("amount 0") << QStringLiteral("1004") << QStringLiteral("0");
+        QTest::newRow("negative amount") << QStringLiteral("1004") << QStringLiteral("-5");
+        QTest::newRow("no amount") << QStringLiteral("1004") << QString();
+        QTest::newRow("no rider") << QString() << QStringLiteral("10");
+    }
+    void recebimentoAvulsoRecusado() {
+        QFETCH(QString, moto); QFETCH(QString, valor);
+        auto w = abre<TfrmPagamentoavulso>();
+        if (!moto.isEmpty()) digita(w.get(), w->cbbMotoqueiro, moto);
+        if (!valor.isEmpty()) digita(w.get(), w->edtValor, valor);
+        f->msgs.clear();
+        f->msgs.script(Answer::Yes);
+        QTest::mouseClick(w->btnOk, Qt::LeftButton);
+        QCOMPARE(f->msgs.count(), 2);
+        QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Msg::Kind::Box));
+        QCOMPARE(f->msgs.last().caption, QStringLiteral("Pagamento avulso"));
+        QCOMPARE(f->msgs.last().text, kRecusaAvulso);
+        QCOMPARE(Msg::toString(f->msgs.last().icon), Msg::toString(Msg::Icon::Information));
+        QCOMPARE(Msg::toString(f->msgs.last().buttons), Msg::toString(Msg::Buttons::Ok));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->cbbMotoqueiro->currentText(), moto);
+        QCOMPARE(movimentos().size(), 0);
+        QCOMPARE(creditos(), qint64(0));
+        QCOMPARE(pdfFiles().size(), 0);
+    }
+
+    // Four digits are looked up as typed; a rider who is not active is reported.
+    void recebimentoAvulsoBuscaMotoqueiro() {
+        auto w = abre<TfrmPagamentoavulso>();
+        w->cbbMotoqueiro->setFocus();
+        Gui::keyClicks(w->cbbMotoqueiro, QStringLiteral("101"));
+        QCOMPARE(f->msgs.count(), 0);
+        Gui::keyClicks(w->cbbMotoqueiro, QStringLiteral("2"));
+        QCOMPARE(f->msgs.count(), 1);
+        QCOMPARE(f->msgs.last().text, QStringLiteral("Motoqueiro não localizado,verifique o numero da matricula !"));
+        Gui::keyClicks(w->cbbMotoqueiro, QStringLiteral("3"));   // at most four characters
+        QCOMPARE(w->cbbMotoqueiro->currentText(), QStringLiteral("1012"));
+    }
+
+    // The petty receipt is one unit: when its cash entry fails, the rider's credit goes too and
+    // nothing is printed.
+    void recebimentoAvulsoUmaSoTransacao() {
+        db().exec(QStringLiteral("UPDATE tb_tipo_lancamento SET fl_receita = 0 WHERE id_tipo_lancamento = 3"));
+        lancaAvulso(QStringLiteral("1004"), QStringLiteral("15"));
+        QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Msg::Kind::Error));
+        QVERIFY2(f->msgs.last().text.contains(QStringLiteral("pri_movimento_Caixa")), qPrintable(f->msgs.last().text));
+        QCOMPARE(creditos(), qint64(0));
+        QCOMPARE(movimentos().size(), 0);
+        QCOMPARE(pdfFiles().size(), 0);
+        QCOMPARE(f->msgs.texts(Msg::Kind::Plain), QStringList());
+    }
+
+    // ------------------------------------------------------------------ register closed elsewhere
+
+    void caixaFechadoEmOutroTerminal_data() {
+        QTest::addColumn<int>("tela");   // 0 expense, 1 advance, 2 petty receipt
+        QTest::addColumn<bool>("nenhum"); // IdAberturaCaixa 0 rather than a closed register
+        for (int tela = 0; tela < 3; ++tela) {
+            const char* nome[] = {"expense", "advance", "petty receipt"};
+            QTest::newRow(qPrintable(QStringLiteral("%1, register closed at another desk").arg(QLatin1String(nome[tela])))) << tela << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, no register at all").arg(QLatin1String(nome[tela])))) << tela << true;
+        }
+    }
+    // A posting against a register that is no longer open is refused and stores nothing; the open
+    // registers are left closed, so the main window reads them again at its next key.
+    void caixaFechadoEmOutroTerminal() {
+        QFETCH(int, tela); QFETCH(bool, nenhum);
+        auto outro = f->db.connectAgain();
+        outro->call(QStringLiteral("PRI_FECHAMENTO_CAIXA"), {{QStringLiteral("@PIntAberturaCaixa"), caixa},
+                                                            {QStringLiteral("@STATUSFECHAMENTO"), 1}});
+        if (nenhum) IdAberturaCaixa = 0;
+        DmFinanceiro->cdsfechacaixa->Open();
+        if (tela == 0) lancaDespesa(QStringLiteral("LANCHE"), QStringLiteral("12"));
+        else if (tela == 1) lancaVale(QStringLiteral("BIA"), QStringLiteral("20"));
+        else lancaAvulso(QStringLiteral("1004"), QStringLiteral("15"));
+        QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Msg::Kind::Error));
+        QCOMPARE(f->msgs.last().text, nenhum
+            ? QStringLiteral("Não há caixa aberto. Nenhum lançamento foi feito.")
+            : QStringLiteral("O caixa %1 não está mais aberto (foi fechado em outro terminal). Nenhum lançamento foi feito.").arg(caixa));
+        QCOMPARE(f->msgs.texts(Msg::Kind::Plain), QStringList());
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa <> 1")), qint64(0));
+        QCOMPARE(creditos(), qint64(0));
+        QCOMPARE(pdfFiles().size(), 0);
+        QVERIFY(!DmFinanceiro->cdsfechacaixa->Active());
+    }
+
+    // ------------------------------------------------------------------ the views
+
+    // The walk-through: a rental payment of 45,37, an expense of 12, an advance of 20 and a petty
+    // receipt of 15: entries 60,37, expenses 32,00, balance 28,37 on every view and the printout.
+    void totaisNasConsultas() {
+        entrada(1, 4537, 1001);
+        lancaDespesa(QStringLiteral("LANCHE"), QStringLiteral("12"));
+        lancaVale(QStringLiteral("BIA"), QStringLiteral("20"));
+        lancaAvulso(QStringLiteral("1004"), QStringLiteral("15"));
+        QCOMPARE(movimentos().size(), 4);
+        QCOMPARE(f->msgs.texts(Msg::Kind::Error), QStringList());
+
+        {
+            auto w = abre<TfrmCaixaPlantao>();
+            QCOMPARE(w->windowTitle(), QStringLiteral("Caixa do plantão      %1").arg(caixa));
+            QCOMPARE(w->dbtxtTotalCaixa->text(), QStringLiteral("R$60,37"));
+            QCOMPARE(w->dbtxtSaidasCaixa->text(), QStringLiteral("R$32,00"));
+            QCOMPARE(w->DbsaldoCaixa->text(), QStringLiteral("R$28,37"));
+            QCOMPARE(w->dbtlancamentos->text(), QStringLiteral("4"));
+            QCOMPARE(w->DBEdit1->text(), QString::number(caixa));
+            QCOMPARE(w->DBEdit3->text(), QStringLiteral("Ana Paula"));
+            QCOMPARE(w->dbtxtTotalCaixa->palette().color(QPalette::Window), QColor(0x80, 0, 0));
+            QCOMPARE(w->DbsaldoCaixa->palette().color(QPalette::Window), QColor(0, 0x80, 0));
+            QCOMPARE(w->GRDCONSULTA->model()->rowCount(), 4);
+            QCOMPARE(w->GRDCONSULTA->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Valor"));
+
+            // The printed list: a maximised preview with the same figures.
+            bool visto = false;
+            onDialog(QStringLiteral("Report Preview"), [&](QDialog* d) {
+                visto = true;
+                QVERIFY(d->isMaximized());
+                auto* p = qobject_cast<TReportPreview*>(d);
+                QVERIFY(p);
+                const QString t = simplified(p->document().pageText(0));
+                QVERIFY2(t.contains(QStringLiteral("Entradas: R$ 60,37")), qPrintable(t));
+                QVERIFY2(t.contains(QStringLiteral("Saídas: R$ 32,00")), qPrintable(t));
+                QVERIFY2(t.contains(QStringLiteral("Saldo do caixa: R$ 28,37")), qPrintable(t));
+            });
+            QTest::mouseClick(w->btnImprimir, Qt::LeftButton);
+            QVERIFY(visto);
+        }
+        {
+            auto w = abre<TfrmDetalhesCaixa>();
+            QCOMPARE(w->dbCaixa->text(), QString::number(caixa));
+            QCOMPARE(w->DBFUNCIONARIO->text(), QStringLiteral("Ana Paula"));
+            QCOMPARE(w->DBEdit2->text(), QStringLiteral("2"));
+            QCOMPARE(w->DBEdit3->text(), QStringLiteral("2"));
+            QCOMPARE(DmFinanceiro->CdsDetalhescaixaAberto->FieldByName(QStringLiteral("TOTALRECEITAS")).AsMoney().cents(), qint64(6037));
+            QCOMPARE(DmFinanceiro->CdsDetalhescaixaAberto->FieldByName(QStringLiteral("TOTALDESPESAS")).AsMoney().cents(), qint64(3200));
+            QCOMPARE(w->dbtxtsaldo->text(), QStringLiteral("R$28,37"));
+            QTest::mouseClick(w->btnFecharcaixa, Qt::LeftButton);
+            QCOMPARE(f->msgs.last().text, QStringLiteral("implementação futura use o formulario fecha caixa"));
+            QVERIFY(w->isVisible());
+            QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tb_abertura_caixa WHERE dt_fechamento IS NULL")), qint64(1));
+            QTest::mouseClick(w->btnSair, Qt::LeftButton);
+            QVERIFY(!w->isVisible());
+        }
+        {
+            auto w = abre<TfrmCaixaNumero>();
+            QVERIFY(w->btnstatuscaixa->isVisible());
+            // Read when the data module loaded, before this register was opened.
+            QCOMPARE(w->cbbCaixa->findText(QString::number(caixa)), -1);
+            QCOMPARE(w->cbbCaixa->itemText(0), QStringLiteral("1"));
+            digita(w.get(), w->cbbCaixa, QString::number(caixa));
+            QTest::mouseClick(w->btnConsulta, Qt::LeftButton);
+            QCOMPARE(w->DBEdit1->text(), QString::number(caixa));
+            QCOMPARE(w->DBEdit7->text(), QStringLiteral("R$32,00"));
+            QCOMPARE(w->DBEdit8->text(), QStringLiteral("R$60,37"));
+            QCOMPARE(w->dbtxtsaldo->text(), QStringLiteral("R$28,37"));
+            QCOMPARE(w->dbstatuscaixa->text(), QStringLiteral("O atual Caixa encontra-se em aberto"));
+            // The sample register, closed: 131,00 less 55,50.
+            w->cbbCaixa->setCurrentIndex(w->cbbCaixa->findText(QStringLiteral("1")));
+            QTest::mouseClick(w->btnConsulta, Qt::LeftButton);
+            QCOMPARE(w->dbtxtsaldo->text(), QStringLiteral("R$75,50"));
+            QCOMPARE(w->dbstatuscaixa->text(), QStringLiteral("CAIXA FECHADO"));
+            QTest::mouseClick(w->btnstatuscaixa, Qt::LeftButton);
+            QCOMPARE(scalar(QStringLiteral("SELECT id_status_fechamento_caixa FROM tb_fechamento_caixa WHERE id_abertura_caixa = 1")), qint64(2));
+        }
+        {
+            auto w = abre<TfrmcaixaGrid>();
+            QCOMPARE(w->DateTimePicker->date(), QDate::currentDate());
+            QCOMPARE(w->DBGrid1->model()->rowCount(), 4);
+            QCOMPARE(w->dbtxtTotalCaixa->text(), QStringLiteral("R$60,37"));
+            QCOMPARE(w->DbsaldoCaixa->text(), QStringLiteral("R$28,37"));
+            QCOMPARE(w->dbtlancamentos->text(), QStringLiteral("4"));
+            QCOMPARE(w->DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("RecNo"));
+            QCOMPARE(w->DBGrid1->model()->data(w->DBGrid1->model()->index(3, 0)).toString(), QStringLiteral("4"));
+            // "Saidas" is the expense of the current row.
+            w->ds->setRecNo(2);
+            QCOMPARE(w->dbtxtSaidasCaixa->text(), Money::fromCents(1200).toCurrency());
+            // Another day: the sample register's day.
+            w->DateTimePicker->setDate(QDate(2026, 12, 20));
+            QCOMPARE(w->DBGrid1->model()->rowCount(), 13);
+            QCOMPARE(w->DbsaldoCaixa->text(), QStringLiteral("R$75,50"));
+            QCOMPARE(w->dbtxtTotalCaixa->text(), QStringLiteral("R$131,00"));
+        }
+        QCOMPARE(f->msgs.texts(Msg::Kind::Error), QStringList());
+    }
+
+    // With no register open the movements view shows register 0 and nothing in it.
+    void semCaixaAberto() {
+        db().call(QStringLiteral("PRI_FECHAMENTO_CAIXA"), {{QStringLiteral("@PIntAberturaCaixa"), caixa}, {QStringLiteral("@STATUSFECHAMENTO"), 1}});
+        IdAberturaCaixa = 0;
+        auto w = abre<TfrmCaixaPlantao>();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Caixa do plantão      0"));
+        QCOMPARE(w->GRDCONSULTA->model()->rowCount(), 0);
+        auto d = abre<TfrmDetalhesCaixa>();
+        QCOMPARE(DmFinanceiro->CdsDetalhescaixaAberto->Params(0).AsInteger(), qint64(0));
+        QCOMPARE(d->dbCaixa->text(), QString());
+    }
+
+    // ------------------------------------------------------------------ row colours
+
+    void coresDasLinhas_data() {
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QColor>("cor");
+        QTest::newRow("14,99 light red") << qint64(1499) << QColor(0xFF, 0x80, 0x80);
+        QTest::newRow("0,50 light red") << qint64(50) << QColor(0xFF, 0x80, 0x80);
+        QTest::newRow("15,00 normal") << qint64(1500) << QColor();
+        QTest::newRow("15,50 normal") << qint64(1550) << QColor();
+        QTest::newRow("15,99 normal") << qint64(1599) << QColor();
+        QTest::newRow("16,00 light blue") << qint64(1600) << QColor(0x1F, 0xCD, 0xE0);
+        QTest::newRow("120,00 light blue") << qint64(12000) << QColor(0x1F, 0xCD, 0xE0);
+    }
+    // The colour of a row that is not selected; the selected row keeps the normal look.
+    void coresDasLinhas() {
+        QFETCH(qint64, cents); QFETCH(QColor, cor);
+        entrada(1, 2000, 1001);   // the first row, selected when the view opens
+        entrada(1, cents, 1002);
+        auto w = abre<TfrmCaixaPlantao>();
+        QAbstractItemModel* m = w->GRDCONSULTA->model();
+        QCOMPARE(m->rowCount(), 2);
+        QVERIFY(w->GRDCONSULTA->selectionModel()->isRowSelected(0, {}));
+        QCOMPARE(m->data(m->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor());
+        for (int c = 0; c < m->columnCount(); ++c)
+            QCOMPARE(m->data(m->index(1, c), Qt::BackgroundRole).value<QColor>(), cor);
+        w->GRDCONSULTA->selectRow(1);
+        QCOMPARE(m->data(m->index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor());
+        QCOMPARE(m->data(m->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(0x1F, 0xCD, 0xE0));
+    }
+};
+
+QTEST_MAIN(TestLancamentos)
+#include "tst_lancamentos.moc"

@@ -1,0 +1,458 @@
+// zelvora: both-engines
+// The radio return screen over the sample data: the look-up of the open rental and its figures,
+// the postings of a return row by row with the printed receipt, the questions, a failure at each
+// step of the posting (nothing stored), the refusals before anything is stored, and a return
+// attempted twice.
+#include "core/udm.h"
+#include "core/udmlocacao.h"
+#include "core/ufrmlogin.h"
+#include "database/config.h"
+#include "dispatch/ufrmprincipal.h"
+#include "platform/datasetmodel.h"
+#include "riders/ufrmradiodevolucao.h"
+#include "riders/ufrmradiolocar.h"
+#include "support/gui.h"
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSet>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <latch>
+#include <thread>
+
+using Msg::Answer;
+using Msg::Kind;
+
+namespace {
+
+const QString kConfirma = QStringLiteral("Confirma a devolução do Rádio ?");
+const QString kRecibo = QStringLiteral("Gostaria de imprimir um comprovante de pagamento para o Motoqueiro agora ?");
+const QString kSemLocacao = QStringLiteral("Não existem locaçoes para o motoqueiro ");
+const QString kFalha = QStringLiteral("falha injetada");
+const QString kInvalido = QStringLiteral("Pagamento inválido: informe o valor pago em reais inteiros, de 0 a 99.");
+const QString kAlterada = QStringLiteral(
+    "A matrícula foi alterada depois da consulta da locação: informe a matrícula do motoqueiro novamente.");
+
+QString pdfText(const QString& file) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!p.waitForFinished(60000)) return {};
+    QStringList lines;
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) lines << l.simplified();
+    return lines.join(u'\n');
+}
+
+// A trigger that makes one write of the posting fail, on either engine.
+void criaFalha(Database& db, const QString& tabela, const QString& evento) {
+    if (db.engine() == Engine::SQLite) {
+        db.exec(QStringLiteral("CREATE TRIGGER tst_falha BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, '%3'); END").arg(evento, tabela, kFalha));
+    } else {
+        db.exec(QStringLiteral("CREATE OR REPLACE FUNCTION tst_falha() RETURNS trigger LANGUAGE plpgsql AS "
+                               "$$ BEGIN RAISE EXCEPTION '%1'; END $$").arg(kFalha));
+        db.exec(QStringLiteral("CREATE TRIGGER tst_falha BEFORE %1 ON %2 FOR EACH ROW EXECUTE FUNCTION tst_falha()").arg(evento, tabela));
+    }
+}
+
+} // namespace
+
+class TestDevolucao : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramFixture> f;
+    std::unique_ptr<QTemporaryDir> pdfs;
+    std::unique_ptr<TfrmRadioDevolucao> w;
+    int ana = 0;
+
+    Database& db() { return f->db.db(); }
+    QVariant um(const QString& sql, const SqlParams& p = {}) { return db().query(sql, p).rows.value(0).value(0); }
+
+    // Every row a return writes or could write, as text.
+    QString estado() {
+        QStringList out;
+        const QStringList consultas = {
+            QStringLiteral("SELECT id_locacao, cd_radio, nr_matricula, valor_locacao, pg_retirada, id_status_radio, dt_devolucao, "
+                           "pg_devolucao, id_usuario_devolucao FROM tb_locacao_radio ORDER BY id_locacao"),
+            QStringLiteral("SELECT cd_radio, id_status_radio FROM tb_radio ORDER BY cd_radio"),
+            QStringLiteral("SELECT id_movimento_caixa, id_abertura_caixa, id_tipo_lancamento, vl_lancamento, nr_matricula, id_usuario "
+                           "FROM tb_movimento_caixa ORDER BY id_movimento_caixa"),
+            QStringLiteral("SELECT id_movimento_motoqueiro, nr_matricula, id_locacao, fl_credito, vl_movimento, id_tipo_movimento, "
+                           "id_usuario FROM tb_movimento_motoqueiro ORDER BY id_movimento_motoqueiro")};
+        for (const QString& sql : consultas) {
+            for (const QVariantList& row : db().query(sql).rows) {
+                QStringList cells;
+                for (const QVariant& v : row) cells << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+                out << cells.join(u'|');
+            }
+            out << QStringLiteral("--");
+        }
+        return out.join(u'\n');
+    }
+
+    QStringList pdfFiles() const {
+        QStringList out;
+        for (const QFileInfo& fi : QDir(pdfs->path()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name))
+            out << fi.absoluteFilePath();
+        return out;
+    }
+
+    void abre() {
+        w = std::make_unique<TfrmRadioDevolucao>();
+        w->createForm();
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    void digita(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        Gui::keyClicks(box, text);
+    }
+
+    void devolver() { QTest::mouseClick(w->btnLocar, Qt::LeftButton); }
+
+    QStringList caixas() const {
+        QStringList out;
+        for (const QLineEdit* e : {w->edtMatricula, w->edtMotoqueiro, w->edtRadio, w->edtSerialradio, w->edtcategoriaDiaria,
+                                   w->edtvalorlocacao, w->edtultimalocao, w->edttotallocacaomes, w->edtlimitedebito,
+                                   w->edtproxlimite, w->edtvalorpagamento, w->edtsaldoatual, w->edtnovosaldo})
+            out << e->text();
+        return out;
+    }
+
+    // Every box empty and the focus on the rider number. After a look-up that found no open rental
+    // the look-up runs on with the emptied number: balance and month total then show 0.
+    bool telaLimpa(bool aposConsulta = false) const {
+        const QSet<const QLineEdit*> zeros = {w->edtsaldoatual, w->edtnovosaldo, w->edttotallocacaomes};
+        for (const QLineEdit* e : {w->edtMatricula, w->edtMotoqueiro, w->edtRadio, w->edtSerialradio, w->edtcategoriaDiaria,
+                                   w->edtvalorlocacao, w->edtultimalocao, w->edttotallocacaomes, w->edtlimitedebito,
+                                   w->edtproxlimite, w->edtvalorpagamento, w->edtsaldoatual, w->edtnovosaldo, w->edttotallocacao})
+            if (e->text() != (aposConsulta && zeros.contains(e) ? QStringLiteral("0") : QString())) {
+                qWarning() << e->objectName() << e->text();
+                return false;
+            }
+        return w->focusWidget() == w->edtMatricula;
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<ProgramFixture>(true);
+        REQUIRE_TEST_DATABASE(f->db);
+        ana = f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("1"), QStringLiteral("segredo"));
+        IdUsuarioLogado = ana;
+        IdAberturaCaixa = db().call(QStringLiteral("PRI_ABERTURA_CAIXA"), {{"PCdUsuario", ana}}).rows[0][0].toInt();
+        IdLocacaoDevolucao = 0;
+        pdfs = std::make_unique<QTemporaryDir>();
+        Config::write(QStringLiteral("printer"), {{QStringLiteral("pdf_folder"), pdfs->path()}});
+    }
+
+    void cleanup() {
+        w.reset();
+        if (f) QVERIFY2(f->msgs.ok(), qPrintable(f->msgs.failures().join(u'\n')));
+        f.reset();
+    }
+
+    // ------------------------------------------------------------------ look-up
+
+    void consultaLocacao() {
+        abre();
+        QCOMPARE(w->lstRadioLocado->count(), 6);
+        // Only digits reach the rider number.
+        digita(w->edtMatricula, QStringLiteral("1a0-b0 1"));
+        QCOMPARE(w->edtMatricula->text(), QStringLiteral("1001"));
+        QVERIFY(f->msgs.isEmpty());
+        // Rental 4: radio 101, DIARIA INTEGRAL 15,00, limit 50,00; balance -30,00, one rental.
+        QCOMPARE(w->edtMotoqueiro->text(), QStringLiteral("ANTONIO CARLOS RIBEIRO"));
+        QCOMPARE(w->edtRadio->text(), QStringLiteral("101"));
+        QCOMPARE(w->edtSerialradio->text(), QStringLiteral("ZR4410-0001"));
+        QCOMPARE(w->edtcategoriaDiaria->text(), QStringLiteral("DIARIA INTEGRAL"));
+        QCOMPARE(w->edtvalorlocacao->text(), QStringLiteral("15"));
+        QCOMPARE(w->edtlimitedebito->text(), QStringLiteral("50"));
+        QCOMPARE(w->edtproxlimite->text(), QStringLiteral("50"));
+        QCOMPARE(IdLocacaoDevolucao, 4);
+        QCOMPARE(w->edtsaldoatual->text(), QStringLiteral("-30"));
+        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-30"));
+        QCOMPARE(w->edttotallocacao->text(), QStringLiteral("1"));
+        QVERIFY(!w->edtultimalocao->text().isEmpty());
+        // The grid of rented radios stands on the rider.
+        QCOMPARE(dmLocacao->cdslistaLocados->FieldByName(QStringLiteral("nr_matricula")).AsInteger(), 1001);
+
+        // The new balance: "0" leaves it, "00" and "5" recompute it.
+        digita(w->edtvalorpagamento, QStringLiteral("0"));
+        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-30"));
+        digita(w->edtvalorpagamento, QStringLiteral("0"));
+        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-45"));
+        w->edtvalorpagamento->clear();
+        digita(w->edtvalorpagamento, QStringLiteral("5"));
+        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-40"));
+    }
+
+    void semLocacaoAberta_data() {
+        QTest::addColumn<QString>("matricula");
+        QTest::addColumn<bool>("mensagem");
+        QTest::newRow("quatro dígitos sem locação aberta") << "1004" << true;
+        QTest::newRow("matrícula desconhecida") << "9999" << true;
+        QTest::newRow("menos de quatro dígitos") << "100" << false;
+    }
+    void semLocacaoAberta() {
+        QFETCH(QString, matricula);
+        QFETCH(bool, mensagem);
+        abre();
+        digita(w->edtMatricula, matricula);
+        QCOMPARE(f->msgs.texts(), (mensagem ? QStringList{kSemLocacao} : QStringList{}));
+        if (mensagem) {
+            QVERIFY(f->msgs.last().kind == Kind::Plain);
+            QVERIFY(telaLimpa(true));
+        } else {
+            QCOMPARE(w->edtMatricula->text(), matricula);
+            QCOMPARE(w->edtsaldoatual->text(), QStringLiteral("0"));
+            QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("0"));
+            QVERIFY(w->edttotallocacao->text().isEmpty());
+        }
+    }
+
+    // ------------------------------------------------------------------ a return, end to end
+
+    void devolucaoCompleta() {
+        abre();
+        const QDateTime inicio = QDateTime::currentDateTime().addSecs(-2);
+        digita(w->edtMatricula, QStringLiteral("1001"));
+        Gui::press(w.get(), Qt::Key_Return);
+        QCOMPARE(w->focusWidget(), w->edtvalorpagamento);
+        Gui::type(w.get(), QStringLiteral("5"));
+        f->msgs.script({Answer::Yes, Answer::Yes});
+        devolver();
+        QCOMPARE(f->msgs.count(), 2);
+        QVERIFY(f->msgs.at(0).kind == Kind::Box);
+        QCOMPARE(f->msgs.at(0).caption, QStringLiteral("Devolução de Rádio"));
+        QCOMPARE(f->msgs.at(0).text, kConfirma);
+        QVERIFY(f->msgs.at(0).buttons == Msg::Buttons::YesNoCancel);
+        QVERIFY(f->msgs.at(0).icon == Msg::Icon::None);
+        QCOMPARE(f->msgs.at(1).caption, QStringLiteral("Recibo"));
+        QCOMPARE(f->msgs.at(1).text, kRecibo);
+        QVERIFY(f->msgs.at(1).icon == Msg::Icon::Question);
+
+        const ResultSet l = db().query(QStringLiteral(
+            "SELECT dt_devolucao, pg_devolucao, id_usuario_devolucao, id_status_radio FROM tb_locacao_radio WHERE id_locacao = 4"));
+        QVERIFY(dbvalue::toDateTime(l.value(0, "dt_devolucao")) >= inicio);
+        QCOMPARE(dbvalue::toMoney(l.value(0, "pg_devolucao")).cents(), 500);
+        QCOMPARE(l.value(0, "id_usuario_devolucao").toInt(), ana);
+        QCOMPARE(l.value(0, "id_status_radio").toInt(), 5);
+        QCOMPARE(um(QStringLiteral("SELECT id_status_radio FROM tb_radio WHERE cd_radio = 101")).toInt(), 5);
+
+        const ResultSet m = db().query(QStringLiteral(
+            "SELECT nr_matricula, fl_credito, vl_movimento, id_tipo_movimento, id_usuario FROM tb_movimento_motoqueiro "
+            "WHERE id_locacao = 4 AND dt_movimento >= :i"), {{"i", inicio}});
+        QCOMPARE(m.rows.size(), 1);
+        QCOMPARE(m.value(0, "nr_matricula").toInt(), 1001);
+        QCOMPARE(m.value(0, "fl_credito").toInt(), 1);
+        QCOMPARE(dbvalue::toMoney(m.value(0, "vl_movimento")).cents(), 500);
+        QCOMPARE(m.value(0, "id_tipo_movimento").toInt(), 1);
+        QCOMPARE(m.value(0, "id_usuario").toInt(), ana);
+
+        const ResultSet c = db().query(QStringLiteral(
+            "SELECT id_tipo_lancamento, vl_lancamento, nr_matricula, id_usuario FROM tb_movimento_caixa WHERE id_abertura_caixa = :c"),
+            {{"c", IdAberturaCaixa}});
+        QCOMPARE(c.rows.size(), 1);
+        QCOMPARE(c.value(0, "id_tipo_lancamento").toInt(), 2);
+        QCOMPARE(dbvalue::toMoney(c.value(0, "vl_lancamento")).cents(), 500);
+        QCOMPARE(c.value(0, "nr_matricula").toInt(), 1001);
+        QCOMPARE(c.value(0, "id_usuario").toInt(), ana);
+        QVERIFY(!DM->SQLConnection()->inTransaction());
+
+        // The receipt: the payment at the rental (15,00) and the one now (5,00).
+        const QStringList files = pdfFiles();
+        QCOMPARE(files.size(), 1);
+        const QString texto = pdfText(files[0]);
+        QVERIFY2(texto.contains(QStringLiteral("COMPROVANTE DE PAGAMENTO")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("Motoqueiro: 1001")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("Locação nº: 4")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("R$ 15,00")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("R$ 5,00")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("Total pago R$ 20,00")), qPrintable(texto));
+
+        QVERIFY(telaLimpa());
+        Gui::press(w.get(), Qt::Key_Shift);
+        QVERIFY(w->lstRadioLocado->findItems(QStringLiteral("101 - 1001"), Qt::MatchExactly).isEmpty());
+    }
+
+    // The answers to "Confirma a devolução do Rádio ?" and the payment left empty.
+    void respostas_data() {
+        QTest::addColumn<QString>("pagamento");
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<bool>("grava");
+        QTest::addColumn<bool>("fecha");
+        QTest::newRow("sem pagamento: crédito de 0, sem caixa nem recibo") << "" << int(Answer::Yes) << true << false;
+        QTest::newRow("Não limpa a tela") << "5" << int(Answer::No) << false << false;
+        QTest::newRow("Cancelar fecha a tela") << "5" << int(Answer::Cancel) << false << true;
+    }
+    void respostas() {
+        QFETCH(QString, pagamento);
+        QFETCH(int, resposta);
+        QFETCH(bool, grava);
+        QFETCH(bool, fecha);
+        abre();
+        digita(w->edtMatricula, QStringLiteral("1002"));
+        digita(w->edtvalorpagamento, pagamento);
+        const QString antes = estado();
+        f->msgs.script(Answer(resposta));
+        devolver();
+        QCOMPARE(f->msgs.texts(), QStringList{kConfirma});
+        QCOMPARE(w->isVisible(), !fecha);
+        if (!fecha) QVERIFY(telaLimpa());
+        if (!grava) {
+            QCOMPARE(estado(), antes);
+            return;
+        }
+        QCOMPARE(dbvalue::toMoney(um(QStringLiteral("SELECT pg_devolucao FROM tb_locacao_radio WHERE id_locacao = 5"))).cents(), 0);
+        QVERIFY(!um(QStringLiteral("SELECT dt_devolucao FROM tb_locacao_radio WHERE id_locacao = 5")).isNull());
+        const ResultSet m = db().query(QStringLiteral(
+            "SELECT fl_credito, vl_movimento FROM tb_movimento_motoqueiro WHERE id_locacao = 5 ORDER BY id_movimento_motoqueiro DESC"));
+        QCOMPARE(m.rows[0][0].toInt(), 1);
+        QCOMPARE(dbvalue::toMoney(m.rows[0][1]).cents(), 0);
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa = :c"), {{"c", IdAberturaCaixa}}).toInt(), 0);
+        QVERIFY(pdfFiles().isEmpty());
+    }
+
+    // ------------------------------------------------------------------ refusals before anything is stored
+
+    void recusas_data() {
+        QTest::addColumn<QString>("matricula");
+        QTest::addColumn<int>("apagar");          // backspaces in the rider box after the look-up
+        QTest::addColumn<QString>("pagamento");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("tela vazia") << "" << 0 << "" << QStringLiteral(
+            "Não existem locaçoes para o motoqueiro:\rMatricula\rMotoqueiro\rRádio\rSerial\r");
+        QTest::newRow("pagamento negativo") << "1001" << 0 << "-5" << kInvalido;
+        QTest::newRow("pagamento com letra") << "1001" << 0 << "5A" << kInvalido;
+        QTest::newRow("pagamento com vírgula") << "1001" << 0 << "5," << kInvalido;
+        QTest::newRow("matrícula alterada após a consulta") << "1001" << 1 << "5" << kAlterada;
+    }
+    void recusas() {
+        QFETCH(QString, matricula);
+        QFETCH(int, apagar);
+        QFETCH(QString, pagamento);
+        QFETCH(QString, mensagem);
+        abre();
+        digita(w->edtMatricula, matricula);
+        for (int i = 0; i < apagar; ++i) QTest::keyClick(w->edtMatricula, Qt::Key_Backspace);
+        digita(w->edtvalorpagamento, pagamento);
+        const QString antes = estado();
+        const QStringList tela = caixas();
+        f->msgs.clear();
+        devolver();
+        QCOMPARE(f->msgs.count(), 1);
+        QVERIFY(f->msgs.last().kind == Kind::Error);
+        QCOMPARE(f->msgs.last().text, mensagem);
+        QCOMPARE(estado(), antes);
+        QCOMPARE(caixas(), tela);
+    }
+
+    // ------------------------------------------------------------------ one transaction
+
+    void falhaEmCadaPasso_data() {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("evento");
+        QTest::newRow("registro da devolução (status do rádio)") << "tb_radio" << "UPDATE OF id_status_radio";
+        QTest::newRow("crédito do motoqueiro") << "tb_movimento_motoqueiro" << "INSERT";
+        QTest::newRow("lançamento no caixa") << "tb_movimento_caixa" << "INSERT";
+    }
+    void falhaEmCadaPasso() {
+        QFETCH(QString, tabela);
+        QFETCH(QString, evento);
+        abre();
+        digita(w->edtMatricula, QStringLiteral("1001"));
+        digita(w->edtvalorpagamento, QStringLiteral("5"));
+        const QStringList tela = caixas();
+        const QString antes = estado();
+        criaFalha(db(), tabela, evento);
+        f->msgs.clear();
+        f->msgs.script(Answer::Yes);
+        devolver();
+        QCOMPARE(f->msgs.count(), 2);
+        QVERIFY(f->msgs.last().kind == Kind::Error);
+        QVERIFY2(f->msgs.last().text.contains(kFalha), qPrintable(f->msgs.last().text));
+        QCOMPARE(estado(), antes);
+        QVERIFY(!DM->SQLConnection()->inTransaction());
+        QCOMPARE(caixas(), tela);
+        QVERIFY(pdfFiles().isEmpty());
+    }
+
+    // ------------------------------------------------------------------ twice
+
+    // Another desk returned the radio while this screen showed the rental.
+    void devolucaoDuasVezes() {
+        abre();
+        digita(w->edtMatricula, QStringLiteral("1003"));
+        digita(w->edtvalorpagamento, QStringLiteral("5"));
+        auto outra = f->db.connectAgain();
+        TDevolucaoRadioPostada d;
+        d.idLocacao = 6; d.matricula = 1003; d.usuario = ana; d.pagamento = Money::fromUnits(5); d.caixa = IdAberturaCaixa;
+        PostaDevolucaoRadio(*outra, d);
+        const QString antes = estado();
+        f->msgs.clear();
+        f->msgs.script(Answer::Yes);
+        devolver();
+        QCOMPARE(f->msgs.count(), 2);
+        QVERIFY(f->msgs.last().kind == Kind::Error);
+        QCOMPARE(f->msgs.last().text, QStringLiteral("A locação 6 não está aberta: devolução não realizada "));
+        QCOMPARE(estado(), antes);
+        // Only the other desk's credit and cash entry.
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa = :c"), {{"c", IdAberturaCaixa}}).toInt(), 1);
+    }
+
+    // Two desks return the same rental at the same moment: one return is stored, whole.
+    void duasMesasAoMesmoTempo() {
+        int fracassos = 0;
+        for (int id : {4, 5, 6, 7, 8, 9}) {
+            const int moto = um(QStringLiteral("SELECT nr_matricula FROM tb_locacao_radio WHERE id_locacao = :i"), {{"i", id}}).toInt();
+            std::latch largada(2);
+            bool ok[2] = {false, false};
+            QString erros[2];
+            auto mesa = [&](int i) {
+                try {
+                    auto conexao = f->db.connectAgain();
+                    TDevolucaoRadioPostada d;
+                    d.idLocacao = id; d.matricula = moto; d.usuario = ana; d.pagamento = Money::fromUnits(3); d.caixa = IdAberturaCaixa;
+                    largada.arrive_and_wait();
+                    PostaDevolucaoRadio(*conexao, d);
+                    ok[i] = true;
+                } catch (const Exception& e) {
+                    erros[i] = e.message();
+                }
+            };
+            std::thread a(mesa, 0), b(mesa, 1);
+            a.join();
+            b.join();
+            QVERIFY2(ok[0] != ok[1], qPrintable(erros[0] + u'|' + erros[1]));
+            QCOMPARE(erros[ok[0] ? 1 : 0], QStringLiteral("A locação %1 não está aberta: devolução não realizada ").arg(id));
+            ++fracassos;
+            QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE id_locacao = :i AND vl_movimento = 300"),
+                        {{"i", id}}).toInt(), 1);
+        }
+        QCOMPARE(fracassos, 6);
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa = :c AND id_tipo_lancamento = 2"),
+                    {{"c", IdAberturaCaixa}}).toInt(), 6);
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_locacao_radio WHERE dt_devolucao IS NULL")).toInt(), 0);
+    }
+
+    // A rental recorded after the program started is not in the grid; the return works all the same.
+    void locacaoDepoisDoInicio() {
+        TLocacaoRadio l;
+        l.radio = 109; l.matricula = 1010; l.usuario = ana; l.valor = Money::fromUnits(15); l.caixa = IdAberturaCaixa;
+        const int id = PostaLocacaoRadio(*DM->SQLConnection(), l);
+        abre();
+        dmLocacao->cdslistaLocados->First();
+        digita(w->edtMatricula, QStringLiteral("1010"));
+        QCOMPARE(IdLocacaoDevolucao, id);
+        QCOMPARE(dmLocacao->cdslistaLocados->RecNo(), 1);
+        f->msgs.script(Answer::Yes);
+        devolver();
+        QVERIFY(!um(QStringLiteral("SELECT dt_devolucao FROM tb_locacao_radio WHERE id_locacao = :i"), {{"i", id}}).isNull());
+        QVERIFY(telaLimpa());
+    }
+};
+
+QTEST_MAIN(TestDevolucao)
+#include "tst_devolucao.moc"
