@@ -19,6 +19,8 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     CdsListaBairro = dataset("CdsListaBairro", QStringLiteral("select * from bairro order by id_bairro"));
     CdsListaCidade = dataset("CdsListaCidade", QStringLiteral("Select * from cidade order by id_cidade"));
     CdsListaTrajeto = dataset("CdsListaTrajeto", QStringLiteral("select * from VW_TRAJETO order by id_trajeto"));
+    CdsListaTrajeto->setColumnType(QStringLiteral("valorDia"), FieldType::Money);
+    CdsListaTrajeto->setColumnType(QStringLiteral("valorNoite"), FieldType::Money);
     CdsListaRadioMoto = dataset("CdsListaRadioMoto", QStringLiteral("prs_radio_locado"));
     cdsRelRadioLocado = dataset("cdsRelRadioLocado", QStringLiteral("exec prs_radio_locado"));
     CdsCategoriaTelefone = dataset("CdsCategoriaTelefone",
@@ -27,6 +29,7 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     cdsListaLogradouro = dataset("cdsListaLogradouro", QStringLiteral("proc_lista_logradouro "));
     cdsListaCategoriaDiaria = dataset("cdsListaCategoriaDiaria",
         QStringLiteral("select * from Tb_categoria_diaria order by id_categoria"));
+    cdsListaCategoriaDiaria->setColumnType(QStringLiteral("Vl_Categoria"), FieldType::Money);
     cdslistaCor = dataset("cdslistaCor", QStringLiteral("select * from veiculo_cor order by id_cor"));
     cdslistaVDocumentacao = dataset("cdslistaVDocumentacao",
         QStringLiteral("select * from veiculo_documentacao order by id_documentacao"));
@@ -54,6 +57,7 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
 
     CdslistaUltimos10pedidos = dataset("CdslistaUltimos10pedidos",
         QStringLiteral("select * from VW_PEDIDO_NEW where telefone = :pTelefone order by id_pedido desc LIMIT 5"));
+    CdslistaUltimos10pedidos->setColumnType(QStringLiteral("VALOR"), FieldType::Money);
     CdslistaUltimos10pedidos->ParamByName(QStringLiteral("pTelefone")).setDataType(FieldType::Integer);
 
     // The login check: the operator is fetched by login; the password is verified against the
@@ -191,6 +195,7 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
 
     cdsRelValeFuncionario = dataset("cdsRelValeFuncionario",
         QStringLiteral("exec proc_vale_funcionario :dataI ,:dataF ,:Funcionario"));
+    cdsRelValeFuncionario->setColumnType(QStringLiteral("vl_lancamento"), FieldType::Money);
 
     cdsAguardaVaga = dataset("cdsAguardaVaga",
         QStringLiteral("SELECT NOME_CANDIDATO,TELEFONE,CELULAR,ENDERECO,OBS  FROM TB_AGUARDA_VAGA"));

@@ -58,6 +58,8 @@ TdmLocacao::TdmLocacao(QObject* parent) : QObject(parent) {
 
     cdsConsultaMotoqueiro = dataSet(this, db, "cdsConsultaMotoqueiro",
         QStringLiteral("select * from vw_cad_motoqueiro where matricula  like :matricula and dt_saida is null "));
+    cdsConsultaMotoqueiro->setColumnType(QStringLiteral("Vl_Categoria"), FieldType::Money);
+    cdsConsultaMotoqueiro->setColumnType(QStringLiteral("LIMITE_DEBITO"), FieldType::Money);
 
     cdslistaLocados = dataSet(this, db, "cdslistaLocados", QStringLiteral("prs_radio_locado"));
 

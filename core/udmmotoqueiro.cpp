@@ -17,8 +17,12 @@ TDMMotoqueiro::TDMMotoqueiro(QObject* parent) : QObject(parent) {
     Database* db = DM->SQLConnection();
 
     CdsListaMotoqueiro = dataSet(this, db, "CdsListaMotoqueiro", QStringLiteral("Select * from tb_motoqueiro where dt_saida is null "));
+    CdsListaMotoqueiro->setColumnType(QStringLiteral("vl_limite_debito"), FieldType::Money);
+    CdsListaMotoqueiro->setColumnType(QStringLiteral("vl_atualiza_limite_debito"), FieldType::Money);
     CdsListaMotoPlantao = dataSet(this, db, "CdsListaMotoPlantao", QStringLiteral("prs_radio_locado"));
     cdsExMotoqueiro = dataSet(this, db, "cdsExMotoqueiro", QStringLiteral("select * from tb_motoqueiro where dt_saida is not null "));
+    cdsExMotoqueiro->setColumnType(QStringLiteral("vl_limite_debito"), FieldType::Money);
+    cdsExMotoqueiro->setColumnType(QStringLiteral("vl_atualiza_limite_debito"), FieldType::Money);
 
     cdsmotoqueiroAtendimento = dataSet(this, db, "cdsmotoqueiroAtendimento",
                                        QStringLiteral("PRC_PEDIDO_MOTO_PERIODO :MOTO,:DATAINICIO,:DATAFIM "));

@@ -8,6 +8,7 @@
 #include "cash/ufrmpagamentoavulso.h"
 #include "cash/ufrmsaidascaixa.h"
 #include "cash/ufrmvalefuncionario.h"
+#include "core/formutils.h"
 #include "core/tform.h"
 #include "core/ubusca.h"
 #include "core/udmbusca.h"
@@ -27,7 +28,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,6 +46,10 @@
 #include <memory>
 #include <type_traits>
 
+using FormUtils::focusMovedInside;
+using FormUtils::setTextColor;
+using FormUtils::upperCase;
+
 TfrmPrincipal* frmPrincipal = nullptr;
 int IdAberturaCaixa = 0;
 int IdLogradouroPedido = 0;
@@ -56,8 +60,6 @@ namespace {
 
 // The platform's colours, as $BBGGRR values turned around.
 const QColor clSkyBlue(0xA6, 0xCA, 0xF0);
-const QColor clNavy(0x00, 0x00, 0x80);
-const QColor clMaroon(0x80, 0x00, 0x00);
 
 // The lines of a lookup list, whichever way the routine hands it over; the list is released here.
 QStringList takeLines(QStringList lines) { return lines; }
@@ -66,27 +68,6 @@ QStringList takeLines(QStringList* lines)
 {
     std::unique_ptr<QStringList> owner(lines);
     return owner ? *owner : QStringList();
-}
-
-// Boxes that turn typed letters into capitals.
-void upperCase(QLineEdit* edit)
-{
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-        const QString upper = text.toUpper();
-        if (upper == text)
-            return;
-        const int cursor = edit->cursorPosition();
-        edit->setText(upper);
-        edit->setCursorPosition(cursor);
-    });
-}
-
-void setTextColor(QWidget* w, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Text, colour);
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
 }
 
 // The entry of a drop-down box that its text designates: the current entry when the text is its
@@ -133,14 +114,6 @@ void fillList(QListWidget* list, const QStringList& lines)
 bool isEnter(const QKeyEvent* event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
-// An exit or entry of a control that counts: the focus moved inside the window, not to another
-// window or to the control's own drop-down list.
-bool focusMovedInside(const QEvent* event)
-{
-    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 QString withoutAccelerator(QString caption)

@@ -666,6 +666,7 @@ void TClientDataSet::Open() {
             for (const QVariantList& row : rs.rows)
                 if (c < row.size() && !row[c].isNull()) { type = typeOfValue(row[c]); break; }
             if (type == FieldType::Text && looksLikeDateTimes(rs, c)) type = FieldType::DateTime;
+            if (auto hint = m_columnTypes.constFind(rs.columns[c].toLower()); hint != m_columnTypes.cend()) type = *hint;
             auto f = std::unique_ptr<TField>(new TField(this, rs.columns[c], type));
             f->m_persistent = false;
             f->m_column = c;

@@ -13,6 +13,7 @@
 #include "platform/exceptions.h"
 #include <QDateTime>
 #include <QFlags>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
@@ -253,6 +254,9 @@ public:
     // the result; without them, fields are made from the result's columns at each opening.
     TField& addField(const QString& name, FieldType type, int size = 0);
     TField& addCalculatedField(const QString& name, FieldType type, int size = 0);
+    // For a dataset without declared fields: the type its field of that column takes when made from
+    // the result (amounts come back as whole cents, which only a Money field reads as money).
+    void setColumnType(const QString& column, FieldType type) { m_columnTypes.insert(column.toLower(), type); }
     void setOnCalcFields(std::function<void(TClientDataSet&)> handler) { m_onCalc = std::move(handler); invalidateCalc(); }
     int FieldCount() const { return int(m_fields.size()); }
     TField& Fields(int i) const;
@@ -375,6 +379,7 @@ private:
     std::vector<std::unique_ptr<TAggregate>> m_aggregates;
     bool m_aggregatesActive = true;
     std::function<void(TClientDataSet&)> m_onCalc;
+    QHash<QString, FieldType> m_columnTypes;
 
     DataSetState m_state = DataSetState::Inactive;
     std::vector<Row> m_rows;

@@ -38,6 +38,35 @@ private slots:
         f.reset();
     }
 
+    // Amounts come back from the engine as whole cents: datasets whose fields are made from the
+    // result must still read and show them as money, not as the count of cents.
+    void amountsOfDatasetsWithoutDeclaredFieldsAreMoney_data() {
+        QTest::addColumn<QString>("dataset");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("last orders") << "CdslistaUltimos10pedidos" << "VALOR";
+        QTest::newRow("routes, day") << "CdsListaTrajeto" << "valorDia";
+        QTest::newRow("routes, night") << "CdsListaTrajeto" << "valorNoite";
+        QTest::newRow("daily-fee categories") << "cdsListaCategoriaDiaria" << "Vl_Categoria";
+    }
+    void amountsOfDatasetsWithoutDeclaredFieldsAreMoney() {
+        QFETCH(QString, dataset);
+        QFETCH(QString, column);
+        auto* ds = DMBUSCA->findChild<TClientDataSet*>(dataset);
+        QVERIFY(ds);
+        if (ds->Params().Count() > 0) ds->Params(0).setAsInteger(35210101);
+        ds->Close();
+        ds->Open();
+        QVERIFY(!ds->IsEmpty());
+        TField& f = ds->FieldByName(column);
+        QVERIFY(f.DataType() == FieldType::Money);
+        const ResultSet raw = db().query(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") +
+            (dataset == u"CdslistaUltimos10pedidos" ? QStringLiteral("VW_PEDIDO_NEW WHERE telefone = 35210101 ORDER BY id_pedido DESC")
+             : dataset == u"CdsListaTrajeto" ? QStringLiteral("VW_TRAJETO ORDER BY id_trajeto")
+                                             : QStringLiteral("Tb_categoria_diaria ORDER BY id_categoria")));
+        QCOMPARE(f.AsMoney().cents(), dbvalue::toMoney(raw.rows[0][0]).cents());
+        QCOMPARE(f.AsString(), f.AsMoney().toPlainString());
+    }
+
     // Every dataset of the module opens on a fresh database, its parameters still empty.
     void datasetsOpen_data() {
         QTest::addColumn<QString>("name");
