@@ -1,4 +1,5 @@
 #include "cash/ufrmcaixagrid.h"
+#include "core/formutils.h"
 #include "core/udmfinanceiro.h"
 #include "core/uservicos.h"
 #include "platform/datasetmodel.h"
@@ -12,28 +13,7 @@
 
 TfrmcaixaGrid* frmcaixaGrid = nullptr;
 
-namespace {
-
-const QColor clMaroon(0x80, 0x00, 0x00);
-const QColor clGreen(0x00, 0x80, 0x00);
-
-void colour(QWidget* w, const QColor& background) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, background);
-    p.setColor(QPalette::WindowText, Qt::white);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-QLabel* heading(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-} // namespace
+using namespace FormUtils;
 
 TfrmcaixaGrid::TfrmcaixaGrid(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("frmcaixaGrid"));
@@ -45,15 +25,8 @@ TfrmcaixaGrid::TfrmcaixaGrid(QWidget* parent) : TForm(parent) {
 
     ds = DmFinanceiro->cdsCaixa;
     auto text = [&](TDBText*& t, const char* name, const char* field) {
-        t = new TDBText(this);
-        t->setObjectName(QLatin1String(name));
-        t->setDataSet(ds);
-        t->setDataField(QLatin1String(field));
+        t = dbFigure(this, ds, name, field, 12);
         t->setMinimumWidth(110);
-        QFont f = t->font();
-        f.setPointSize(12);
-        f.setBold(true);
-        t->setFont(f);
     };
 
     auto* top = new QWidget(this);
@@ -63,11 +36,11 @@ TfrmcaixaGrid::TfrmcaixaGrid(QWidget* parent) : TForm(parent) {
     tf.setPointSize(14);
     title->setFont(tf);
     text(dbtxtTotalCaixa, "dbtxtTotalCaixa", "TOTALRECEITA");
-    colour(dbtxtTotalCaixa, clMaroon);
+    setBackground(dbtxtTotalCaixa, clMaroon);
     text(dbtxtSaidasCaixa, "dbtxtSaidasCaixa", "VL_DESPESA");
-    colour(dbtxtSaidasCaixa, clGreen);
+    setBackground(dbtxtSaidasCaixa, clGreen);
     text(DbsaldoCaixa, "DbsaldoCaixa", "TotalSaldo");
-    colour(DbsaldoCaixa, clGreen);
+    setBackground(DbsaldoCaixa, clGreen);
     text(dbtlancamentos, "dbtlancamentos", "TotalLancamento");
     DateTimePicker = new QDateEdit(top);
     DateTimePicker->setObjectName(QStringLiteral("DateTimePicker"));
@@ -89,9 +62,7 @@ TfrmcaixaGrid::TfrmcaixaGrid(QWidget* parent) : TForm(parent) {
 
     DBGrid1 = new TDBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    QPalette gp = DBGrid1->palette();
-    gp.setColor(QPalette::Base, Qt::white);
-    DBGrid1->setPalette(gp);
+    setWhiteBase(DBGrid1);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->setDataSet(ds, {{QStringLiteral("RecNo"), QString()},
                              {QStringLiteral("HORA"), QStringLiteral("Hs:")},

@@ -1,4 +1,5 @@
 #include "cash/ufrmcaixaplantao.h"
+#include "core/formutils.h"
 #include "core/udmfinanceiro.h"
 #include "core/uservicos.h"
 #include "dispatch/ufrmprincipal.h"
@@ -14,29 +15,13 @@
 
 TfrmCaixaPlantao* frmCaixaPlantao = nullptr;
 
+using namespace FormUtils;
+
 namespace {
 
-const QColor clMaroon(0x80, 0x00, 0x00);
-const QColor clGreen(0x00, 0x80, 0x00);
 // $BBGGRR colours of the grid's rows.
 const QColor ValorBaixo(0xFF, 0x80, 0x80);   // $8080FF
 const QColor ValorAlto(0x1F, 0xCD, 0xE0);    // $E0CD1F
-
-void colour(QWidget* w, const QColor& background) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, background);
-    p.setColor(QPalette::WindowText, Qt::white);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-QLabel* heading(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
 } // namespace
 
@@ -50,22 +35,10 @@ TfrmCaixaPlantao::TfrmCaixaPlantao(QWidget* parent) : TForm(parent) {
 
     TClientDataSet* ds = DmFinanceiro->cdsCaixaPlantao;
     auto text = [&](TDBText*& t, const char* name, const char* field) {
-        t = new TDBText(this);
-        t->setObjectName(QLatin1String(name));
-        t->setDataSet(ds);
-        t->setDataField(QLatin1String(field));
+        t = dbFigure(this, ds, name, field, 12);
         t->setMinimumWidth(110);
-        QFont f = t->font();
-        f.setPointSize(12);
-        f.setBold(true);
-        t->setFont(f);
     };
-    auto edit = [&](TDBEdit*& e, const char* name, const char* field) {
-        e = new TDBEdit(this);
-        e->setObjectName(QLatin1String(name));
-        e->setDataSet(ds);
-        e->setDataField(QLatin1String(field));
-    };
+    auto edit = [&](TDBEdit*& e, const char* name, const char* field) { e = dbEdit(this, ds, name, field); };
 
     auto* top = new QWidget(this);
     top->setObjectName(QStringLiteral("Panel1"));
@@ -74,11 +47,11 @@ TfrmCaixaPlantao::TfrmCaixaPlantao(QWidget* parent) : TForm(parent) {
     tf.setPointSize(14);
     title->setFont(tf);
     text(dbtxtTotalCaixa, "dbtxtTotalCaixa", "TOTALRECEITA");
-    colour(dbtxtTotalCaixa, clMaroon);
+    setBackground(dbtxtTotalCaixa, clMaroon);
     text(dbtxtSaidasCaixa, "dbtxtSaidasCaixa", "TOTALSAIDAS");
-    colour(dbtxtSaidasCaixa, clGreen);
+    setBackground(dbtxtSaidasCaixa, clGreen);
     text(DbsaldoCaixa, "DbsaldoCaixa", "SALDOCAIXA");
-    colour(DbsaldoCaixa, clGreen);
+    setBackground(DbsaldoCaixa, clGreen);
     text(dbtlancamentos, "dbtlancamentos", "TOTALLANCAMENTOS");
     edit(DBEdit1, "DBEdit1", "ID_ABERTURA_CAIXA");
     edit(DBEdit2, "DBEdit2", "dt_abertura");
@@ -107,9 +80,7 @@ TfrmCaixaPlantao::TfrmCaixaPlantao(QWidget* parent) : TForm(parent) {
 
     GRDCONSULTA = new TDBGrid(this);
     GRDCONSULTA->setObjectName(QStringLiteral("GRDCONSULTA"));
-    QPalette gp = GRDCONSULTA->palette();
-    gp.setColor(QPalette::Base, Qt::white);   // clHighlightText
-    GRDCONSULTA->setPalette(gp);
+    setWhiteBase(GRDCONSULTA);   // clHighlightText
     GRDCONSULTA->horizontalHeader()->setStretchLastSection(true);
     GRDCONSULTA->setDataSet(ds, {{QStringLiteral("HORA"), QStringLiteral("Hs:")},
                                  {QStringLiteral("DS_TIPO_LANCAMENTO"), QStringLiteral("Lançamento")},

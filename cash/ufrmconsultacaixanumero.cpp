@@ -1,4 +1,5 @@
 #include "cash/ufrmconsultacaixanumero.h"
+#include "core/formutils.h"
 #include "core/udmfinanceiro.h"
 #include "core/ufrmlogin.h"
 #include "core/uservicos.h"
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace FormUtils;
+
 TfrmCaixaNumero* frmCaixaNumero = nullptr;
 
 TfrmCaixaNumero::TfrmCaixaNumero(QWidget* parent) : TForm(parent) {
@@ -20,11 +23,7 @@ TfrmCaixaNumero::TfrmCaixaNumero(QWidget* parent) : TForm(parent) {
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setKeyPreview(true);
 
-    cbbCaixa = new QComboBox(this);
-    cbbCaixa->setObjectName(QStringLiteral("cbbCaixa"));
-    cbbCaixa->setEditable(true);
-    cbbCaixa->setInsertPolicy(QComboBox::NoInsert);
-    cbbCaixa->setCompleter(nullptr);
+    cbbCaixa = lookupCombo(this, "cbbCaixa");
     btnConsulta = new QPushButton(QStringLiteral("&Consulta"), this);
     btnConsulta->setObjectName(QStringLiteral("btnConsulta"));
     btnstatuscaixa = new QPushButton(QStringLiteral("Status caixa"), this);
@@ -33,12 +32,7 @@ TfrmCaixaNumero::TfrmCaixaNumero(QWidget* parent) : TForm(parent) {
     for (QPushButton* b : {btnConsulta, btnstatuscaixa}) b->setAutoDefault(false);
 
     TClientDataSet* ds = DmFinanceiro->cdsCaixaNumero;
-    auto edit = [&](TDBEdit*& e, const char* name, const char* field) {
-        e = new TDBEdit(this);
-        e->setObjectName(QLatin1String(name));
-        e->setDataSet(ds);
-        e->setDataField(QLatin1String(field));
-    };
+    auto edit = [&](TDBEdit*& e, const char* name, const char* field) { e = dbEdit(this, ds, name, field); };
     edit(DBEdit1, "DBEdit1", "CAIXA");
     edit(DBEdit2, "DBEdit2", "DT_ABERTURA");
     edit(DBEdit3, "DBEdit3", "NM_USUARIO");
@@ -47,14 +41,7 @@ TfrmCaixaNumero::TfrmCaixaNumero(QWidget* parent) : TForm(parent) {
     edit(DBEdit6, "DBEdit6", "LANCAMENTODESPESAS");
     edit(DBEdit7, "DBEdit7", "TOTALDESPESAS");
     edit(DBEdit8, "DBEdit8", "TOTALRECEITAS");
-    dbtxtsaldo = new TDBText(this);
-    dbtxtsaldo->setObjectName(QStringLiteral("dbtxtsaldo"));
-    dbtxtsaldo->setDataSet(ds);
-    dbtxtsaldo->setDataField(QStringLiteral("SALDOCAIXA"));
-    QFont big = dbtxtsaldo->font();
-    big.setPointSize(14);
-    big.setBold(true);
-    dbtxtsaldo->setFont(big);
+    dbtxtsaldo = dbFigure(this, ds, "dbtxtsaldo", "SALDOCAIXA", 14);
     edit(dbstatuscaixa, "dbstatuscaixa", "DESCRICAO_STATUS_CAIXA");
 
     auto* grid = new QGridLayout(this);

@@ -1,4 +1,5 @@
 #include "cash/ufrmdetalhescaixa.h"
+#include "core/formutils.h"
 #include "core/udmfinanceiro.h"
 #include "core/uservicos.h"
 #include "dispatch/ufrmprincipal.h"
@@ -8,6 +9,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+
+using namespace FormUtils;
 
 TfrmDetalhesCaixa* frmDetalhesCaixa = nullptr;
 
@@ -20,20 +23,8 @@ TfrmDetalhesCaixa::TfrmDetalhesCaixa(QWidget* parent) : TForm(parent) {
     setKeyPreview(true);
 
     TClientDataSet* ds = DmFinanceiro->CdsDetalhescaixaAberto;
-    auto edit = [&](TDBEdit*& e, const char* name, const char* field) {
-        e = new TDBEdit(this);
-        e->setObjectName(QLatin1String(name));
-        e->setDataSet(ds);
-        e->setDataField(QLatin1String(field));
-    };
-    dbtxtsaldo = new TDBText(this);
-    dbtxtsaldo->setObjectName(QStringLiteral("dbtxtsaldo"));
-    dbtxtsaldo->setDataSet(ds);
-    dbtxtsaldo->setDataField(QStringLiteral("SALDOCAIXA"));
-    QFont big = dbtxtsaldo->font();
-    big.setPointSize(14);
-    big.setBold(true);
-    dbtxtsaldo->setFont(big);
+    auto edit = [&](TDBEdit*& e, const char* name, const char* field) { e = dbEdit(this, ds, name, field); };
+    dbtxtsaldo = dbFigure(this, ds, "dbtxtsaldo", "SALDOCAIXA", 14);
     edit(DBFUNCIONARIO, "DBFUNCIONARIO", "NM_USUARIO");
     edit(DBEdit1, "DBEdit1", "DT_ABERTURA");
     edit(DBEdit2, "DBEdit2", "LANCAMENTORECEITAS");

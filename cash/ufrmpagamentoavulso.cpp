@@ -1,5 +1,6 @@
 #include "cash/ufrmpagamentoavulso.h"
 #include "cash/ufrmfechacaixa.h"
+#include "core/formutils.h"
 #include "core/ubusca.h"
 #include "core/udm.h"
 #include "core/udmrecibo.h"
@@ -13,15 +14,15 @@
 #include "platform/report.h"
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 int IdMovimentoMotoqueiro = 0;
 TfrmPagamentoavulso* frmPagamentoavulso = nullptr;
+
+using namespace FormUtils;
 
 namespace {
 const QString Caption = QStringLiteral("Pagamento avulso");
@@ -35,19 +36,13 @@ TfrmPagamentoavulso::TfrmPagamentoavulso(QWidget* parent) : TForm(parent) {
     setFixedSize(330, 140);
     setKeyPreview(true);
 
-    cbbMotoqueiro = new QComboBox(this);
-    cbbMotoqueiro->setObjectName(QStringLiteral("cbbMotoqueiro"));
-    cbbMotoqueiro->setEditable(true);
-    cbbMotoqueiro->setInsertPolicy(QComboBox::NoInsert);
-    cbbMotoqueiro->setCompleter(nullptr);
+    cbbMotoqueiro = lookupCombo(this, "cbbMotoqueiro");
     cbbMotoqueiro->lineEdit()->setMaxLength(4);
-    ::setTag(cbbMotoqueiro, 1);
-    setImeName(cbbMotoqueiro, QStringLiteral("Matricula "));
+    required(cbbMotoqueiro, QStringLiteral("Matricula "));
     edtValor = new QLineEdit(this);
     edtValor->setObjectName(QStringLiteral("edtValor"));
     edtValor->setMaxLength(2);
-    ::setTag(edtValor, 1);
-    setImeName(edtValor, QStringLiteral("Valor do lançamento"));
+    required(edtValor, QStringLiteral("Valor do lançamento"));
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
@@ -95,8 +90,7 @@ void TfrmPagamentoavulso::FormCreate()
 
 void TfrmPagamentoavulso::FormShow()
 {
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void TfrmPagamentoavulso::FormKeyDown(int& key, Qt::KeyboardModifiers shift)

@@ -1,5 +1,6 @@
 #include "cash/ufrmsaidascaixa.h"
 #include "cash/ufrmfechacaixa.h"
+#include "core/formutils.h"
 #include "core/ubusca.h"
 #include "core/udm.h"
 #include "core/udmbusca.h"
@@ -11,27 +12,15 @@
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 int IdTipoLancamento = 0;
 Tfrmsaidascaixa* frmsaidascaixa = nullptr;
 
-namespace {
-
-// The text of the item chosen in a combo box's list: the item the box's text names (ignoring
-// case); empty when the text names none.
-QString itemEscolhido(const QComboBox* combo) {
-    const int i = combo->findText(combo->currentText(), Qt::MatchFixedString);
-    return i >= 0 ? combo->itemText(i) : QString();
-}
-
-} // namespace
+using namespace FormUtils;
 
 Tfrmsaidascaixa::Tfrmsaidascaixa(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("frmsaidascaixa"));
@@ -40,18 +29,12 @@ Tfrmsaidascaixa::Tfrmsaidascaixa(QWidget* parent) : TForm(parent) {
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setFixedSize(360, 150);
 
-    cbbTipoLancamento = new QComboBox(this);
-    cbbTipoLancamento->setObjectName(QStringLiteral("cbbTipoLancamento"));
-    cbbTipoLancamento->setEditable(true);
-    cbbTipoLancamento->setInsertPolicy(QComboBox::NoInsert);
-    cbbTipoLancamento->setCompleter(nullptr);
-    ::setTag(cbbTipoLancamento, 1);
-    setImeName(cbbTipoLancamento, QString());
+    cbbTipoLancamento = lookupCombo(this, "cbbTipoLancamento");
+    required(cbbTipoLancamento, QString());
     edtvalorlancamento = new QLineEdit(this);
     edtvalorlancamento->setObjectName(QStringLiteral("edtvalorlancamento"));
     edtvalorlancamento->setMaxLength(3);
-    ::setTag(edtvalorlancamento, 1);
-    setImeName(edtvalorlancamento, QString());
+    required(edtvalorlancamento, QString());
     btnLancasaida = new QPushButton(QStringLiteral("&Lanca saida"), this);
     btnLancasaida->setObjectName(QStringLiteral("btnLancasaida"));
     btnCancela = new QPushButton(QStringLiteral("&Cancela"), this);
@@ -95,8 +78,7 @@ void Tfrmsaidascaixa::FormCreate()
 
 void Tfrmsaidascaixa::FormShow()
 {
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void Tfrmsaidascaixa::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
@@ -108,11 +90,8 @@ void Tfrmsaidascaixa::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
 
 bool Tfrmsaidascaixa::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && (watched == cbbTipoLancamento || watched == edtvalorlancamento)) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            Guard::run([this] { cbbTipoLancamentoExit(); });
-    }
+    if (event->type() == QEvent::FocusOut && (watched == cbbTipoLancamento || watched == edtvalorlancamento) && focusMovedInside(event))
+        Guard::run([this] { cbbTipoLancamentoExit(); });
     return TForm::eventFilter(watched, event);
 }
 

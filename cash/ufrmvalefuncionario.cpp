@@ -1,5 +1,6 @@
 #include "cash/ufrmvalefuncionario.h"
 #include "cash/ufrmfechacaixa.h"
+#include "core/formutils.h"
 #include "core/ubusca.h"
 #include "core/udm.h"
 #include "core/udmbusca.h"
@@ -10,27 +11,15 @@
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 int IdFuncionario = 0;
 Tfrmvalefuncionario* frmvalefuncionario = nullptr;
 
-namespace {
-
-// The text of the item chosen in a combo box's list: the item the box's text names (ignoring
-// case); empty when the text names none.
-QString itemEscolhido(const QComboBox* combo) {
-    const int i = combo->findText(combo->currentText(), Qt::MatchFixedString);
-    return i >= 0 ? combo->itemText(i) : QString();
-}
-
-} // namespace
+using namespace FormUtils;
 
 Tfrmvalefuncionario::Tfrmvalefuncionario(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("frmvalefuncionario"));
@@ -40,18 +29,12 @@ Tfrmvalefuncionario::Tfrmvalefuncionario(QWidget* parent) : TForm(parent) {
     setFixedSize(360, 150);
     setKeyPreview(true);
 
-    cbbfuncionario = new QComboBox(this);
-    cbbfuncionario->setObjectName(QStringLiteral("cbbfuncionario"));
-    cbbfuncionario->setEditable(true);
-    cbbfuncionario->setInsertPolicy(QComboBox::NoInsert);
-    cbbfuncionario->setCompleter(nullptr);
-    ::setTag(cbbfuncionario, 1);
-    setImeName(cbbfuncionario, QStringLiteral("Nome do funcionario"));
+    cbbfuncionario = lookupCombo(this, "cbbfuncionario");
+    required(cbbfuncionario, QStringLiteral("Nome do funcionario"));
     edtvalor = new QLineEdit(this);
     edtvalor->setObjectName(QStringLiteral("edtvalor"));
     edtvalor->setMaxLength(3);
-    ::setTag(edtvalor, 1);
-    setImeName(edtvalor, QStringLiteral("Valor do vale "));
+    required(edtvalor, QStringLiteral("Valor do vale "));
     btnOk = new QPushButton(QStringLiteral("Lança vale"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnCancela = new QPushButton(QStringLiteral("Cancela"), this);
@@ -94,8 +77,7 @@ void Tfrmvalefuncionario::FormCreate()
 
 void Tfrmvalefuncionario::FormShow()
 {
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void Tfrmvalefuncionario::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
@@ -107,11 +89,8 @@ void Tfrmvalefuncionario::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
 
 bool Tfrmvalefuncionario::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && watched == cbbfuncionario) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            Guard::run([this] { cbbfuncionarioExit(); });
-    }
+    if (event->type() == QEvent::FocusOut && watched == cbbfuncionario && focusMovedInside(event))
+        Guard::run([this] { cbbfuncionarioExit(); });
     return TForm::eventFilter(watched, event);
 }
 

@@ -1,5 +1,6 @@
 #include "riders/ufrmradiolocar.h"
 
+#include "core/formutils.h"
 #include "core/ubusca.h"
 #include "core/udm.h"
 #include "core/udmbusca.h"
@@ -14,7 +15,6 @@
 #include "platform/messages.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,17 +22,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <functional>
 #include <memory>
+
+using namespace FormUtils;
 
 TfrmRadioLocar* frmRadioLocar = nullptr;
 int IdLocacaoNova = 0;
 
 namespace {
-
-const QColor clNavy(0x00, 0x00, 0x80);
-const QColor clMaroon(0x80, 0x00, 0x00);
-const QColor clBlue(0x00, 0x00, 0xFF);
 
 const QString kMotoqueiroNaoLocalizado = QStringLiteral("Motoqueiro não localizado,verifique o numero da matricula !");
 
@@ -143,50 +140,6 @@ void LancaMovimentoMotoqueiro(const Componentes& c, const TLocacaoRadio& l, int 
     }
 }
 
-// ------------------------------------------------------------------------- controls
-
-void setTextColor(QWidget* w, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Text, colour);
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-}
-
-void upperCase(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-        const QString upper = text.toUpper();
-        if (upper == text) return;
-        const int cursor = edit->cursorPosition();
-        edit->setText(upper);
-        edit->setCursorPosition(cursor);
-    });
-}
-
-bool focusMovedInside(const QEvent* event) {
-    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-// Sees every key released while the screen is up, once per key: at the control the key went to
-// (the screen itself when nothing has the focus).
-class KeyUpFilter : public QObject {
-public:
-    KeyUpFilter(QWidget* window, std::function<void(const QKeyEvent*)> handler)
-        : QObject(window), m_window(window), m_handler(std::move(handler)) { qApp->installEventFilter(this); }
-    ~KeyUpFilter() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyRelease && watched->isWidgetType() && m_window->isVisible()) {
-            auto* w = static_cast<QWidget*>(watched);
-            QWidget* target = m_window->focusWidget() ? m_window->focusWidget() : m_window;
-            if (w == target && w->window() == m_window) m_handler(static_cast<QKeyEvent*>(event));
-        }
-        return false;
-    }
-private:
-    QWidget* m_window;
-    std::function<void(const QKeyEvent*)> m_handler;
-};
-
 } // namespace
 
 int PostaLocacaoRadio(Database& db, const TLocacaoRadio& locacao) {
@@ -212,13 +165,7 @@ TfrmRadioLocar::TfrmRadioLocar(QWidget* parent) : TForm(parent) {
 
     QFont bold(QStringLiteral("Tahoma"), 10, QFont::Bold);
     auto edit = [&](QLineEdit*& box, const char* name, const QString& label, int x, int y, int w) {
-        auto* caption = new QLabel(label, this);
-        caption->setGeometry(x, y, w + 40, 16);
-        box = new QLineEdit(this);
-        box->setObjectName(QLatin1String(name));
-        box->setFont(bold);
-        box->setGeometry(x, y + 16, w, 24);
-        caption->setBuddy(box);
+        box = labelledEdit(this, name, label, x, y, w, bold);
     };
 
     // In the order of the tab order: rider number, radio, payment, then the panel of buttons.
@@ -231,11 +178,7 @@ TfrmRadioLocar::TfrmRadioLocar(QWidget* parent) : TForm(parent) {
     edit(edtvalorpagamento, "edtvalorpagamento", QStringLiteral("Pagamento"), 12, 110, 80);
     edtvalorpagamento->setMaxLength(2);
     upperCase(edtvalorpagamento);
-    {
-        QPalette p = edtvalorpagamento->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        edtvalorpagamento->setPalette(p);
-    }
+    setWhiteBase(edtvalorpagamento);
 
     pnlBotoes = new QFrame(this);
     pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));

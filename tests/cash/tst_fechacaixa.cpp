@@ -14,10 +14,11 @@
 #include "platform/datasetmodel.h"
 #include "platform/report.h"
 #include "platform/reportpreview.h"
+#include "support/caixa.h"
 #include "support/gui.h"
+#include "support/printed.h"
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 using Msg::Answer;
@@ -27,27 +28,6 @@ namespace {
 const QString kConfirma = QStringLiteral("Você confirma fechamento do caixa ?");
 const QString kSucesso = QStringLiteral("Operação fechamento do caixa realizada com sucesso!");
 const QString kReinicia = QStringLiteral("O sistema será reiniciado para abertura de um novo caixa");
-
-QString simplified(const QString& text) {
-    QStringList lines;
-    for (const QString& l : text.split(u'\n')) lines << l.simplified();
-    return lines.join(u'\n');
-}
-
-// Runs inspect on the dialog titled title once it is the active modal widget, then closes it.
-void onDialog(const QString& title, std::function<void(QDialog*)> inspect) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, title, inspect] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || d->windowTitle() != title) return;
-        timer->stop();
-        timer->deleteLater();
-        inspect(d);
-        if (d->isVisible()) d->reject();
-    });
-    timer->start();
-}
 
 } // namespace
 
@@ -62,22 +42,9 @@ class TestFechaCaixa : public QObject {
     qint64 scalar(const QString& sql, const SqlParams& p = {}) { return db().query(sql, p).rows.value(0).value(0).toLongLong(); }
     qint64 abertos() { return scalar(QStringLiteral("SELECT COUNT(*) FROM tb_abertura_caixa WHERE dt_fechamento IS NULL")); }
 
-    int abreCaixa(int usuario) {
-        db().call(QStringLiteral("PRI_ABERTURA_CAIXA"), {{QStringLiteral("@PCdUsuario"), usuario}});
-        return int(scalar(QStringLiteral("SELECT MAX(id_abertura_caixa) FROM tb_abertura_caixa WHERE dt_fechamento IS NULL")));
-    }
-    void entrada(int tipo, qint64 cents, int moto) {
-        db().call(QStringLiteral("pri_movimento_Caixa"),
-                  {{QStringLiteral("@aIdCaixa"), caixa}, {QStringLiteral("@aTipoLancamento"), tipo},
-                   {QStringLiteral("@aValor"), QVariant::fromValue(Money::fromCents(cents))},
-                   {QStringLiteral("@aMatricula"), moto}, {QStringLiteral("@aUsuario"), ana}});
-    }
-    void despesa(int tipo, qint64 cents) {
-        db().call(QStringLiteral("proc_lancadespezaCaixa"),
-                  {{QStringLiteral("@ID_ABERTURA_CAIXA"), caixa}, {QStringLiteral("@ID_TIPO_LANCAMENTO"), tipo},
-                   {QStringLiteral("@VL_LANCAMENTO"), QVariant::fromValue(Money::fromCents(cents))},
-                   {QStringLiteral("@ID_FUNCIONARIO"), ana}});
-    }
+    int abreCaixa(int usuario) { return Caixa::abre(db(), usuario); }
+    void entrada(int tipo, qint64 cents, int moto) { Caixa::entrada(db(), caixa, tipo, cents, moto, ana); }
+    void despesa(int tipo, qint64 cents) { Caixa::despesa(db(), caixa, tipo, cents, ana); }
 
     // Opens the closing screen as the menu does and runs action inside it.
     void fechaCaixa(const std::function<void(Tfrmfechacaixa*)>& action) {
@@ -137,7 +104,7 @@ private slots:
             QCOMPARE(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Data da abertura"));
             QCOMPARE(m->data(m->index(0, 1)).toString(), QString::number(caixa));
             f->msgs.script(Answer::Yes);
-            onDialog(QStringLiteral("Report Preview"), [&](QDialog* d) {
+            Gui::onDialog(QStringLiteral("Report Preview"), [&](QDialog* d) {
                 previewVisto = true;
                 QVERIFY(!d->isMaximized());
                 // The register is closed on the server before its report shows.
@@ -211,7 +178,7 @@ private slots:
             form->grdconsulta->selectRow(1);
             QCOMPARE(DmFinanceiro->cdsfechacaixa->FieldByName(QStringLiteral("id_abertura_caixa")).AsInteger(), qint64(caixa));
             f->msgs.script(Answer::Yes);
-            onDialog(QStringLiteral("Report Preview"), [](QDialog*) {});
+            Gui::onDialog(QStringLiteral("Report Preview"), [](QDialog*) {});
             QTest::mouseClick(form->btnfechacaixa, Qt::LeftButton);
         });
         QCOMPARE(scalar(QStringLiteral("SELECT MAX(id_abertura_caixa) FROM tb_abertura_caixa WHERE dt_fechamento IS NULL")), qint64(novo));

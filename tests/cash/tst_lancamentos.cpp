@@ -21,15 +21,13 @@
 #include "platform/dbcontrols.h"
 #include "platform/report.h"
 #include "platform/reportpreview.h"
+#include "support/caixa.h"
 #include "support/gui.h"
+#include "support/printed.h"
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 using Msg::Answer;
@@ -41,37 +39,6 @@ const QString kVale = QStringLiteral("Um valor será lançado como vale para o f
 const QString kRecebimento = QStringLiteral("Você confirma o recebimento ?");
 const QString kRecusaAvulso = QStringLiteral("Informe um motoqueiro e um valor Valido para o recebimento ");
 
-QString pdfText(const QString& file) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!p.waitForFinished(60000)) return {};
-    QStringList lines;
-    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) lines << l.simplified();
-    return lines.join(u'\n');
-}
-
-// A page's text with the blanks of every line collapsed.
-QString simplified(const QString& text) {
-    QStringList lines;
-    for (const QString& l : text.split(u'\n')) lines << l.simplified();
-    return lines.join(u'\n');
-}
-
-// Runs inspect on the dialog titled title once it is the active modal widget, then closes it.
-void onDialog(const QString& title, std::function<void(QDialog*)> inspect) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, title, inspect] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || d->windowTitle() != title) return;
-        timer->stop();
-        timer->deleteLater();
-        inspect(d);
-        if (d->isVisible()) d->reject();
-    });
-    timer->start();
-}
-
 // A cash movement as stored.
 struct Movimento {
     qint64 caixa = 0, tipo = 0, cents = 0, matricula = 0, usuario = 0, funcionario = 0;
@@ -82,24 +49,16 @@ struct Movimento {
 class TestLancamentos : public QObject {
     Q_OBJECT
     std::unique_ptr<ProgramFixture> f;
-    std::unique_ptr<QTemporaryDir> pdfs;
+    std::unique_ptr<PrintedFolder> pdfs;
     int ana = 0, bia = 0;
     int caixa = 0;
 
     Database& db() { return f->db.db(); }
     qint64 scalar(const QString& sql, const SqlParams& p = {}) { return db().query(sql, p).rows.value(0).value(0).toLongLong(); }
 
-    int abreCaixa(int usuario) {
-        db().call(QStringLiteral("PRI_ABERTURA_CAIXA"), {{QStringLiteral("@PCdUsuario"), usuario}});
-        return int(scalar(QStringLiteral("SELECT MAX(id_abertura_caixa) FROM tb_abertura_caixa WHERE dt_fechamento IS NULL")));
-    }
+    int abreCaixa(int usuario) { return Caixa::abre(db(), usuario); }
     // A cash entry as the rental screens book it, in cents.
-    void entrada(int tipo, qint64 cents, int moto) {
-        db().call(QStringLiteral("pri_movimento_Caixa"),
-                  {{QStringLiteral("@aIdCaixa"), caixa}, {QStringLiteral("@aTipoLancamento"), tipo},
-                   {QStringLiteral("@aValor"), QVariant::fromValue(Money::fromCents(cents))},
-                   {QStringLiteral("@aMatricula"), moto}, {QStringLiteral("@aUsuario"), ana}});
-    }
+    void entrada(int tipo, qint64 cents, int moto) { Caixa::entrada(db(), caixa, tipo, cents, moto, ana); }
     QList<Movimento> movimentos() {
         const ResultSet rs = db().query(QStringLiteral(
             "SELECT id_abertura_caixa, id_tipo_lancamento, vl_lancamento, nr_matricula, id_usuario, id_funcionario "
@@ -111,7 +70,7 @@ class TestLancamentos : public QObject {
         return out;
     }
     qint64 creditos() { return scalar(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE dt_movimento > '2026-12-20 23:00:00'")); }
-    QStringList pdfFiles() { return QDir(pdfs->path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name); }
+    QStringList pdfFiles() { return pdfs->files(); }
 
     template <class T>
     std::unique_ptr<T> abre() {
@@ -159,8 +118,7 @@ private slots:
         IdTipoLancamento = 0; IdFuncionario = 0; IdMovimentoMotoqueiro = 0;
         f = std::make_unique<ProgramFixture>(true);
         REQUIRE_TEST_DATABASE(f->db);
-        pdfs = std::make_unique<QTemporaryDir>();
-        Config::write(QStringLiteral("printer"), {{QStringLiteral("pdf_folder"), pdfs->path()}});
+        pdfs = std::make_unique<PrintedFolder>();
         for (TRvProject* p : {DmFinanceiro->rvFinanceiro, DmFinanceiro->RvFECHACAIXA, DMRECIBO->rvRecibo})
             p->ProjectFile = QStringLiteral(ZELVORA_SOURCE_DIR "/relatorios/") + QFileInfo(p->ProjectFile).fileName();
         ana = f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("3"), QStringLiteral("segredo"));
@@ -319,7 +277,7 @@ private slots:
         QVERIFY(!w->isVisible());
         const QStringList files = pdfFiles();
         QCOMPARE(files.size(), 1);
-        const QString voucher = pdfText(pdfs->filePath(files[0]));
+        const QString voucher = pdfText(files[0]);
         QVERIFY2(voucher.contains(QStringLiteral("RECIBO DE PAGAMENTO AVULSO")), qPrintable(voucher));
         QVERIFY2(voucher.contains(QStringLiteral("Recibo nº: %1").arg(mov)), qPrintable(voucher));
         QVERIFY2(voucher.contains(QStringLiteral("Motoqueiro: 1004")), qPrintable(voucher));
@@ -466,7 +424,7 @@ private slots:
 
             // The printed list: a maximised preview with the same figures.
             bool visto = false;
-            onDialog(QStringLiteral("Report Preview"), [&](QDialog* d) {
+            Gui::onDialog(QStringLiteral("Report Preview"), [&](QDialog* d) {
                 visto = true;
                 QVERIFY(d->isMaximized());
                 auto* p = qobject_cast<TReportPreview*>(d);

@@ -17,36 +17,20 @@
 #include "platform/report.h"
 #include "platform/reportengine.h"
 #include "platform/reportpreview.h"
+#include "support/caixa.h"
 #include "support/gui.h"
+#include "support/printed.h"
 #include "support/testdb.h"
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 namespace {
-
-// The text of a PDF as pdftotext reads it, blanks collapsed on every line.
-QString pdfText(const QString& file) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!p.waitForFinished(60000)) return {};
-    QStringList lines;
-    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) lines << l.simplified();
-    return lines.join(u'\n');
-}
-
-QStringList pdfsIn(const QString& folder) {
-    QStringList out;
-    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name))
-        out << f.absoluteFilePath();
-    return out;
-}
 
 QString cur(qint64 cents) { return Money::fromCents(cents).toCurrency(); }
 
@@ -601,8 +585,7 @@ void TestReport::programReportsOverSampleData() {
     cleanup();
     ProgramFixture fx(true);
     REQUIRE_TEST_DATABASE(fx.db);
-    QTemporaryDir out;
-    Config::write(QStringLiteral("printer"), {{QStringLiteral("pdf_folder"), out.path()}});
+    PrintedFolder out;
     // The program's own project files, as they are in the source tree.
     const QList<std::pair<TRvProject*, QString>> projects{
         {DmAdministrativo->rvAdministrativo, QStringLiteral("Admin.rav")}, {DmAdministrativo->rvpjAdmin, QStringLiteral("Admin.rav")},
@@ -616,21 +599,10 @@ void TestReport::programReportsOverSampleData() {
     // A register of our own: entries 1.200,50 and 37,25, an expense of 4,10 and an advance of 20,00.
     Database& db = fx.db.db();
     const int op = fx.db.addOperator(QStringLiteral("CAIXA"), QStringLiteral("OPERADOR DO CAIXA"), QStringLiteral("3"), QStringLiteral("x"));
-    db.call(QStringLiteral("PRI_ABERTURA_CAIXA"), {{QStringLiteral("@PCdUsuario"), op}});
-    const qint64 caixa = db.query(QStringLiteral("SELECT MAX(id_abertura_caixa) FROM tb_abertura_caixa WHERE dt_fechamento IS NULL"))
-                             .rows.value(0).value(0).toLongLong();
+    const qint64 caixa = Caixa::abre(db, op);
     QVERIFY(caixa > 1);
-    auto entrada = [&](int tipo, qint64 cents, int moto) {
-        db.call(QStringLiteral("pri_movimento_Caixa"),
-                {{QStringLiteral("@aIdCaixa"), caixa}, {QStringLiteral("@aTipoLancamento"), tipo},
-                 {QStringLiteral("@aValor"), QVariant::fromValue(Money::fromCents(cents))}, {QStringLiteral("@aMatricula"), moto},
-                 {QStringLiteral("@aUsuario"), op}});
-    };
-    auto despesa = [&](int tipo, qint64 cents) {
-        db.call(QStringLiteral("proc_lancadespezaCaixa"),
-                {{QStringLiteral("@ID_ABERTURA_CAIXA"), caixa}, {QStringLiteral("@ID_TIPO_LANCAMENTO"), tipo},
-                 {QStringLiteral("@VL_LANCAMENTO"), QVariant::fromValue(Money::fromCents(cents))}, {QStringLiteral("@ID_FUNCIONARIO"), op}});
-    };
+    auto entrada = [&](int tipo, qint64 cents, int moto) { Caixa::entrada(db, caixa, tipo, cents, moto, op); };
+    auto despesa = [&](int tipo, qint64 cents) { Caixa::despesa(db, caixa, tipo, cents, op); };
     entrada(1, 120050, 1004);
     entrada(3, 3725, 1001);
     despesa(6, 410);

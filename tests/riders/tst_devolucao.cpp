@@ -6,19 +6,18 @@
 #include "core/udm.h"
 #include "core/udmlocacao.h"
 #include "core/ufrmlogin.h"
-#include "database/config.h"
 #include "dispatch/ufrmprincipal.h"
 #include "platform/datasetmodel.h"
 #include "riders/ufrmradiodevolucao.h"
 #include "riders/ufrmradiolocar.h"
+#include "support/caixa.h"
+#include "support/faults.h"
 #include "support/gui.h"
-#include <QDir>
+#include "support/printed.h"
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
-#include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <latch>
 #include <thread>
@@ -36,32 +35,15 @@ const QString kInvalido = QStringLiteral("Pagamento inválido: informe o valor p
 const QString kAlterada = QStringLiteral(
     "A matrícula foi alterada depois da consulta da locação: informe a matrícula do motoqueiro novamente.");
 
-QString pdfText(const QString& file) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!p.waitForFinished(60000)) return {};
-    QStringList lines;
-    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) lines << l.simplified();
-    return lines.join(u'\n');
-}
-
 // A trigger that makes one write of the posting fail, on either engine.
-void criaFalha(Database& db, const QString& tabela, const QString& evento) {
-    if (db.engine() == Engine::SQLite) {
-        db.exec(QStringLiteral("CREATE TRIGGER tst_falha BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, '%3'); END").arg(evento, tabela, kFalha));
-    } else {
-        db.exec(QStringLiteral("CREATE OR REPLACE FUNCTION tst_falha() RETURNS trigger LANGUAGE plpgsql AS "
-                               "$$ BEGIN RAISE EXCEPTION '%1'; END $$").arg(kFalha));
-        db.exec(QStringLiteral("CREATE TRIGGER tst_falha BEFORE %1 ON %2 FOR EACH ROW EXECUTE FUNCTION tst_falha()").arg(evento, tabela));
-    }
-}
+void criaFalha(Database& db, const QString& tabela, const QString& evento) { injectFault(db, tabela, evento, kFalha); }
 
 } // namespace
 
 class TestDevolucao : public QObject {
     Q_OBJECT
     std::unique_ptr<ProgramFixture> f;
-    std::unique_ptr<QTemporaryDir> pdfs;
+    std::unique_ptr<PrintedFolder> pdfs;
     std::unique_ptr<TfrmRadioDevolucao> w;
     int ana = 0;
 
@@ -70,7 +52,6 @@ class TestDevolucao : public QObject {
 
     // Every row a return writes or could write, as text.
     QString estado() {
-        QStringList out;
         const QStringList consultas = {
             QStringLiteral("SELECT id_locacao, cd_radio, nr_matricula, valor_locacao, pg_retirada, id_status_radio, dt_devolucao, "
                            "pg_devolucao, id_usuario_devolucao FROM tb_locacao_radio ORDER BY id_locacao"),
@@ -79,23 +60,10 @@ class TestDevolucao : public QObject {
                            "FROM tb_movimento_caixa ORDER BY id_movimento_caixa"),
             QStringLiteral("SELECT id_movimento_motoqueiro, nr_matricula, id_locacao, fl_credito, vl_movimento, id_tipo_movimento, "
                            "id_usuario FROM tb_movimento_motoqueiro ORDER BY id_movimento_motoqueiro")};
-        for (const QString& sql : consultas) {
-            for (const QVariantList& row : db().query(sql).rows) {
-                QStringList cells;
-                for (const QVariant& v : row) cells << (v.isNull() ? QStringLiteral("NULL") : v.toString());
-                out << cells.join(u'|');
-            }
-            out << QStringLiteral("--");
-        }
-        return out.join(u'\n');
+        return rowsAsText(db(), consultas);
     }
 
-    QStringList pdfFiles() const {
-        QStringList out;
-        for (const QFileInfo& fi : QDir(pdfs->path()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name))
-            out << fi.absoluteFilePath();
-        return out;
-    }
+    QStringList pdfFiles() const { return pdfs->files(); }
 
     void abre() {
         w = std::make_unique<TfrmRadioDevolucao>();
@@ -141,10 +109,9 @@ private slots:
         REQUIRE_TEST_DATABASE(f->db);
         ana = f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("1"), QStringLiteral("segredo"));
         IdUsuarioLogado = ana;
-        IdAberturaCaixa = db().call(QStringLiteral("PRI_ABERTURA_CAIXA"), {{"PCdUsuario", ana}}).rows[0][0].toInt();
+        IdAberturaCaixa = Caixa::abre(db(), ana);
         IdLocacaoDevolucao = 0;
-        pdfs = std::make_unique<QTemporaryDir>();
-        Config::write(QStringLiteral("printer"), {{QStringLiteral("pdf_folder"), pdfs->path()}});
+        pdfs = std::make_unique<PrintedFolder>();
     }
 
     void cleanup() {

@@ -6,17 +6,16 @@
 #include "core/udm.h"
 #include "core/udmlocacao.h"
 #include "core/ufrmlogin.h"
-#include "database/config.h"
 #include "dispatch/ufrmprincipal.h"
 #include "platform/datasetmodel.h"
 #include "riders/ufrmradiolocar.h"
+#include "support/caixa.h"
+#include "support/faults.h"
 #include "support/gui.h"
-#include <QDir>
+#include "support/printed.h"
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <latch>
 #include <thread>
@@ -36,15 +35,6 @@ const QString kNaoLocalizado = QStringLiteral("Motoqueiro não localizado,verifi
 const QString kSemRadioParceiro = QStringLiteral("Não existe um rádio cadastrado para esse motoqueiro");
 const QString kFalha = QStringLiteral("falha injetada");
 
-QString pdfText(const QString& file) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!p.waitForFinished(60000)) return {};
-    QStringList lines;
-    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) lines << l.simplified();
-    return lines.join(u'\n');
-}
-
 // A trigger that makes one write of the posting fail, on either engine.
 struct Falha {
     QString tabela;   // the table written
@@ -52,29 +42,16 @@ struct Falha {
     QString quando;   // a condition on NEW, or empty
 };
 
-void criaFalha(Database& db, const Falha& f) {
-    if (db.engine() == Engine::SQLite) {
-        db.exec(QStringLiteral("CREATE TRIGGER tst_falha BEFORE %1 ON %2 %3 BEGIN SELECT RAISE(ABORT, '%4'); END")
-                    .arg(f.evento, f.tabela, f.quando.isEmpty() ? QString() : QStringLiteral("WHEN ") + f.quando, kFalha));
-    } else {
-        db.exec(QStringLiteral("CREATE OR REPLACE FUNCTION tst_falha() RETURNS trigger LANGUAGE plpgsql AS "
-                               "$$ BEGIN RAISE EXCEPTION '%1'; END $$").arg(kFalha));
-        db.exec(QStringLiteral("CREATE TRIGGER tst_falha BEFORE %1 ON %2 FOR EACH ROW %3 EXECUTE FUNCTION tst_falha()")
-                    .arg(f.evento, f.tabela, f.quando.isEmpty() ? QString() : QStringLiteral("WHEN (%1)").arg(f.quando)));
-    }
-}
+void criaFalha(Database& db, const Falha& f) { injectFault(db, f.tabela, f.evento, kFalha, f.quando); }
 
-void removeFalha(Database& db, const Falha& f) {
-    if (db.engine() == Engine::SQLite) db.exec(QStringLiteral("DROP TRIGGER tst_falha"));
-    else db.exec(QStringLiteral("DROP TRIGGER tst_falha ON %1").arg(f.tabela));
-}
+void removeFalha(Database& db, const Falha& f) { removeFault(db, f.tabela); }
 
 } // namespace
 
 class TestLocacao : public QObject {
     Q_OBJECT
     std::unique_ptr<ProgramFixture> f;
-    std::unique_ptr<QTemporaryDir> pdfs;
+    std::unique_ptr<PrintedFolder> pdfs;
     std::unique_ptr<TfrmRadioLocar> w;
     int ana = 0;
 
@@ -83,7 +60,6 @@ class TestLocacao : public QObject {
 
     // Every row a rental writes or could write, as text: compared before and after a failed posting.
     QString estado() {
-        QStringList out;
         const QStringList consultas = {
             QStringLiteral("SELECT id_locacao, cd_radio, nr_matricula, dt_locacao, valor_locacao, pg_retirada, id_usuario_retirada, "
                            "id_status_radio, dt_devolucao, pg_devolucao FROM tb_locacao_radio ORDER BY id_locacao"),
@@ -93,23 +69,10 @@ class TestLocacao : public QObject {
             QStringLiteral("SELECT nr_matricula, vl_limite_debito, vl_atualiza_limite_debito FROM tb_motoqueiro ORDER BY nr_matricula"),
             QStringLiteral("SELECT id_movimento_motoqueiro, nr_matricula, id_locacao, fl_credito, vl_movimento, id_tipo_movimento, "
                            "id_usuario FROM tb_movimento_motoqueiro ORDER BY id_movimento_motoqueiro")};
-        for (const QString& sql : consultas) {
-            for (const QVariantList& row : db().query(sql).rows) {
-                QStringList cells;
-                for (const QVariant& v : row) cells << (v.isNull() ? QStringLiteral("NULL") : v.toString());
-                out << cells.join(u'|');
-            }
-            out << QStringLiteral("--");
-        }
-        return out.join(u'\n');
+        return rowsAsText(db(), consultas);
     }
 
-    QStringList pdfFiles() const {
-        QStringList out;
-        for (const QFileInfo& fi : QDir(pdfs->path()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name))
-            out << fi.absoluteFilePath();
-        return out;
-    }
+    QStringList pdfFiles() const { return pdfs->files(); }
 
     void abre() {
         w = std::make_unique<TfrmRadioLocar>();
@@ -154,10 +117,9 @@ private slots:
         REQUIRE_TEST_DATABASE(f->db);
         ana = f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("1"), QStringLiteral("segredo"));
         IdUsuarioLogado = ana;
-        IdAberturaCaixa = db().call(QStringLiteral("PRI_ABERTURA_CAIXA"), {{"PCdUsuario", ana}}).rows[0][0].toInt();
+        IdAberturaCaixa = Caixa::abre(db(), ana);
         IdLocacaoNova = 0;
-        pdfs = std::make_unique<QTemporaryDir>();
-        Config::write(QStringLiteral("printer"), {{QStringLiteral("pdf_folder"), pdfs->path()}});
+        pdfs = std::make_unique<PrintedFolder>();
     }
 
     void cleanup() {

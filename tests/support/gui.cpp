@@ -23,6 +23,20 @@ void keyClicks(QWidget* widget, const QString& text) {
     }
 }
 
+void onDialog(const QString& title, std::function<void(QDialog*)> inspect) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, title, inspect] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d->windowTitle() != title) return;
+        timer->stop();
+        timer->deleteLater();
+        inspect(d);
+        if (d->isVisible()) d->reject();
+    });
+    timer->start();
+}
+
 void whenModal(std::function<void(QDialog*)> action, bool* leftOpen) {
     auto timer = new QTimer;
     auto started = std::make_shared<QElapsedTimer>();

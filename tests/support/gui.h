@@ -21,6 +21,10 @@ void keyClicks(QWidget* widget, const QString& text);
 // *leftOpen becomes true.
 void whenModal(std::function<void(QDialog*)> action, bool* leftOpen = nullptr);
 
+// Runs inspect on the dialog titled title once it is the active modal widget, then closes it
+// (Rejected) when inspect left it open. Waits as long as it takes.
+void onDialog(const QString& title, std::function<void(QDialog*)> inspect);
+
 } // namespace Gui
 
 // A fresh database with the schema (and the sample data when asked), the eight data modules

@@ -1,0 +1,86 @@
+#pragma once
+// Small widget helpers the screens share: the platform's colours, text colours and capitals in a
+// box, labelled boxes placed at fixed positions, required fields, drop-down boxes that take
+// typing, data-aware boxes and figures, the key-up notice and focus moves that count.
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QComboBox;
+class QEvent;
+class QFont;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class TClientDataSet;
+class TDBEdit;
+class TDBText;
+
+// The platform's colours, as $BBGGRR values turned around.
+inline const QColor clNavy(0x00, 0x00, 0x80);
+inline const QColor clMaroon(0x80, 0x00, 0x00);
+inline const QColor clBlue(0x00, 0x00, 0xFF);
+inline const QColor clGreen(0x00, 0x80, 0x00);
+
+namespace FormUtils {
+
+// The colour of the text a control shows (its text and its window text).
+void setTextColor(QWidget* w, const QColor& colour);
+
+// A filled background with white text.
+void setBackground(QWidget* w, const QColor& background);
+
+// A white box (the text area of an edit or a grid).
+void setWhiteBase(QWidget* w);
+
+// The box turns typed letters into capitals, keeping the cursor where it was.
+void upperCase(QLineEdit* edit);
+
+// A box named name at (x, y), w wide and 24 high, with its caption above it (the caption's buddy).
+QLineEdit* labelledEdit(QWidget* parent, const char* name, const QString& label, int x, int y, int w,
+                        const QFont& font);
+
+// A required field for the required-field check: tag 1, label shown in the message.
+void required(QWidget* box, const QString& label);
+
+// A drop-down box named name that takes typing, adds nothing typed to its list and completes
+// nothing by itself.
+QComboBox* lookupCombo(QWidget* parent, const char* name);
+
+// The text of the item chosen in a combo box's list: the item the box's text names (ignoring
+// case); empty when the text names none.
+QString itemEscolhido(const QComboBox* combo);
+
+// A data-aware box named name showing field of ds.
+TDBEdit* dbEdit(QWidget* parent, TClientDataSet* ds, const char* name, const char* field);
+
+// A data-aware figure named name showing field of ds in bold, pointSize points.
+TDBText* dbFigure(QWidget* parent, TClientDataSet* ds, const char* name, const char* field, int pointSize);
+
+// A caption in bold.
+QLabel* heading(const QString& text, QWidget* parent);
+
+// Centres the window on the primary screen.
+void centreOnScreen(QWidget* window);
+
+// An exit or entry of a control that counts: the focus moved inside the window, not to another
+// window or to the control's own drop-down list.
+bool focusMovedInside(const QEvent* event);
+
+// Sees every key released while the screen is up, once per key: at the control the key went to
+// (the screen itself when nothing has the focus). Installed on the application; a child of the
+// window, removed with it.
+class KeyUpFilter : public QObject {
+public:
+    KeyUpFilter(QWidget* window, std::function<void(const QKeyEvent*)> handler);
+    ~KeyUpFilter() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_window;
+    std::function<void(const QKeyEvent*)> m_handler;
+};
+
+} // namespace FormUtils
