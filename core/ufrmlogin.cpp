@@ -14,6 +14,7 @@
 int IdUsuarioLogado = 0;
 int AcessoUsuario = 0;
 QString NomeUsuarioLogado;
+TfrmLogin* frmLogin = nullptr;
 
 TfrmLogin::TfrmLogin(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("frmLogin"));

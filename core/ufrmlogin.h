@@ -26,3 +26,6 @@ public:
     void btnLoginClick();
     void btnCancelarClick();
 };
+
+// The login dialog while it is shown at start-up; nullptr otherwise.
+extern TfrmLogin* frmLogin;

@@ -586,7 +586,9 @@ bool TfrmPrincipal::FormCreate() {
     int result = QDialog::Rejected;
     {
         auto login = std::make_unique<TfrmLogin>(this);
+        frmLogin = login.get();
         result = login->exec();
+        frmLogin = nullptr;
     }
     if (result != QDialog::Accepted) return false;
 
