@@ -12,6 +12,7 @@
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "riders/upagamento.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <memory>
 
 using namespace FormUtils;
@@ -319,14 +319,12 @@ TDevolucaoRadioPostada TfrmRadioDevolucao::DadosDevolucao() const {
     // Only for the rider whose rental the screen shows, and only while the box still holds that number.
     if (m_matriculaDevolucao == 0 || IdLocacaoDevolucao == 0 || StrToIntDef(edtMatricula->text(), -1) != m_matriculaDevolucao)
         throw Exception(QStringLiteral("A matrícula foi alterada depois da consulta da locação: informe a matrícula do motoqueiro novamente."));
-    static const QRegularExpression inteiro(QStringLiteral("^[0-9]{1,2}$"));
-    if (!inteiro.match(edtvalorpagamento->text()).hasMatch())
-        throw Exception(QStringLiteral("Pagamento inválido: informe o valor pago em reais inteiros, de 0 a 99."));
+    const Money pagamento = PagamentoDiaria(edtvalorpagamento->text());
     TDevolucaoRadioPostada d;
     d.idLocacao = IdLocacaoDevolucao;
     d.matricula = m_matriculaDevolucao;
     d.usuario = IdUsuarioLogado;
-    d.pagamento = Money::fromUnits(StrToInt(edtvalorpagamento->text()));
+    d.pagamento = pagamento;
     d.caixa = IdAberturaCaixa;
     return d;
 }

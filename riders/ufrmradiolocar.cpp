@@ -13,6 +13,7 @@
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "riders/upagamento.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <memory>
 
 using namespace FormUtils;
@@ -396,16 +396,14 @@ TLocacaoRadio TfrmRadioLocar::DadosLocacao() const {
     const QString matricula = edtMatricula->text();
     if (m_matriculaEncontrada == 0 || StrToIntDef(matricula, -1) != m_matriculaEncontrada || matricula.size() < 4)
         throw Exception(kMotoqueiroNaoLocalizado);
-    static const QRegularExpression inteiro(QStringLiteral("^[0-9]{1,2}$"));
-    if (!inteiro.match(edtvalorpagamento->text()).hasMatch())
-        throw Exception(QStringLiteral("Pagamento inválido: informe o valor pago em reais inteiros, de 0 a 99."));
+    const Money pagamento = PagamentoDiaria(edtvalorpagamento->text());
 
     TLocacaoRadio l;
     l.radio = StrToInt(edtRadio->text());
     l.matricula = m_matriculaEncontrada;
     l.usuario = IdUsuarioLogado;
     l.categoria = StrToInt(edt_idCategoriaMotoqueiro->text());
-    l.pagamento = Money::fromUnits(StrToInt(edtvalorpagamento->text()));
+    l.pagamento = pagamento;
     l.valor = StrToMoney(edtvalorlocacao->text());
     l.proximoLimite = StrToMoney(edtproxlimite->text());
     l.caixa = IdAberturaCaixa;
