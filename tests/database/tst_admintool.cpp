@@ -3,6 +3,7 @@
 #include "core/datamodules.h"
 #include "core/udmbusca.h"
 #include "core/uservicos.h"
+#include "database/config.h"
 #include "database/schema.h"
 #include "support/testdb.h"
 #include <QProcess>
@@ -109,6 +110,22 @@ private slots:
         r = zelvoraDb({QStringLiteral("load-sample")});
         QVERIFY(r.code != 0);
         QCOMPARE(scalar(t.db(), QStringLiteral("SELECT COUNT(*) FROM tb_motoqueiro")), riders);
+    }
+
+    void settingsHoldingAPasswordAreReadableByTheOwnerOnly() {
+        TestDatabase t(false);
+        REQUIRE_TEST_DATABASE(t);
+        const Run r = zelvoraDb({QStringLiteral("configure-postgres"), QStringLiteral("--host"), QStringLiteral("db.lan"),
+                                 QStringLiteral("--name"), QStringLiteral("VUVEZODO")}, "segredo\n");
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        const QFileDevice::Permissions p = QFile::permissions(Config::settingsFile());
+        QVERIFY(p & QFileDevice::ReadOwner);
+        QVERIFY(!(p & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther)));
+        QVERIFY(!r.out.contains(QStringLiteral("segredo")) && !r.err.contains(QStringLiteral("segredo")));
+        const DbSettings s = Config::databaseSettings();
+        QVERIFY(s.engine == Engine::Postgres);
+        QCOMPARE(s.host, QStringLiteral("db.lan"));
+        QCOMPARE(s.password, QStringLiteral("segredo"));
     }
 
     void programRefusesAnUnpreparedDatabase() {
