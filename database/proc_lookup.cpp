@@ -25,29 +25,30 @@ QVariant idOrNull(const ProcArgs& a, const QString& name) {
 // The position of a column of a result.
 int column(const ResultSet& rs, const char* name) { return rs.columnIndex(QLatin1String(name)); }
 
+// The streets with their neighbourhood and city (the street's own city or else its neighbourhood's),
+// in the order of the lists that show them.
+const QString kRuasComBairroECidade = QStringLiteral(
+    "FROM logradouro l "
+    "LEFT JOIN bairro b ON b.id_bairro = l.id_bairro "
+    "LEFT JOIN cidade c ON c.id_cidade = COALESCE(l.id_cidade, b.id_cidade) "
+    "ORDER BY l.nome_logradouro, b.bairro, l.id_logradouro");
+
 ResultSet procConsultaLogradouro(Database& db, const ProcArgs&) {
-    // One line per street: "NAME - NEIGHBOURHOOD" (the name alone without a neighbourhood), with the
-    // street's own city or else its neighbourhood's.
+    // One line per street: "NAME - NEIGHBOURHOOD" (the name alone without a neighbourhood).
     return db.query(QStringLiteral(
         "SELECT l.nome_logradouro || CASE WHEN b.bairro IS NULL THEN '' ELSE ' - ' || b.bairro END AS RuaBairro, "
         "l.nome_logradouro AS Nome_logradouro, l.id_logradouro AS id_logradouro, c.id_cidade AS id_cidade, "
         "l.id_bairro AS id_bairro, l.logradouro AS LOGRADOURO, b.bairro AS bairro, c.Cidade AS Cidade, "
-        "l.cep AS cep, c.Uf AS uf, l.referencia AS referencia "
-        "FROM logradouro l "
-        "LEFT JOIN bairro b ON b.id_bairro = l.id_bairro "
-        "LEFT JOIN cidade c ON c.id_cidade = COALESCE(l.id_cidade, b.id_cidade) "
-        "ORDER BY l.nome_logradouro, b.bairro, l.id_logradouro"));
+        "l.cep AS cep, c.Uf AS uf, l.referencia AS referencia ")
+        + kRuasComBairroECidade);
 }
 
 ResultSet procListaLogradouro(Database& db, const ProcArgs&) {
     return db.query(QStringLiteral(
         "SELECT l.nome_logradouro || CASE WHEN b.bairro IS NULL THEN '' ELSE ' - ' || b.bairro END AS RuaBairro, "
         "l.id_logradouro AS id_logradouro, b.bairro AS Bairro, l.id_bairro AS id_bairro, l.cep AS cep, "
-        "c.Cidade AS cidade, c.id_cidade AS id_cidade, c.Uf AS uf "
-        "FROM logradouro l "
-        "LEFT JOIN bairro b ON b.id_bairro = l.id_bairro "
-        "LEFT JOIN cidade c ON c.id_cidade = COALESCE(l.id_cidade, b.id_cidade) "
-        "ORDER BY l.nome_logradouro, b.bairro, l.id_logradouro"));
+        "c.Cidade AS cidade, c.id_cidade AS id_cidade, c.Uf AS uf ")
+        + kRuasComBairroECidade);
 }
 
 ResultSet procCidadeUf(Database& db, const ProcArgs&) {
