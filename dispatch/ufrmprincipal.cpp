@@ -22,6 +22,10 @@
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/report.h"
+#include "riders/ufrmcadmotoqueiro.h"
+#include "riders/ufrmlancamensalidademotoqueiro.h"
+#include "riders/ufrmlancamentomotoqueiro.h"
+#include "riders/ufrmmanutencaomotoqueiro.h"
 #include "riders/ufrmradiodevolucao.h"
 #include "riders/ufrmradiolocar.h"
 
@@ -982,7 +986,7 @@ void TfrmPrincipal::ac_ConsultaCaixaExecute()
     DmFinanceiro->rvFinanceiro->ExecuteReport(QStringLiteral("rptCaixaDia"));
 }
 
-void TfrmPrincipal::ac_MotoqueiroExecute() {}                  // TfrmCadMotoqueiro
+void TfrmPrincipal::ac_MotoqueiroExecute() { AbreForm(frmCadMotoqueiro, -1); }
 void TfrmPrincipal::ac_LogradouroExecute() {}                  // TfrmCadLogradouro
 void TfrmPrincipal::ac_BairroExecute() {}                      // TfrmCadbairro
 void TfrmPrincipal::ac_MotoqueiroesperaExecute() {}            // TfrmAguardaVaga
@@ -1025,8 +1029,8 @@ void TfrmPrincipal::ac_ParceirosRadioExecute() {}              // TfrmParceirosR
 #ifndef ZELVORA_EARLY_BUILD
 void TfrmPrincipal::ac_ConsultaValeFuncionarioExecute() {}     // TfrmRelValeFuncionario
 #endif
-void TfrmPrincipal::ac_adminMotoqueiroExecute() {}             // TfrmManutencaomotoqueiro
+void TfrmPrincipal::ac_adminMotoqueiroExecute() { AbreForm(frmManutencaomotoqueiro, -1); }
 void TfrmPrincipal::ac_BackupExecute() {}                      // Tfrmbackup
-void TfrmPrincipal::ac_LancamensalidadeExecute() {}            // TfrmLancaMensalidadeMotoqueiro
-void TfrmPrincipal::ac_lancamovindividualExecute() {}          // TfrmLancamentoMotoqueiro
+void TfrmPrincipal::ac_LancamensalidadeExecute() { AbreForm(frmLancaMensalidadeMotoqueiro, -1); }
+void TfrmPrincipal::ac_lancamovindividualExecute() { AbreForm(frmLancamentoMotoqueiro, -1); }
 void TfrmPrincipal::ac_ReciboconvenioExecute() {}              // TfrmRecibo
