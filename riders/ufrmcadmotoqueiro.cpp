@@ -39,14 +39,15 @@ void lowerCase(QLineEdit* edit) {
 
 // A column's value as the boxes show it: an empty text for NULL, amounts without thousands separator.
 QString columnText(TField& f) {
+    if (f.IsNull()) return QString();
     const QVariant v = f.Value();
-    if (v.isNull()) return QString();
     if (v.userType() == qMetaTypeId<Money>()) return v.value<Money>().toPlainString();
     return f.AsString();
 }
 
 // A date column in the masked date box's form: " dd/MM/yyyy".
 QString dateText(TField& f) {
+    if (f.IsNull()) return QString();
     const QVariant v = f.Value();
     QDate d;
     if (v.metaType().id() == QMetaType::QDate) d = v.toDate();
@@ -226,6 +227,7 @@ TfrmCadMotoqueiro::TfrmCadMotoqueiro(QWidget* parent) : TForm(parent), ui(std::m
     Database* db = DM ? DM->SQLConnection() : nullptr;
     qryConsultaMotoqueiro = new TSQLQuery(db, this);
     qryConsultaMotoqueiro->setObjectName(QStringLiteral("qryConsultaMotoqueiro"));
+    qryConsultaMotoqueiro->setColumnType(QStringLiteral("VL_LIMITE_DEBITO"), FieldType::Money);
     proc_CadMotoqueiro = new TSQLStoredProc(db, QStringLiteral("proc_cad_motoqueiro"), this);
     proc_CadMotoqueiro->setObjectName(QStringLiteral("proc_CadMotoqueiro"));
     const QList<QPair<const char*, FieldType>> params = {
@@ -413,15 +415,15 @@ void TfrmCadMotoqueiro::MostraMotoqueiro(int matricula) {
         l->ds->Open();
         if (!l->ds->Locate(l->idColumn, f.Value())) continue;
         l->idBox->setText(columnText(l->ds->FieldByName(l->idColumn)));
-        // Birthplace and vehicle town: the card has no column of their own, the list row has.
-        if (combo == cbbLocalNascimento || combo == cbbVMunicipio || combo == cbbDescricaoDiaria) {
-            const QString text = columnText(l->ds->FieldByName(l->column));
-            const int i = combo->findText(text, Qt::MatchFixedString);
-            if (i >= 0) combo->setCurrentIndex(i);
-            combo->setEditText(i >= 0 ? combo->itemText(i) : text);
+        // The box names the item of its list that the stored id is.
+        const QString text = columnText(l->ds->FieldByName(l->column));
+        const int i = combo->findText(text, Qt::MatchFixedString);
+        if (i >= 0) combo->setCurrentIndex(i);
+        combo->setEditText(i >= 0 ? combo->itemText(i) : text);
+        // Birthplace, vehicle town and daily category: the card has no column for what they fill.
+        if (combo == cbbLocalNascimento || combo == cbbVMunicipio || combo == cbbDescricaoDiaria)
             for (const auto& [col, target] : l->copies)
                 if (auto* e = qobject_cast<QLineEdit*>(target)) e->setText(columnText(l->ds->FieldByName(col)));
-        }
     }
     if (edtidlocalnascimento->text().isEmpty())
         cbbLocalNascimento->setEditText(columnText(q->FieldByName(QStringLiteral("ds_origem"))));
@@ -466,35 +468,41 @@ void TfrmCadMotoqueiro::GravaMotoqueiro() {
     const QVariant expedicao = maskedDate(mskRgDataExpedicao);
 
     TSQLStoredProc* p = proc_CadMotoqueiro;
+    // An empty box stores no text.
+    for (int i = 0; i < p->Params().Count(); ++i) p->Params(i).Clear();
+    auto text = [](TParam& param, const QString& v) {
+        param.setAsString(v);
+        if (v.isEmpty()) param.Clear();
+    };
     auto date = [](TParam& param, const QVariant& v) {
         param.setAsDate(v.toDate());
         if (v.isNull()) param.Clear();
     };
     p->Params(0).setAsInteger(matricula);
-    p->Params(1).setAsString(edtMotoqueiro->text());
+    text(p->Params(1), edtMotoqueiro->text());
     p->Params(2).setAsInteger(turno);
     p->Params(3).setAsInteger(logradouro);
-    p->Params(4).setAsString(edtNumero->text());
-    p->Params(5).setAsString(edtComplemento->text());
+    text(p->Params(4), edtNumero->text());
+    text(p->Params(5), edtComplemento->text());
     p->Params(6).setAsInteger(bairro);
-    p->Params(7).setAsString(edtCep->text());
+    text(p->Params(7), edtCep->text());
     p->Params(8).setAsInteger(cidade);
-    p->Params(9).setAsString(cbbLocalNascimento->currentText());
-    p->Params(10).setAsString(edtUF->text());
-    p->Params(11).setAsString(edtTelefone->text());
+    text(p->Params(9), cbbLocalNascimento->currentText());
+    text(p->Params(10), edtUF->text());
+    text(p->Params(11), edtTelefone->text());
     date(p->Params(12), nascimento);
-    p->Params(13).setAsString(edtpai->text());
-    p->Params(14).setAsString(edtmae->text());
-    p->Params(15).setAsString(edtCategoriaCnh->text());
+    text(p->Params(13), edtpai->text());
+    text(p->Params(14), edtmae->text());
+    text(p->Params(15), edtCategoriaCnh->text());
     p->Params(16).setAsInteger(IdUsuarioLogado);
-    p->Params(17).setAsString(edtEmail->text());
+    text(p->Params(17), edtEmail->text());
     p->Params(18).setAsInteger(limite);
-    p->Params(19).setAsString(edtCnh->text());
+    text(p->Params(19), edtCnh->text());
     date(p->Params(20), validade);
-    p->Params(21).setAsString(edtColete->text());
-    p->Params(22).setAsString(edtCelular->text());
+    text(p->Params(21), edtColete->text());
+    text(p->Params(22), edtCelular->text());
     p->Params(23).setAsInteger(estadoCivil);
-    p->Params(24).setAsString(edtPlaca->text());
+    text(p->Params(24), edtPlaca->text());
     p->Params(25).setAsInteger(categoria);
     p->Params(26).setAsInteger(modelo);
     p->Params(27).setAsInteger(cor);
@@ -502,11 +510,11 @@ void TfrmCadMotoqueiro::GravaMotoqueiro() {
     p->Params(29).setAsInteger(documentacao);
     p->Params(30).setAsInteger(municipio);
     p->Params(31).setAsInteger(localNascimento);
-    p->Params(32).setAsString(edtCPF->text());
-    p->Params(33).setAsString(edtIdentidade->text());
-    p->Params(34).setAsString(edtrgEmissor->text());
+    text(p->Params(32), edtCPF->text());
+    text(p->Params(33), edtIdentidade->text());
+    text(p->Params(34), edtrgEmissor->text());
     date(p->Params(35), expedicao);
-    p->Params(36).setAsString(edtAno->text());
+    text(p->Params(36), edtAno->text());
     p->ExecProc();
     Msg::Plain(QStringLiteral("Motoqueiro cadastrado com sucesso !"));
 }

@@ -1,0 +1,433 @@
+// zelvora: both-engines
+// The rider register over the sample data: a new rider typed box by box and loaded back, a second
+// load over a first, the required-field message, the CPF and driver's-licence checks, the list
+// boxes left with no item of their list, and boxes that do not convert.
+#include "core/ufrmlogin.h"
+#include "riders/ufrmcadmotoqueiro.h"
+#include "support/faults.h"
+#include "support/gui.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using Msg::Kind;
+
+namespace {
+
+const QString kSucesso = QStringLiteral("Motoqueiro cadastrado com sucesso !");
+const QString kCpfSaida = QStringLiteral("Cpf invalido ");
+const QString kCpfGravacao = QStringLiteral("Numero do cpf do Motoqueiro invalido verifique ");
+
+// What the table holds of one rider, every column the register writes.
+const QString kLinha = QStringLiteral(
+    "SELECT nr_matricula, nm_motoqueiro, cd_turno, id_logradouro, numero, complemento, id_bairro, nr_cep, id_cidade, ds_origem, "
+    "ds_estado, nr_telefone, dt_nascimento, nm_pai, nm_mae, cd_categoria_cnh, cd_usuario, ds_email, vl_limite_debito, nr_cnh, "
+    "dt_validade_cnh, qt_colete, nr_celular, cd_estado_civil, veiculoplaca, id_categoria, id_veiculomodelo, id_veiculocor, "
+    "id_veiculoconservacao, id_veiculo_documentacao, id_veiculo_municipio, cd_localnascimento, nr_cpf, ds_identidade, "
+    "ds_orgao_emissor_rg, rg_dataexpedicao, veiculo_ano, dt_saida FROM tb_motoqueiro WHERE nr_matricula = %1");
+
+} // namespace
+
+class TestCadMotoqueiro : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramFixture> f;
+    std::unique_ptr<TfrmCadMotoqueiro> w;
+    int ana = 0;
+
+    Database& db() { return f->db.db(); }
+    QString linha(int matricula) {
+        QString row = rowsAsText(db(), {kLinha.arg(matricula)});
+        // Dates come back as a date or a date-time, depending on the engine.
+        return row.replace(QStringLiteral(" 00:00:00"), QString()).replace(QStringLiteral("T00:00:00"), QString());
+    }
+
+    void abre() {
+        w = std::make_unique<TfrmCadMotoqueiro>();
+        w->createForm();
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    // Types into a box as the operator does and leaves it with Tab.
+    void digita(QWidget* box, const QString& text) {
+        box->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(box)) {
+            e->selectAll();
+            if (!e->inputMask().isEmpty()) e->setCursorPosition(0);
+            if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
+        } else if (auto* c = qobject_cast<QComboBox*>(box)) {
+            c->lineEdit()->selectAll();
+            if (text.isEmpty()) QTest::keyClick(c->lineEdit(), Qt::Key_Delete);
+        }
+        Gui::keyClicks(QApplication::focusWidget(), text);
+        Gui::press(w.get(), Qt::Key_Tab);
+    }
+
+    void cadastra() { QTest::mouseClick(w->btnCadastra, Qt::LeftButton); }
+    void consulta(const QString& matricula) {
+        w->edtMatricula->setFocus();
+        w->edtMatricula->selectAll();
+        Gui::keyClicks(w->edtMatricula, matricula);
+        QTest::mouseClick(w->btnConsulta, Qt::LeftButton);
+    }
+
+    // The text of every box the operator fills, in tab order.
+    QStringList caixas() const {
+        QStringList out;
+        for (QWidget* b : w->findChildren<QWidget*>()) {
+            if (b->isHidden() || b->parent() != w.get()) continue;
+            if (auto* c = qobject_cast<QComboBox*>(b)) out << c->objectName() + u'=' + c->currentText();
+            else if (auto* e = qobject_cast<QLineEdit*>(b)) out << e->objectName() + u'=' + e->text();
+        }
+        return out;
+    }
+
+    // A new rider, every box typed; answers the boxes as the form shows them after the save.
+    void preencheNovo() {
+        digita(w->edtMatricula, "1013");
+        digita(w->edtMotoqueiro, "novo motoqueiro da silva");
+        digita(w->cbbEndereco, w->cbbEndereco->itemText(0));
+        digita(w->edtNumero, "12b");
+        digita(w->edtComplemento, "fundos");
+        digita(w->cbbBairro, "VILA NOVA");
+        digita(w->cbbCidade, "VILA BRANDA - MG");
+        digita(w->edtCep, "37990-999");
+        digita(w->cbbTurno, w->cbbTurno->itemText(1));
+        digita(w->edtTelefone, "35219999");
+        digita(w->edtCelular, "991009999");
+        digita(w->cbbEstadoCivil, "casado");
+        digita(w->edtEmail, "novo@exemplo.com");
+        digita(w->edtpai, "pai do novo");
+        digita(w->edtmae, "mae do novo");
+        digita(w->edtIdentidade, "mg-1.234.567");
+        digita(w->edtrgEmissor, "ssp/mg");
+        digita(w->mskRgDataExpedicao, "04032008");
+        digita(w->edtCPF, "52998224725");
+        digita(w->cbbLocalNascimento, "SERRA DO CALDEIRÃO - MG");
+        digita(w->mskdataaniversario, "02011990");
+        digita(w->edtCnh, "08301661350");
+        digita(w->edtCategoriaCnh, "AB");
+        digita(w->mskValidadeCnh, "02012030");
+        digita(w->edtPlaca, "PVL1M13");
+        digita(w->cbbVMunicipio, "PORTO VELIM - MG");
+        digita(w->edtAno, "2020");
+        digita(w->cbbConservacao, w->cbbConservacao->itemText(0));
+        digita(w->cbbModelo, w->cbbModelo->itemText(1));
+        digita(w->cbbCor, "prata");
+        digita(w->edtColete, "2");
+        digita(w->cbbDescricaoDiaria, "MEIO PERIODO");
+        digita(w->edtLimiteDebito, "50");
+        digita(w->cbbDocumentacao, w->cbbDocumentacao->itemText(0));
+    }
+
+    int idDe(const QString& sql, const QString& texto) {
+        const ResultSet rs = db().query(sql, {{"t", texto}});
+        return rs.rows.value(0).value(0).toInt();
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<ProgramFixture>(true);
+        REQUIRE_TEST_DATABASE(f->db);
+        ana = f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("3"), QStringLiteral("segredo"));
+        IdUsuarioLogado = ana;
+    }
+
+    void cleanup() {
+        w.reset();
+        if (f) QVERIFY2(f->msgs.ok(), qPrintable(f->msgs.failures().join(u'\n')));
+        f.reset();
+    }
+
+    void abertura() {
+        abre();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Cadastro de Motoqueiro"));
+        QCOMPARE(w->size(), QSize(1008, 712));
+        QStringList atuais, ex;
+        for (int i = 0; i < w->lstMotoqueiro->count(); ++i) atuais << w->lstMotoqueiro->item(i)->text();
+        for (int i = 0; i < w->lstExMotoqueiro->count(); ++i) ex << w->lstExMotoqueiro->item(i)->text();
+        QVERIFY(atuais.contains("1001") && atuais.contains("1011") && !atuais.contains("1012"));
+        QCOMPARE(ex, QStringList{"1012"});
+        // Every text box takes no more than its column holds.
+        QCOMPARE(w->edtMatricula->maxLength(), 4);
+        QCOMPARE(w->edtMotoqueiro->maxLength(), 100);
+        QCOMPARE(w->edtNumero->maxLength(), 10);
+        QCOMPARE(w->edtCnh->maxLength(), 30);
+        QCOMPARE(w->edtCategoriaCnh->maxLength(), 10);
+        QCOMPARE(w->edtColete->maxLength(), 10);
+        QCOMPARE(w->edtCelular->maxLength(), 9);
+        QCOMPARE(w->cbbLocalNascimento->lineEdit()->maxLength(), 100);
+        QVERIFY(f->msgs.isEmpty());
+    }
+
+    // A new rider typed box by box is stored as typed and comes back in every box.
+    void cadastraECarrega() {
+        abre();
+        preencheNovo();
+        QStringList digitado = caixas();
+        f->msgs.clear();
+        cadastra();
+        QCOMPARE(f->msgs.texts(), QStringList{kSucesso});
+        QCOMPARE(caixas(), digitado);   // the form keeps what it stored
+
+        const QString rua = w->cbbEndereco->itemText(0);
+        const ResultSet ruas = db().call(QStringLiteral("proc_lista_logradouro"), {});
+        int idRua = 0;
+        for (const QVariantList& r : ruas.rows) if (r.value(0).toString().toUpper() == rua) idRua = r.value(1).toInt();
+        QVERIFY(idRua > 0);
+        const int turno = idDe("SELECT id_turno FROM tb_Turno WHERE UPPER(ds_turno) = :t", w->cbbTurno->itemText(1));
+        const int conservacao = idDe("SELECT id_conservacao FROM veiculo_conservacao WHERE UPPER(conservacao) = :t", w->cbbConservacao->itemText(0));
+        const int modelo = idDe("SELECT id_modelo FROM veiculo_modelo WHERE UPPER(modelo) = :t", w->cbbModelo->itemText(1));
+        const int documentacao = idDe("SELECT id_documentacao FROM veiculo_documentacao WHERE UPPER(documentacao) = :t",
+                                      w->cbbDocumentacao->itemText(0));
+        const QString esperado = QStringLiteral(
+            "1013|NOVO MOTOQUEIRO DA SILVA|%1|%2|12B|FUNDOS|2|37990-999|3|SERRA DO CALDEIRÃO - MG|MG|35219999|1990-01-02|PAI DO NOVO|"
+            "MAE DO NOVO|AB|%3|NOVO@EXEMPLO.COM|5000|08301661350|2030-01-02|2|991009999|2|pvl1m13|2|%4|3|%5|%6|1|2|52998224725|"
+            "MG-1.234.567|SSP/MG|2008-03-04|2020|NULL\n--")
+                                     .arg(turno).arg(idRua).arg(ana).arg(modelo).arg(conservacao).arg(documentacao);
+        QVERIFY2(linha(1013) == esperado, qPrintable(linha(1013) + " <> " + esperado));
+
+        // Loaded into a fresh form, every box shows what was stored.
+        w.reset();
+        abre();
+        f->msgs.clear();
+        consulta("1013");
+        QVERIFY(f->msgs.isEmpty());
+        // The delivery-service box shows what the card says; it is not stored by the register.
+        digitado.replace(digitado.indexOf("cbbServicoentrega="), "cbbServicoentrega=NAO");
+        QCOMPARE(caixas(), digitado);
+        // Stored again at once, nothing changes.
+        cadastra();
+        QCOMPARE(f->msgs.texts(), QStringList{kSucesso});
+        QCOMPARE(linha(1013), esperado);
+    }
+
+    // A second load shows only the second rider: the boxes his columns leave empty are empty, and
+    // storing him again keeps his row as it was.
+    void segundaCarga() {
+        abre();
+        consulta("1001");
+        QCOMPARE(w->edtpai->text(), QStringLiteral("JOSE RIBEIRO"));
+        const QString antes = linha(1002);
+        consulta("1002");
+        QCOMPARE(w->edtMotoqueiro->text(), QStringLiteral("BENEDITO ALVES DA SILVA"));
+        QCOMPARE(w->edtpai->text(), QString());
+        QCOMPARE(w->edtidcor->text(), QStringLiteral("2"));
+        QCOMPARE(w->edtidTurno->text(), QStringLiteral("2"));
+        QCOMPARE(w->edtidlocalnascimento->text(), QStringLiteral("2"));
+        QCOMPARE(w->edtufNascimento->text(), QStringLiteral("MG"));
+        QVERIFY(!w->edtValorDiaria->text().isEmpty());
+        f->msgs.clear();
+        cadastra();
+        QCOMPARE(f->msgs.texts(), QStringList{kSucesso});
+        // The birthplace is now the list's item for the city stored with him.
+        // What changes: the birthplace is the list's item for the city stored with him, and the
+        // operator who stored him is the one logged in.
+        QStringList esperado = antes.split(u'|');
+        esperado[9] = QStringLiteral("SERRA DO CALDEIRÃO - MG");
+        esperado[16] = QString::number(ana);
+        QCOMPARE(linha(1002), esperado.join(u'|'));
+        // A number with no rider changes nothing and says nothing.
+        const QStringList mostrado = caixas();
+        consulta("9999");
+        QVERIFY(f->msgs.count() == 1);
+        QCOMPARE(caixas().mid(1), mostrado.mid(1));
+    }
+
+    void camposObrigatorios_data() {
+        QTest::addColumn<QString>("carrega");
+        QTest::addColumn<QStringList>("esvazia");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("form vazio") << QString() << QStringList()
+            << "Informe:\rMatricula\rNome do Motoqueiro \rNumero\ruf\rCep\rNumero do telefone residencial \rCelular\r"
+               "Valor do limite de debito \re-mail\rQuantidade de coletes \rMae\rValor da diaria \rIdentidade\rCpf\r"
+               "Numero do registro da cnh\rCategoria da cnh\rUf do Nascimento \rVeiculo Placa\rVeiculo Ano\rVeiculo Uf \r";
+        QTest::newRow("carregado, três apagados") << "1001" << QStringList{"edtVUf", "edtValorDiaria", "edtmae"}
+            << "Informe:\rMae\rValor da diaria \rVeiculo Uf \r";
+    }
+    void camposObrigatorios() {
+        QFETCH(QString, carrega);
+        QFETCH(QStringList, esvazia);
+        QFETCH(QString, mensagem);
+        abre();
+        if (!carrega.isEmpty()) consulta(carrega);
+        for (const QString& n : esvazia) digita(w->findChild<QLineEdit*>(n), QString());
+        const QString antes = linha(1001);
+        f->msgs.clear();
+        cadastra();
+        QCOMPARE(f->msgs.count(), 1);
+        QVERIFY(f->msgs.last().kind == Kind::Error);
+        QCOMPARE(f->msgs.last().text, mensagem);
+        QCOMPARE(linha(1001), antes);
+    }
+
+    void cpf_data() {
+        QTest::addColumn<QString>("cpf");
+        QTest::addColumn<bool>("valido");
+        QTest::newRow("válido") << "52998224725" << true;
+        QTest::newRow("dígito errado") << "52998224724" << false;
+        QTest::newRow("dez dígitos") << "5299822472" << false;
+        QTest::newRow("curto") << "123" << false;
+        QTest::newRow("com pontos") << "529.982.247-25" << false;
+        QTest::newRow("letras") << "ABCDEFGHIJK" << false;
+    }
+    void cpf() {
+        QFETCH(QString, cpf);
+        QFETCH(bool, valido);
+        abre();
+        consulta("1001");
+        const QString antes = linha(1001);
+        f->msgs.clear();
+        digita(w->edtCPF, cpf);
+        QCOMPARE(f->msgs.texts(), valido ? QStringList() : QStringList{kCpfSaida});
+        QCOMPARE(w->edtCPF->text(), cpf);
+        f->msgs.clear();
+        cadastra();
+        QCOMPARE(f->msgs.count(), 1);
+        if (valido) {
+            QCOMPARE(f->msgs.last().text, kSucesso);
+        } else {
+            QVERIFY(f->msgs.last().kind == Kind::Error);
+            QCOMPARE(f->msgs.last().text, kCpfGravacao);
+            QCOMPARE(linha(1001), antes);
+        }
+    }
+
+    void cnh_data() {
+        QTest::addColumn<QString>("cnh");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("onze dígitos válida") << "08301661350" << "cnh Valida!";
+        QTest::newRow("onze dígitos inválida") << "08301661360" << "cnh invalida!";
+        QTest::newRow("todos iguais") << "11111111111" << "cnh invalida!";
+        QTest::newRow("letras") << "ABC" << "cnh invalida!";
+    }
+    void cnh() {
+        QFETCH(QString, cnh);
+        QFETCH(QString, mensagem);
+        abre();
+        consulta("1001");
+        f->msgs.clear();
+        digita(w->edtCnh, cnh);
+        QCOMPARE(f->msgs.texts(), QStringList{mensagem});
+        // A second exit says it again; the save goes on whatever the check said.
+        w->edtCnh->setFocus();
+        Gui::press(w.get(), Qt::Key_Tab);
+        QCOMPARE(f->msgs.texts(), (QStringList{mensagem, mensagem}));
+        f->msgs.clear();
+        cadastra();
+        QCOMPARE(f->msgs.texts(), QStringList{kSucesso});
+        QCOMPARE(db().query("SELECT nr_cnh FROM tb_motoqueiro WHERE nr_matricula = 1001").rows.value(0).value(0).toString(), cnh);
+    }
+
+    // Leaving a list box whose text names no item of its list leaves its id empty (never the first
+    // row's), and the save names the box.
+    void comboSemItem_data() {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("idBox");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("rotulo");
+        QTest::newRow("cor que não existe") << "cbbCor" << "edtidcor" << "roxa" << "Cor";
+        QTest::newRow("turno apagado") << "cbbTurno" << "edtidTurno" << "" << "Turno";
+        QTest::newRow("começo de um item") << "cbbCidade" << "edtidcidade" << "VILA" << "Cidade";
+        QTest::newRow("categoria apagada") << "cbbDescricaoDiaria" << "edtidCategoriaDiaria" << "" << "Categoria Diaria";
+    }
+    void comboSemItem() {
+        QFETCH(QString, combo);
+        QFETCH(QString, idBox);
+        QFETCH(QString, texto);
+        QFETCH(QString, rotulo);
+        abre();
+        consulta("1003");
+        const QString antes = linha(1003);
+        auto* c = w->findChild<QComboBox*>(combo);
+        auto* id = w->findChild<QLineEdit*>(idBox);
+        QVERIFY(!id->text().isEmpty());
+        digita(c, texto);
+        QCOMPARE(id->text(), QString());
+        f->msgs.clear();
+        cadastra();
+        QCOMPARE(f->msgs.count(), 1);
+        QVERIFY(f->msgs.last().kind == Kind::Error);
+        QCOMPARE(f->msgs.last().text, QStringLiteral("Escolha um item da lista no campo \"%1\".").arg(rotulo));
+        QCOMPARE(linha(1003), antes);
+    }
+
+    // A street chosen fills its district, postcode, city and state with their ids.
+    void escolheRua() {
+        abre();
+        const ResultSet ruas = db().call(QStringLiteral("proc_lista_logradouro"), {});
+        const QVariantList r = ruas.rows.value(3);
+        const QString rua = r.value(0).toString().toUpper();
+        digita(w->cbbEndereco, rua);
+        QCOMPARE(w->edtidlogradouro->text(), r.value(1).toString());
+        QCOMPARE(w->cbbBairro->currentText(), r.value(2).toString());
+        QCOMPARE(w->edtidBairro->text(), r.value(3).toString());
+        QCOMPARE(w->edtCep->text(), r.value(4).toString());
+        QCOMPARE(w->cbbCidade->currentText(), r.value(5).toString());
+        QCOMPARE(w->edtidcidade->text(), r.value(6).toString());
+        QCOMPARE(w->edtUF->text(), r.value(7).toString());
+    }
+
+    // A box that does not convert stops the save with a message naming it; nothing is stored.
+    void conversao_data() {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("limite com centavos") << "edtLimiteDebito" << "12,50"
+            << "O campo \"Limite de debito\" deve conter um número inteiro: \"12,50\" não é válido.";
+        QTest::newRow("limite com letras") << "edtLimiteDebito" << "5O"
+            << "O campo \"Limite de debito\" deve conter um número inteiro: \"5O\" não é válido.";
+        QTest::newRow("limite negativo") << "edtLimiteDebito" << "-5" << "O campo \"Limite de debito\" não aceita valor negativo.";
+        QTest::newRow("data que não existe") << "mskdataaniversario" << "31021990"
+            << "O campo \"Data de nascimento\" deve conter uma data válida (dia/mês/ano): \"31/02/1990\" não é válido.";
+        QTest::newRow("data pela metade") << "mskValidadeCnh" << "0101"
+            << "O campo \"Validade Cnh\" deve conter uma data válida (dia/mês/ano): \"01/01/\" não é válido.";
+    }
+    void conversao() {
+        QFETCH(QString, caixa);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensagem);
+        abre();
+        consulta("1004");
+        const QString antes = linha(1004);
+        auto* e = w->findChild<QLineEdit*>(caixa);
+        if (!e->inputMask().isEmpty()) {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_Delete);
+            e->setCursorPosition(0);
+        }
+        digita(e, texto);
+        f->msgs.clear();
+        cadastra();
+        // (Leaving the licence box on the way to the button says what its check found.)
+        QCOMPARE(f->msgs.texts(Kind::Error), QStringList{mensagem});
+        QCOMPARE(linha(1004), antes);
+    }
+
+    // An untouched date box stores no date; a rider number with letters stops the load by name.
+    void dataVaziaENumero() {
+        abre();
+        consulta("1005");
+        auto* e = w->mskRgDataExpedicao;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        Gui::press(w.get(), Qt::Key_Tab);
+        f->msgs.clear();
+        cadastra();
+        QCOMPARE(f->msgs.texts(), QStringList{kSucesso});
+        QVERIFY(db().query("SELECT rg_dataexpedicao FROM tb_motoqueiro WHERE nr_matricula = 1005").rows.value(0).value(0).isNull());
+        f->msgs.clear();
+        w->edtMatricula->clear();
+        consulta("10A");
+        QCOMPARE(f->msgs.count(), 1);
+        QCOMPARE(f->msgs.last().text, QStringLiteral("O campo \"Matricula\" deve conter um número inteiro: \"10A\" não é válido."));
+    }
+};
+
+QTEST_MAIN(TestCadMotoqueiro)
+#include "tst_cadmotoqueiro.moc"
