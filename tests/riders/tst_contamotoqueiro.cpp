@@ -1,0 +1,369 @@
+// zelvora: both-engines
+// The rider's account over the sample data: the manual credit or debit and its refusals, the
+// monthly fee once and twice and with its limit step failing, the block and the debit limit, and
+// the rental screen's figures for the rider after each posting.
+#include "core/ufrmlogin.h"
+#include "dispatch/ufrmprincipal.h"
+#include "platform/conversions.h"
+#include "platform/datasetmodel.h"
+#include "riders/ufrmlancamensalidademotoqueiro.h"
+#include "riders/ufrmlancamentomotoqueiro.h"
+#include "riders/ufrmmanutencaomotoqueiro.h"
+#include "riders/ufrmradiolocar.h"
+#include "support/caixa.h"
+#include "support/faults.h"
+#include "support/gui.h"
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+using Msg::Answer;
+using Msg::Kind;
+
+namespace {
+const QString kNaoLocalizado = QStringLiteral("Motoqueiro não localizado,verifique o numero da matricula !");
+const QString kMovimentos = QStringLiteral(
+    "SELECT nr_matricula, fl_credito, vl_movimento, id_tipo_movimento, id_usuario FROM tb_movimento_motoqueiro "
+    "ORDER BY id_movimento_motoqueiro");
+const QString kMotoqueiros = QStringLiteral(
+    "SELECT nr_matricula, vl_limite_debito, vl_atualiza_limite_debito, dt_saida, ds_saida FROM tb_motoqueiro ORDER BY nr_matricula");
+} // namespace
+
+class TestContaMotoqueiro : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramFixture> f;
+    int ana = 0;
+
+    Database& db() { return f->db.db(); }
+    QString estado() { return rowsAsText(db(), {kMovimentos, kMotoqueiros}); }
+    int contaMovimentos(const QString& onde = QStringLiteral("1 = 1")) {
+        return db().query(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE ") + onde).rows.value(0).value(0).toInt();
+    }
+
+    template <class T> std::unique_ptr<T> abre() {
+        auto w = std::make_unique<T>();
+        w->createForm();
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get())) qWarning("window not active");
+        return w;
+    }
+
+    void digita(QWidget* box, const QString& text) {
+        box->setFocus();
+        if (auto* c = qobject_cast<QComboBox*>(box)) c->lineEdit()->selectAll();
+        else if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
+        Gui::keyClicks(QApplication::focusWidget(), text);
+    }
+
+    struct Figuras {
+        Money saldo;
+        Money limite;
+        Money proximo;
+    };
+    // The rental screen's figures for a rider, as an operator sees them on typing the number.
+    Figuras figuras(const QString& matricula) {
+        auto w = abre<TfrmRadioLocar>();
+        digita(w->edtMatricula, matricula);
+        Figuras r{StrToMoney(w->edtsaldoatual->text()), StrToMoney(w->edtlimitedebito->text()),
+                  StrToMoney(w->edtproxlimite->text())};
+        w.reset();
+        f->msgs.clear();
+        return r;
+    }
+
+    void lanca(TfrmLancamentoMotoqueiro* w, QRadioButton* tipo, const QString& moto, const QString& valor) {
+        if (tipo) QTest::mouseClick(tipo, Qt::LeftButton, {}, QPoint(6, tipo->height() / 2));
+        digita(w->cbbMotoqueiro, moto);
+        digita(w->edtValor, valor);
+        f->msgs.clear();
+        f->msgs.script(Answer::Yes);
+        QTest::mouseClick(w->btnOk, Qt::LeftButton);
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<ProgramFixture>(true);
+        REQUIRE_TEST_DATABASE(f->db);
+        ana = f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("3"), QStringLiteral("segredo"));
+        IdUsuarioLogado = ana;
+        IdAberturaCaixa = Caixa::abre(db(), ana);
+    }
+
+    void cleanup() {
+        if (f) QVERIFY2(f->msgs.ok(), qPrintable(f->msgs.failures().join(u'\n')));
+        f.reset();
+    }
+
+    // ------------------------------------------------------------------ manual posting
+
+    void lancamento_data() {
+        QTest::addColumn<bool>("credito");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("crédito") << true << "20";
+        QTest::newRow("débito") << false << "125";
+    }
+    void lancamento() {
+        QFETCH(bool, credito);
+        QFETCH(QString, valor);
+        const Figuras antes = figuras("1004");
+        auto w = abre<TfrmLancamentoMotoqueiro>();
+        QCOMPARE(w->edtValor->maxLength(), 3);
+        lanca(w.get(), credito ? w->rgboxCredito : w->rgboxDebito, "1004", valor);
+        QCOMPARE(f->msgs.count(), 2);
+        QCOMPARE(f->msgs.at(0).text, QStringLiteral("Confirma o tipo de lançamento e valor ?"));
+        QCOMPARE(f->msgs.at(1).caption, QStringLiteral("Lançamento de credito "));
+        QCOMPARE(f->msgs.at(1).text, QStringLiteral("Lançamento realizado com sucesso !"));
+        QCOMPARE(w->cbbMotoqueiro->currentText(), QString());
+        QCOMPARE(w->edtValor->text(), QString());
+        const ResultSet rs = db().query(kMovimentos);
+        QCOMPARE(rs.rows.last().value(0).toInt(), 1004);
+        QCOMPARE(rs.rows.last().value(1).toInt(), credito ? 1 : 0);
+        QCOMPARE(dbvalue::toMoney(rs.rows.last().value(2)), Money::fromUnits(valor.toInt()));
+        QCOMPARE(rs.rows.last().value(3).toInt(), 7);
+        QCOMPARE(rs.rows.last().value(4).toInt(), ana);
+        // The type stays chosen for the next posting in the same opening.
+        lanca(w.get(), nullptr, "1004", "1");
+        QCOMPARE(f->msgs.texts().value(1), QStringLiteral("Lançamento realizado com sucesso !"));
+        w.reset();
+        const Money delta = Money::fromUnits(valor.toInt() * (credito ? 1 : -1) + (credito ? 1 : -1));
+        QCOMPARE(figuras("1004").saldo, antes.saldo + delta);
+    }
+
+    void lancamentoRecusado_data() {
+        QTest::addColumn<int>("tipo");   // -1 none chosen, 0 debit, 1 credit
+        QTest::addColumn<QString>("moto");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("sem tipo") << -1 << "1004" << "20" << "Escolha o tipo de lançamento: Credito ou Debito.";
+        QTest::newRow("valor negativo") << 1 << "1004" << "-5"
+            << "O campo \"Valor\" deve conter um valor maior que zero: \"-5\" não é válido.";
+        QTest::newRow("valor zero") << 0 << "1004" << "0" << "O campo \"Valor\" deve conter um valor maior que zero: \"0\" não é válido.";
+        QTest::newRow("valor com letras") << 1 << "1004" << "2a" << "O campo \"Valor\" deve conter um número inteiro: \"2a\" não é válido.";
+        QTest::newRow("ex-motoqueiro") << 1 << "1012" << "20" << kNaoLocalizado;
+        QTest::newRow("número sem motoqueiro") << 0 << "9999" << "20" << kNaoLocalizado;
+    }
+    void lancamentoRecusado() {
+        QFETCH(int, tipo);
+        QFETCH(QString, moto);
+        QFETCH(QString, valor);
+        QFETCH(QString, mensagem);
+        // A type chosen in an earlier opening does not carry over.
+        {
+            auto antes = abre<TfrmLancamentoMotoqueiro>();
+            QTest::mouseClick(antes->rgboxDebito, Qt::LeftButton, {}, QPoint(6, antes->rgboxDebito->height() / 2));
+            QCOMPARE(antes->FlCredito, 0);
+        }
+        const QString inicio = estado();
+        auto w = abre<TfrmLancamentoMotoqueiro>();
+        QVERIFY(!w->rgboxCredito->isChecked() && !w->rgboxDebito->isChecked());
+        lanca(w.get(), tipo < 0 ? nullptr : tipo ? w->rgboxCredito : w->rgboxDebito, moto, valor);
+        QCOMPARE(f->msgs.texts(Kind::Error), QStringList{mensagem});
+        QCOMPARE(estado(), inicio);
+    }
+
+    // Yes with a box empty does nothing; No empties both boxes.
+    void lancamentoVazioOuNao() {
+        const QString inicio = estado();
+        auto w = abre<TfrmLancamentoMotoqueiro>();
+        lanca(w.get(), w->rgboxCredito, "", "20");
+        QCOMPARE(f->msgs.count(), 1);
+        digita(w->cbbMotoqueiro, "1004");
+        f->msgs.clear();
+        f->msgs.script(Answer::No);
+        QTest::mouseClick(w->btnOk, Qt::LeftButton);
+        QCOMPARE(f->msgs.count(), 1);
+        QCOMPARE(w->cbbMotoqueiro->currentText(), QString());
+        QCOMPARE(w->edtValor->text(), QString());
+        QCOMPARE(estado(), inicio);
+        QTest::mouseClick(w->btnCancela, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+    }
+
+    // ------------------------------------------------------------------ monthly fee
+
+    void mensalidade() {
+        const int ativos = db().query("SELECT COUNT(*) FROM tb_motoqueiro WHERE dt_saida IS NULL").rows.value(0).value(0).toInt();
+        const Figuras antes = figuras("1004");
+        const int taxas = contaMovimentos("id_tipo_movimento = 3");
+        auto w = abre<TfrmLancaMensalidadeMotoqueiro>();
+        digita(w->edtvalorMes, "30");
+        f->msgs.script(Answer::Yes);
+        QTest::mouseClick(w->btnOk, Qt::LeftButton);
+        QCOMPARE(f->msgs.texts(), (QStringList{
+            "Um valor de debito será lancado para todos os motoqueiros do sistema todos os dados estão corretos    ?",
+            "Lançamento de debito realizado com sucesso", "Limite de todos os motoqueiros atualizado com sucesso !"}));
+        QCOMPARE(contaMovimentos("id_tipo_movimento = 3 AND fl_credito = 0"), taxas + ativos);
+        
+        QCOMPARE(db().query("SELECT COUNT(*) FROM tb_motoqueiro WHERE dt_saida IS NULL AND vl_atualiza_limite_debito = 3000")
+                     .rows.value(0).value(0).toInt(), ativos);
+        // The box empties: a second press charges nobody again.
+        QCOMPARE(w->edtvalorMes->text(), QString());
+        f->msgs.clear();
+        QTest::mouseClick(w->btnOk, Qt::LeftButton);
+        QVERIFY(f->msgs.isEmpty());
+        QCOMPARE(contaMovimentos("id_tipo_movimento = 3"), taxas + ativos);
+        // A fee typed again and confirmed is a second fee.
+        digita(w->edtvalorMes, "30");
+        f->msgs.script(Answer::Yes);
+        QTest::mouseClick(w->btnOk, Qt::LeftButton);
+        QCOMPARE(contaMovimentos("id_tipo_movimento = 3"), taxas + 2 * ativos);
+        w.reset();
+        const Figuras depois = figuras("1004");
+        QCOMPARE(depois.saldo, antes.saldo - Money::fromUnits(60));
+        QCOMPARE(depois.limite, antes.limite);
+        QCOMPARE(depois.proximo, antes.limite + Money::fromUnits(30));
+    }
+
+    void mensalidadeRecusada_data() {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<bool>("falhaLimite");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("falha no limite") << "30" << true << "falha injetada";
+        QTest::newRow("valor negativo") << "-30" << false
+            << "O campo \"valor da mensalidade\" deve conter um valor maior que zero: \"-30\" não é válido.";
+        QTest::newRow("valor com vírgula") << "30,5" << false
+            << "O campo \"valor da mensalidade\" deve conter um número inteiro: \"30,5\" não é válido.";
+    }
+    void mensalidadeRecusada() {
+        QFETCH(QString, valor);
+        QFETCH(bool, falhaLimite);
+        QFETCH(QString, mensagem);
+        if (falhaLimite) injectFault(db(), "tb_motoqueiro", "UPDATE OF vl_atualiza_limite_debito", "falha injetada");
+        const QString inicio = estado();
+        auto w = abre<TfrmLancaMensalidadeMotoqueiro>();
+        digita(w->edtvalorMes, valor);
+        f->msgs.script(Answer::Yes);
+        QTest::mouseClick(w->btnOk, Qt::LeftButton);
+        QCOMPARE(f->msgs.count(), 2);
+        QVERIFY(f->msgs.last().kind == Kind::Error);
+        QVERIFY2(f->msgs.last().text.contains(mensagem), qPrintable(f->msgs.last().text));
+        QCOMPARE(estado(), inicio);
+        QCOMPARE(w->edtvalorMes->text(), valor);
+        if (falhaLimite) removeFault(db(), "tb_motoqueiro");
+    }
+
+    void mensalidadeNaoECancela() {
+        const QString inicio = estado();
+        auto w = abre<TfrmLancaMensalidadeMotoqueiro>();
+        digita(w->edtvalorMes, "30");
+        f->msgs.script(Answer::No);
+        QTest::mouseClick(w->btnOk, Qt::LeftButton);
+        QCOMPARE(f->msgs.texts().value(1), QStringLiteral("Lancamento de debitos cancelado "));
+        QVERIFY(!w->isVisible());
+        w = abre<TfrmLancaMensalidadeMotoqueiro>();
+        digita(w->edtvalorMes, "30");
+        QTest::mouseClick(w->btncancela, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->edtvalorMes->text(), QString());
+        QCOMPARE(estado(), inicio);
+    }
+
+    // ------------------------------------------------------------------ block and limit
+
+    void bloqueio_data() {
+        QTest::addColumn<QString>("moto");
+        QTest::addColumn<QString>("motivo");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<bool>("bloqueia");
+        QTest::newRow("motoqueiro ativo") << "1006" << "abandonou o radio"
+            << QStringList{"Você gostaria de bloquear o cadastro desse motoqueiro ?", "Cadastro do motoqueiro Bloqueado"} << true;
+        QTest::newRow("ex-motoqueiro") << "1012" << "outro motivo"
+            << QStringList{"Você gostaria de bloquear o cadastro desse motoqueiro ?", kNaoLocalizado} << false;
+        QTest::newRow("sem motoqueiro") << "9999" << "motivo"
+            << QStringList{"Você gostaria de bloquear o cadastro desse motoqueiro ?", kNaoLocalizado} << false;
+        QTest::newRow("sem motivo") << "1006" << "" << QStringList{"Infome os dados validos"} << false;
+    }
+    void bloqueio() {
+        QFETCH(QString, moto);
+        QFETCH(QString, motivo);
+        QFETCH(QStringList, mensagens);
+        QFETCH(bool, bloqueia);
+        const QString inicio = estado();
+        auto w = abre<TfrmManutencaomotoqueiro>();
+        QVERIFY(w->paginaAtual() == nullptr);
+        w->ac_Bloqueiacadastro->trigger();
+        QVERIFY(w->paginaAtual() == w->tbBloqueia);
+        QCOMPARE(w->edtDescricacaoSaida->maxLength(), 200);
+        digita(w->cbbMotoqueiro, moto);
+        digita(w->edtDescricacaoSaida, motivo);
+        if (mensagens.size() > 1) f->msgs.script(Answer::Yes);
+        QTest::mouseClick(w->btnbloqueia, Qt::LeftButton);
+        QCOMPARE(f->msgs.texts(), mensagens);
+        if (!bloqueia) {
+            QCOMPARE(estado(), inicio);
+            return;
+        }
+        const ResultSet rs = db().query("SELECT dt_saida, ds_saida FROM tb_motoqueiro WHERE nr_matricula = 1006");
+        QVERIFY(!rs.rows.value(0).value(0).isNull());
+        QCOMPARE(rs.rows.value(0).value(1).toString(), QStringLiteral("abandonou o radio"));
+        QCOMPARE(w->cbbMotoqueiro->currentText(), QString());
+        QCOMPARE(w->edtDescricacaoSaida->text(), QString());
+        // A blocked rider takes no more postings.
+        w.reset();
+        auto l = abre<TfrmLancamentoMotoqueiro>();
+        lanca(l.get(), l->rgboxCredito, "1006", "10");
+        QCOMPARE(f->msgs.texts(Kind::Error), QStringList{kNaoLocalizado});
+    }
+
+    void limite_data() {
+        QTest::addColumn<QString>("moto");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("novo limite") << "1004" << "120" << "Limite atualizado com sucesso";
+        QTest::newRow("sem motoqueiro") << "" << "120" << "Dados incorretos ";
+        QTest::newRow("sem valor") << "1004" << "" << "Dados incorretos ";
+        QTest::newRow("valor negativo") << "1004" << "-1" << "O campo \"Novo limite\" não aceita valor negativo: \"-1\" não é válido.";
+        QTest::newRow("número sem motoqueiro") << "9999" << "120" << kNaoLocalizado;
+    }
+    void limite() {
+        QFETCH(QString, moto);
+        QFETCH(QString, valor);
+        QFETCH(QString, mensagem);
+        const QString inicio = estado();
+        auto w = abre<TfrmManutencaomotoqueiro>();
+        w->ac_AtualizaLimite->trigger();
+        QVERIFY(w->paginaAtual() == w->tbAtualizalimite);
+        digita(w->cbbMotoqueiro, moto);
+        digita(w->edtValor, valor);
+        QTest::mouseClick(w->btnok, Qt::LeftButton);
+        QCOMPARE(f->msgs.texts(), QStringList{mensagem});
+        w.reset();
+        if (mensagem != QStringLiteral("Limite atualizado com sucesso")) {
+            QCOMPARE(estado(), inicio);
+            return;
+        }
+        QCOMPARE(figuras("1004").limite, Money::fromUnits(120));
+    }
+
+    void paginas() {
+        auto w = abre<TfrmManutencaomotoqueiro>();
+        QVERIFY(!w->ac_Alteraturno->isEnabled());
+        QVERIFY(!w->ac_alteracategoriadiaria->isEnabled());
+        w->ac_Lancacredito->trigger();
+        QVERIFY(w->paginaAtual() == w->tblancacredito);
+        w->ac_Motosemfoto->trigger();
+        QVERIFY(w->paginaAtual() == w->tbsemfoto);
+        const int antes = w->DBGrid1->model()->rowCount();
+        QCOMPARE(antes, 2);   // 1010 and 1011 have no photo
+        db().exec("UPDATE tb_motoqueiro SET fotopath = NULL WHERE nr_matricula = 1001");
+        w->ac_Motosemfoto->trigger();
+        QCOMPARE(w->DBGrid1->model()->rowCount(), 3);
+        // The limit page's cancel drops what was typed and closes the page.
+        w->ac_AtualizaLimite->trigger();
+        digita(w->cbbMotoqueiro, "1004");
+        digita(w->edtValor, "90");
+        QTest::mouseClick(w->btncancel, Qt::LeftButton);
+        QCOMPARE(w->edtValor->text(), QString());
+        QCOMPARE(w->cbbMotoqueiro->currentText(), QString());
+        QVERIFY(w->paginaAtual() == nullptr);
+        QVERIFY(f->msgs.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestContaMotoqueiro)
+#include "tst_contamotoqueiro.moc"
