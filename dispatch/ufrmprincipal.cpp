@@ -281,6 +281,8 @@ void TfrmPrincipal::createPanel()
     pnPedido = new QFrame(m_centre);
     pnPedido->setObjectName(QStringLiteral("pnPedido"));
     pnPedido->setFrameShape(QFrame::StyledPanel);
+    // As tall as its rows: the last orders' grid takes the room the hidden route list leaves.
+    pnPedido->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* grid = new QGridLayout(pnPedido);
     grid->setVerticalSpacing(1);
 
@@ -318,9 +320,10 @@ void TfrmPrincipal::createPanel()
     setTextColor(edtValorDia, clNavy);
     edit(edtValornoite, "edtValornoite", QStringLiteral("Noite:"), 2, 5, 1, false);
     setTextColor(edtValornoite, clNavy);
-    combo(cbbMotoqueiro, "cbbMotoqueiro", QStringLiteral("&Moto"), 3, 0, 1);
+    // Row 3 is the route list's, under the route box; the rider and the note come below it.
+    combo(cbbMotoqueiro, "cbbMotoqueiro", QStringLiteral("&Moto"), 4, 0, 1);
     setTextColor(cbbMotoqueiro, clMaroon);
-    edit(edtOBSpd, "edtOBSpd", QStringLiteral("&OBS:"), 3, 1, 4, true);
+    edit(edtOBSpd, "edtOBSpd", QStringLiteral("&OBS:"), 4, 1, 5, true);
 
     lstTrajeto = new QListWidget(pnPedido);
     lstTrajeto->setObjectName(QStringLiteral("lstTrajeto"));
@@ -328,7 +331,8 @@ void TfrmPrincipal::createPanel()
     lstTrajeto->setSortingEnabled(false);
     lstTrajeto->setMaximumHeight(120);
     lstTrajeto->hide();
-    grid->addWidget(lstTrajeto, 6, 2, 2, 2);
+    // While shown it takes its own row, so that it covers neither the rider nor the note.
+    grid->addWidget(lstTrajeto, 6, 2, 1, 2);
 
     btnRegistraPD = new QPushButton(QStringLiteral("&Registra"), pnPedido);
     btnRegistraPD->setObjectName(QStringLiteral("btnRegistraPD"));
@@ -337,8 +341,9 @@ void TfrmPrincipal::createPanel()
     btnCancelaPD->setFocusPolicy(Qt::ClickFocus);
     for (QPushButton* b : {btnRegistraPD, btnCancelaPD})
         b->setAutoDefault(false);
-    grid->addWidget(btnRegistraPD, 7, 4);
-    grid->addWidget(btnCancelaPD, 7, 5);
+    // The buttons on a row of their own, under the note.
+    grid->addWidget(btnRegistraPD, 10, 4);
+    grid->addWidget(btnCancelaPD, 10, 5);
 
     QWidget* order[] = {edtSolicitante, cbbEnderecopD, edtnumeropd, edtComplementoPD, edtAntigaPd, cbbDestino,
                         edtTrajeto, edtValorDia, edtValornoite, cbbMotoqueiro, edtOBSpd, btnRegistraPD};
@@ -355,9 +360,17 @@ void TfrmPrincipal::createPanel()
     Guard::connect(btnCancelaPD, &QPushButton::clicked, this, [this] { btnCancelaPDClick(); });
 
     // An emptied box leaves no id of an earlier choice behind.
-    connect(cbbEnderecopD, &QComboBox::editTextChanged, this, [](const QString& t) { if (t.isEmpty()) IdLogradouroPedido = 0; });
-    connect(cbbDestino, &QComboBox::editTextChanged, this, [](const QString& t) { if (t.isEmpty()) IdDestinoPedido = 0; });
-    connect(edtTrajeto, &QLineEdit::textChanged, this, [](const QString& t) { if (t.isEmpty()) IdTrajetoPedido = 0; });
+    auto dropWhenEmptied = [](int& id, QString& chosenFor) {
+        return [&id, &chosenFor](const QString& t) {
+            if (t.isEmpty()) {
+                id = 0;
+                chosenFor.clear();
+            }
+        };
+    };
+    connect(cbbEnderecopD, &QComboBox::editTextChanged, this, dropWhenEmptied(IdLogradouroPedido, m_ruaPedido));
+    connect(cbbDestino, &QComboBox::editTextChanged, this, dropWhenEmptied(IdDestinoPedido, m_destinoPedido));
+    connect(edtTrajeto, &QLineEdit::textChanged, this, dropWhenEmptied(IdTrajetoPedido, m_trajetoPedido));
 
     pnPedido->hide();
 }
@@ -600,7 +613,9 @@ bool TfrmPrincipal::FormCreate() {
     fillLists();
     XPColorMap->applyTo(ActionMainMenuBar1);
     AplicaAcesso();
-    AbrirCaixaUsuario();
+    // A register that cannot be opened now is reported and leaves the window running without one
+    // (IdAberturaCaixa stays 0): the first key press asks to open it.
+    Guard::run([this] { AbrirCaixaUsuario(); });
     return true;
 }
 
@@ -770,11 +785,9 @@ void TfrmPrincipal::BuscaClienteTelefone()
     TCliente cliente;
     BuscaCliente(edtTelefone->text(), cliente);
     const bool found = !DMBUSCA->CdsConsultaCliente->IsEmpty();
-    // A new call starts with no street, destination or route of an earlier order.
     m_telefoneCliente = found ? edtTelefone->text() : QString();
-    IdLogradouroPedido = 0;
-    IdDestinoPedido = 0;
-    IdTrajetoPedido = 0;
+    // The panel keeps what it shows, and so the ids chosen for it: a new call starts from nothing
+    // only after "&Limpar", "&Cancela" or a registration answered Yes.
 
     edtNome->setText(cliente.nome);
     EdtLogradouro->setText(cliente.logradouro);
@@ -817,6 +830,7 @@ void TfrmPrincipal::cbbEnderecopDExit()
     if (cbbEnderecopD->currentText().isEmpty()) {
         cbbEnderecopD->setEditText(edtNome_logradouro->text());
         IdLogradouroPedido = IdLogradouroCliente;
+        m_ruaPedido = cbbEnderecopD->currentText();
         edtnumeropd->setText(edtNumero->text());
         edtComplementoPD->setText(edtComplemento->text());
         edtAntigaPd->setText(edtAntiga->text());
@@ -827,8 +841,10 @@ void TfrmPrincipal::cbbEnderecopDExit()
         return;
     TClientDataSet* ruas = DMBUSCA->CdsListaRuabairro;
     if (ruas->Locate(QStringLiteral("RuaBairro"), cbbEnderecopD->itemText(item),
-                     LocateOption::CaseInsensitive | LocateOption::PartialKey))
+                     LocateOption::CaseInsensitive | LocateOption::PartialKey)) {
         IdLogradouroPedido = int(ruas->FieldByName(QStringLiteral("id_logradouro")).AsInteger());
+        m_ruaPedido = cbbEnderecopD->currentText();
+    }
 }
 
 void TfrmPrincipal::cbbDestinoExit()
@@ -842,6 +858,8 @@ void TfrmPrincipal::cbbDestinoExit()
         // No destination: the order goes without destination and route.
         IdDestinoPedido = 0;
         IdTrajetoPedido = 0;
+        m_destinoPedido.clear();
+        m_trajetoPedido.clear();
         return;
     }
     const int item = selectedItem(cbbDestino);
@@ -854,6 +872,7 @@ void TfrmPrincipal::cbbDestinoExit()
     const QString destino = bairros->FieldByName(QStringLiteral("bairro")).AsString();
     cbbDestino->setEditText(destino);
     IdDestinoPedido = int(bairros->FieldByName(QStringLiteral("id_bairro")).AsInteger());
+    m_destinoPedido = destino;
     edtTrajeto->setText(edtBairro->text() + QLatin1Char('/') + destino);
     lstTrajeto->hide();
 }
@@ -881,6 +900,7 @@ void TfrmPrincipal::edtTrajetoExit()
     // "não informado", or a text no route begins with) is not taken.
     if (text.isEmpty() || !item || !item->text().startsWith(text, Qt::CaseInsensitive)) {
         IdTrajetoPedido = 0;
+        m_trajetoPedido.clear();
         return;
     }
     TClientDataSet* trajetos = DMBUSCA->CdsListaTrajeto;
@@ -889,6 +909,7 @@ void TfrmPrincipal::edtTrajetoExit()
         return;
     edtTrajeto->setText(trajetos->FieldByName(QStringLiteral("Trajeto")).AsString());
     IdTrajetoPedido = int(trajetos->FieldByName(QStringLiteral("id_Trajeto")).AsInteger());
+    m_trajetoPedido = edtTrajeto->text();
     edtValorDia->setText(trajetos->FieldByName(QStringLiteral("valorDia")).AsMoney().toPlainString());
     edtValornoite->setText(trajetos->FieldByName(QStringLiteral("valorNoite")).AsMoney().toPlainString());
     lstTrajeto->hide();
@@ -904,6 +925,7 @@ void TfrmPrincipal::btnRegistraPDClick()
     // An order belongs to the customer the last look-up found under the number in the box.
     if (m_telefoneCliente.isEmpty() || edtTelefone->text() != m_telefoneCliente)
         throw Exception(QStringLiteral("Pedido não registrado: nenhum cliente foi encontrado para o telefone informado."));
+    resolveOrderIds();
 
     const Msg::Answer answer = Msg::Question(QStringLiteral("Pedido"),
         QStringLiteral("Todos os dados necessários estão corretos você gostaria de fechar o pedido agora?"));
@@ -924,6 +946,7 @@ void TfrmPrincipal::RegistraPedido()
     TSQLStoredProc* proc = DMBUSCA->proc_Cadpedido;
     // Every value is converted before the first parameter is set: a box that does not convert
     // stops the registration before anything is sent.
+    resolveOrderIds();
     const int telefone = StrToInt(edtTelefone->text());
     const Money valor = StrToMoney(edtValorDia->text());
     proc->Params(0).setAsInteger(telefone);
@@ -960,6 +983,65 @@ void TfrmPrincipal::LimpaTela()
     IdLogradouroPedido = 0;
     IdDestinoPedido = 0;
     IdTrajetoPedido = 0;
+    m_ruaPedido.clear();
+    m_destinoPedido.clear();
+    m_trajetoPedido.clear();
+}
+
+namespace {
+
+// The id of the row of a list whose column holds the text (ignoring case); -1 when none does.
+int idInList(TClientDataSet* list, const QString& column, const QString& idColumn, const QString& text)
+{
+    if (!list->Active())
+        list->Open();
+    if (!list->Locate(column, text, LocateOption::CaseInsensitive))
+        return -1;
+    return int(list->FieldByName(idColumn).AsInteger());
+}
+
+} // namespace
+
+void TfrmPrincipal::resolveOrderIds()
+{
+    // Each box stores what it shows: the id chosen for its very text, the row of its list that
+    // holds the text, or nothing for an empty box (and for the destination left out).
+    struct Box {
+        QString text;
+        int* id;
+        QString* chosenFor;
+        QString noneText;          // the text that stands for no choice
+        TClientDataSet* list;
+        const char* column;
+        const char* idColumn;
+        const char* label;
+        const char* listName;
+    };
+    const Box boxes[] = {
+        {cbbEnderecopD->currentText(), &IdLogradouroPedido, &m_ruaPedido, QString(), DMBUSCA->CdsListaRuabairro,
+         "RuaBairro", "id_logradouro", "Endereço", "logradouros"},
+        {cbbDestino->currentText(), &IdDestinoPedido, &m_destinoPedido, QStringLiteral("Não Informado"),
+         DMBUSCA->CdsListaBairro, "bairro", "id_bairro", "Destino", "bairros"},
+        {edtTrajeto->text(), &IdTrajetoPedido, &m_trajetoPedido, QStringLiteral("não informado"),
+         DMBUSCA->CdsListaTrajeto, "Trajeto", "id_Trajeto", "Trajeto", "trajetos"},
+    };
+    int resolved[std::size(boxes)];
+    for (size_t i = 0; i < std::size(boxes); ++i) {
+        const Box& b = boxes[i];
+        if (b.text.isEmpty() || (!b.noneText.isEmpty() && b.text.compare(b.noneText, Qt::CaseInsensitive) == 0))
+            resolved[i] = 0;
+        else if (b.text == *b.chosenFor)
+            resolved[i] = *b.id;
+        else
+            resolved[i] = idInList(b.list, QLatin1String(b.column), QLatin1String(b.idColumn), b.text);
+        if (resolved[i] < 0)
+            throw Exception(QStringLiteral("Pedido não registrado: o %1 \"%2\" não está na lista de %3.")
+                                .arg(QString::fromUtf8(b.label), b.text, QLatin1String(b.listName)));
+    }
+    for (size_t i = 0; i < std::size(boxes); ++i) {
+        *boxes[i].id = resolved[i];
+        *boxes[i].chosenFor = boxes[i].text;
+    }
 }
 
 void TfrmPrincipal::btnLimparClick() { LimpaTela(); }

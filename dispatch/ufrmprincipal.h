@@ -26,7 +26,8 @@ class TDBGrid;
 extern int IdAberturaCaixa;
 
 // The state of the order being typed: the pick-up street, the destination neighbourhood and the
-// route. 0 at start-up, again at every new call and whenever the box they come from is emptied.
+// route. 0 at start-up, after the window is cleared and whenever the box they come from is emptied;
+// the registration sets them again from what the boxes show.
 extern int IdLogradouroPedido;
 extern int IdDestinoPedido;
 extern int IdTrajetoPedido;
@@ -50,8 +51,9 @@ public:
     ~TfrmPrincipal() override;
 
     // The window's creation: reads the open register, runs the login, titles the window, fills the
-    // lists, applies the access level and opens a register when none is open. False when the
-    // operator left the login dialog without logging in; the program then ends.
+    // lists, applies the access level and opens a register when none is open (an opening that
+    // fails is shown in the error box and leaves no register open). False when the operator left
+    // the login dialog without logging in; the program then ends.
     bool FormCreate();
 
     // Applies AcessoUsuario to the actions: level 1, and any level other than 2 or 3, loses the
@@ -302,6 +304,11 @@ private:
     QWidget* m_centre = nullptr;
     // The telephone whose customer the last look-up found; empty when it found none.
     QString m_telefoneCliente;
+    // The texts of the pick-up street, destination and route boxes that their ids were chosen for.
+    QString m_ruaPedido, m_destinoPedido, m_trajetoPedido;
+    // Sets the three ids of the order from what the boxes show at the registration; refuses, naming
+    // the box, a text that names nothing of its list.
+    void resolveOrderIds();
 };
 
 extern TfrmPrincipal* frmPrincipal;

@@ -1126,6 +1126,15 @@ int TClientDataSet::ApplyUpdates(int maxErrors) {
         return parts.join(QStringLiteral(" AND "));
     };
     const QString notFound = QStringLiteral("Record not found or changed by another user");
+    // One logged row is one row on the server: a change that reaches none or several (rows that
+    // no key tells apart) undoes the whole batch.
+    auto checkOne = [&](int affected) {
+        if (affected == 0) throw EDatabaseError(notFound);
+        if (affected > 1)
+            throw EDatabaseError(QStringLiteral("The change to one row of %1 would reach %2 rows that hold the same "
+                                                "values; no change was applied")
+                                     .arg(table, QString::number(affected)));
+    };
 
     m_db->begin();
     try {
@@ -1134,7 +1143,7 @@ int TClientDataSet::ApplyUpdates(int maxErrors) {
             int n = 0;
             if (e.del) {
                 const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where(e.del->original, p, n));
-                if (m_db->exec(sql, p) == 0) throw EDatabaseError(notFound);
+                checkOne(m_db->exec(sql, p));
                 continue;
             }
             const Row& r = m_rows[size_t(e.raw)];
@@ -1180,7 +1189,7 @@ int TClientDataSet::ApplyUpdates(int maxErrors) {
                 }
                 if (sets.isEmpty()) continue;
                 const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")), where(r.original, p, n));
-                if (m_db->exec(sql, p) == 0) throw EDatabaseError(notFound);
+                checkOne(m_db->exec(sql, p));
             }
         }
         m_db->commit();

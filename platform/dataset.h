@@ -317,7 +317,8 @@ public:
     void setKeyFields(const QString& k) { m_keyFields = k; }
     const QString& KeyFields() const { return m_keyFields; }
     // Writes the change log as INSERT/UPDATE/DELETE statements in one transaction. A failing row
-    // rolls the whole batch back, keeps the log and raises EDatabaseError; success clears the log.
+    // rolls the whole batch back, keeps the log and raises EDatabaseError; so does an update or
+    // delete that reaches no row or more than one. Success clears the log.
     // Answers the number of errors (0). The row being edited is posted first.
     int ApplyUpdates(int maxErrors = 0);
 

@@ -9,6 +9,8 @@
 #include "dispatch/ufrmcadcliente.h"
 #include "dispatch/ufrmprincipal.h"
 #include "platform/datasetmodel.h"
+#include "platform/guard.h"
+#include "support/faults.h"
 #include "support/gui.h"
 #include <QAction>
 #include <QComboBox>
@@ -76,7 +78,10 @@ class TestPrincipal : public QObject {
             QTest::keyClicks(dlg->edtSenha, senha);
             QTest::mouseClick(dlg->btnLogin, Qt::LeftButton);
         });
-        if (!w->FormCreate()) return false;
+        // As the program runs it: an error escaping the creation is shown and ends the program.
+        bool created = false;
+        Guard::run([&] { created = w->FormCreate(); });
+        if (!created) return false;
         w->showMaximized();
         w->activateWindow();
         return QTest::qWaitForWindowActive(w.get());
@@ -812,6 +817,204 @@ private slots:
         QCOMPARE(p.valor, qint64(0));
         QCOMPARE(p.idCategoria, qint64(3));
         QCOMPARE(p.motoqueiro, QStringLiteral("1004"));
+    }
+
+    // A second look-up without clearing keeps the panel as it was (the boxes are not cleared), and
+    // the order then stores what the panel shows: the street, destination and route of its boxes.
+    void secondLookUpStoresWhatThePanelShows_data() {
+        QTest::addColumn<QString>("pickUp");      // a street chosen from the list; empty: the customer's own
+        QTest::addColumn<QString>("second");      // the number looked up next
+        QTest::addColumn<QList<int>>("expected"); // street, destination, route stored
+        QTest::newRow("chosen street, another customer") << "SANTA RITA" << kJoao << QList<int>{11, 2, 2};
+        QTest::newRow("first customer's own street, another customer") << "" << kJoao << QList<int>{1, 2, 2};
+        QTest::newRow("the same number looked up again") << "SANTA RITA" << kMaria << QList<int>{11, 2, 2};
+    }
+    void secondLookUpStoresWhatThePanelShows() {
+        QFETCH(QString, pickUp);
+        QFETCH(QString, second);
+        QFETCH(QList<int>, expected);
+        QVERIFY(start());
+        call(kMaria);
+        w->cbbEnderecopD->setFocus();
+        if (!pickUp.isEmpty())
+            Gui::type(w.get(), w->cbbEnderecopD->itemText(w->cbbEnderecopD->findText(pickUp, Qt::MatchStartsWith)));
+        press(w.get(), Qt::Key_Return);
+        w->cbbDestino->setFocus();
+        Gui::type(w.get(), QStringLiteral("VILA NOVA"));
+        press(w.get(), Qt::Key_Return);
+        press(w.get(), Qt::Key_Return);                     // takes the route and its fares
+        w->cbbMotoqueiro->setEditText(QStringLiteral("1001"));
+        const QString street = w->cbbEnderecopD->currentText();
+
+        // The next number typed over the first, without "&Limpar".
+        w->edtTelefone->setFocus();
+        w->edtTelefone->selectAll();
+        Gui::type(w.get(), second);
+        QCOMPARE(w->focusWidget(), w->edtSolicitante);
+        QCOMPARE(w->cbbEnderecopD->currentText(), street);
+        QCOMPARE(w->cbbDestino->currentText(), QStringLiteral("VILA NOVA"));
+        QCOMPARE(w->edtTrajeto->text(), QStringLiteral("CENTRO/VILA NOVA"));
+        const qint64 before = count(QStringLiteral("SELECT MAX(id_pedido) FROM pedido"));
+        f->msgs.clear();
+        f->msgs.script(Answer::Yes);
+        QTest::mouseClick(w->btnRegistraPD, Qt::LeftButton);
+        QVERIFY2(f->msgs.texts(Msg::Kind::Error).isEmpty(), qPrintable(f->msgs.texts().join(u'\n')));
+        const QList<Pedido> stored = pedidos(QStringLiteral("id_pedido > %1").arg(before));
+        QCOMPARE(stored.size(), 1);
+        const Pedido& p = stored.first();
+        QCOMPARE(p.telefone, second.toLongLong());
+        QCOMPARE(QList<int>({int(p.idLogradouro), int(p.idDestino), int(p.idTrajeto)}), expected);
+        // The stored ids name what was shown.
+        QCOMPARE(db().query(QStringLiteral("SELECT nome_logradouro FROM logradouro WHERE id_logradouro = :i"),
+                            {{"i", p.idLogradouro}}).rows.value(0).value(0).toString(),
+                 street.section(QStringLiteral(" - "), 0, 0));
+        QCOMPARE(db().query(QStringLiteral("SELECT trajeto FROM trajeto2009 WHERE id_trajeto = :i"),
+                            {{"i", p.idTrajeto}}).rows.value(0).value(0).toString(),
+                 QStringLiteral("CENTRO/VILA NOVA"));
+    }
+
+    // The registration takes the ids from what the boxes show at the press, whichever way the
+    // text got there; a text that names nothing of its list is refused, naming the box.
+    void registrationResolvesTheShownTexts_data() {
+        QTest::addColumn<QString>("street");      // set straight into the box, no leaving it
+        QTest::addColumn<QString>("destino");
+        QTest::addColumn<QString>("trajeto");
+        QTest::addColumn<QList<int>>("expected"); // street, destination, route; empty: refused
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("texts of the lists, in small letters")
+            << "santa rita - santa rita" << "vila nova" << "centro/vila nova" << QList<int>{11, 2, 2} << "";
+        QTest::newRow("empty boxes store nothing") << "" << "" << "" << QList<int>{0, 0, 0} << "";
+        QTest::newRow("destination left out")
+            << "" << "Não Informado" << "não informado" << QList<int>{0, 0, 0} << "";
+        QTest::newRow("a street of no list")
+            << "RUA QUE NAO EXISTE" << "" << "" << QList<int>()
+            << "Pedido não registrado: o Endereço \"RUA QUE NAO EXISTE\" não está na lista de logradouros.";
+        QTest::newRow("a destination of no list")
+            << "" << "VILA" << "" << QList<int>()
+            << "Pedido não registrado: o Destino \"VILA\" não está na lista de bairros.";
+        QTest::newRow("a route of no list")
+            << "" << "RODOVIARIA" << "CENTRO/RODOVIARIA" << QList<int>()
+            << "Pedido não registrado: o Trajeto \"CENTRO/RODOVIARIA\" não está na lista de trajetos.";
+    }
+    void registrationResolvesTheShownTexts() {
+        QFETCH(QString, street);
+        QFETCH(QString, destino);
+        QFETCH(QString, trajeto);
+        QFETCH(QList<int>, expected);
+        QFETCH(QString, refusal);
+        QVERIFY(start());
+        call(kMaria);
+        // Ids of an earlier choice that the boxes no longer show.
+        IdLogradouroPedido = 5;
+        IdDestinoPedido = 7;
+        IdTrajetoPedido = 16;
+        w->cbbEnderecopD->setEditText(street);
+        w->cbbDestino->setEditText(destino);
+        w->edtTrajeto->setText(trajeto);
+        w->edtValorDia->setText(QStringLiteral("7"));
+        const qint64 before = count(QStringLiteral("SELECT COUNT(*) FROM pedido"));
+        f->msgs.clear();
+        if (!expected.isEmpty()) f->msgs.script(Answer::Yes);
+        w->btnRegistraPD->setFocus();
+        press(w.get(), Qt::Key_Return);
+        if (expected.isEmpty()) {
+            QCOMPARE(f->msgs.count(), 1);                   // no question: the refusal
+            QVERIFY(f->msgs.at(0).kind == Msg::Kind::Error);
+            QCOMPARE(f->msgs.at(0).text, refusal);
+            QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM pedido")), before);
+            QVERIFY(w->pnPedido->isVisible());              // nothing cleared
+            return;
+        }
+        QVERIFY2(f->msgs.texts(Msg::Kind::Error).isEmpty(), qPrintable(f->msgs.texts().join(u'\n')));
+        const QList<Pedido> stored = pedidos();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(QList<int>({int(stored[0].idLogradouro), int(stored[0].idDestino), int(stored[0].idTrajeto)}), expected);
+    }
+
+    // Opening the register at start-up fails: the window stays, with no register, and the first
+    // key press asks to open one.
+    void failedOpeningAtStartUpAsksAtTheFirstKey() {
+        injectFault(db(), QStringLiteral("tb_abertura_caixa"), QStringLiteral("INSERT"), QStringLiteral("sem caixa"));
+        QVERIFY(start());
+        QVERIFY(w->isVisible());
+        QCOMPARE(IdAberturaCaixa, 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tb_abertura_caixa WHERE dt_fechamento IS NULL")), qint64(0));
+        const QStringList errors = f->msgs.texts(Msg::Kind::Error);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].contains(QStringLiteral("sem caixa")), qPrintable(errors[0]));
+        QVERIFY(!f->msgs.texts().join(u'\n').contains(kNovoCaixa));
+        // The menu follows the operator's level all the same.
+        QVERIFY(w->action(QStringLiteral("ac_CCorridasData"))->isVisible());
+
+        removeFault(db(), QStringLiteral("tb_abertura_caixa"));
+        f->msgs.clear();
+        f->msgs.script(Answer::Yes);
+        Gui::type(w.get(), QStringLiteral("3"));
+        QVERIFY(f->msgs.count() >= 1);
+        QCOMPARE(f->msgs.at(0).caption, QStringLiteral("Abertura de caixa "));
+        QCOMPARE(f->msgs.at(0).text, kSemCaixa);
+        QVERIFY(IdAberturaCaixa > 0);
+        QCOMPARE(count(QStringLiteral("SELECT cd_usuario FROM tb_abertura_caixa WHERE dt_fechamento IS NULL")), qint64(ana));
+        QCOMPARE(f->msgs.texts(Msg::Kind::Plain).last(), kNovoCaixa + QChar(13) + QStringLiteral("Ana Paula"));
+        QCOMPARE(w->edtTelefone->text(), QStringLiteral("3"));
+    }
+
+    // At a window 1024 pixels wide every box, button and label of the call desk is whole (inside
+    // its panel and the window) and apart from every other.
+    void callDeskFitsAWindow1024Wide_data() {
+        QTest::addColumn<bool>("routeList");   // the route list shown under the route box
+        QTest::newRow("order panel filled") << false;
+        QTest::newRow("route list shown") << true;
+    }
+    void callDeskFitsAWindow1024Wide() {
+        QFETCH(bool, routeList);
+        QVERIFY(start());
+        w->showNormal();
+        w->resize(1024, 768);
+        call(kMaria);
+        fillPanelWithEnter(QStringLiteral("VILA NOVA"), QStringLiteral("1001"), QStringLiteral("levar troco"));
+        if (routeList) {
+            w->edtTrajeto->setFocus();
+            w->edtTrajeto->setText(QStringLiteral("CENTRO/"));
+            QVERIFY(w->lstTrajeto->isVisible());
+        }
+        QTRY_COMPARE(w->width(), 1024);
+        // The layouts settle panel by panel, each on a posted request.
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(w->btnLimpar->isVisible() && w->grdPedido->isVisible() && w->pnPedido->isVisible());
+
+        const QRect window = w->rect();
+        QStringList faults;
+        auto where = [&](const QWidget* c) { return QRect(c->mapTo(w.get(), QPoint(0, 0)), c->size()); };
+        auto text = [](const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+        auto name = [](const QWidget* c) {
+            return c->objectName().isEmpty()
+                ? QString::fromLatin1(c->metaObject()->className()) + u'"' + c->property("text").toString() + u'"'
+                : c->objectName();
+        };
+        // The desk's panels and every control on them.
+        const QList<QWidget*> containers{w->centralWidget(), w->centralWidget()->findChild<QFrame*>(QStringLiteral("pnCliente")),
+                                         w->pnPedido};
+        for (QWidget* container : containers) {
+            QVERIFY(container);
+            QList<QWidget*> shown;
+            for (QWidget* c : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (c->isVisible()) shown << c;
+            for (int i = 0; i < shown.size(); ++i) {
+                const QWidget* c = shown[i];
+                if (c->width() < 2 || c->height() < 2 || !container->rect().contains(c->geometry())
+                    || !window.contains(where(c)))
+                    faults << QStringLiteral("%1 at %2 is not whole").arg(name(c), text(where(c)));
+                if ((qobject_cast<const QPushButton*>(c) || qobject_cast<const QLabel*>(c))
+                    && c->width() < c->minimumSizeHint().width())
+                    faults << QStringLiteral("%1 is narrower than its text").arg(name(c));
+                for (int j = i + 1; j < shown.size(); ++j)
+                    if (c->geometry().intersects(shown[j]->geometry()))
+                        faults << QStringLiteral("%1 and %2 overlap").arg(name(c), name(shown[j]));
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void dayCashReportOfTheMenu() {

@@ -486,6 +486,70 @@ private slots:
         QCOMPARE(cds.ChangeCount(), 1);
     }
 
+    // A table without a key: rows of equal values cannot be told apart, so a change meant for one
+    // of them would reach them all. The whole apply is refused, an earlier change of the same batch
+    // included, and the log stays for the operator to undo.
+    void changeReachingSeveralRowsIsRefused_data() {
+        QTest::addColumn<QString>("duplicate");   // the name of the two equal rows
+        QTest::addColumn<bool>("deleting");       // delete one of them, else change one
+        QTest::newRow("delete one of two equal rows") << "ANA" << true;
+        QTest::newRow("change one of two equal rows") << "ANA" << false;
+        QTest::newRow("delete one of two equal rows holding a NULL") << "CAIO" << true;
+        QTest::newRow("change one of two equal rows holding a NULL") << "CAIO" << false;
+    }
+    void changeReachingSeveralRowsIsRefused() {
+        QFETCH(QString, duplicate);
+        QFETCH(bool, deleting);
+        db().exec(QStringLiteral("CREATE TABLE tst_sem_chave (nome VARCHAR(20), obs VARCHAR(20))"));
+        const QString insert = QStringLiteral("INSERT INTO tst_sem_chave (nome, obs) VALUES (:n, :o)");
+        for (const auto& [nome, obs] : {std::pair{"ANA", QVariant("X")}, std::pair{"ANA", QVariant("X")},
+                                        std::pair{"BIA", QVariant("Y")}, std::pair{"CAIO", QVariant()},
+                                        std::pair{"CAIO", QVariant()}})
+            db().exec(insert, {{"n", QString::fromLatin1(nome)}, {"o", obs}});
+        auto rows = [&] {
+            QStringList out;
+            for (const QVariantList& r : db().query(QStringLiteral(
+                     "SELECT nome, COALESCE(obs, '-') FROM tst_sem_chave ORDER BY nome, obs")).rows)
+                out << r[0].toString() + u'|' + r[1].toString();
+            return out;
+        };
+        const QStringList before = rows();
+
+        TClientDataSet cds(&db(), QStringLiteral("select nome, obs from tst_sem_chave order by nome"));
+        cds.Open();
+        // First in the batch, a change that on its own would go through.
+        QVERIFY(cds.Locate(QStringLiteral("nome"), QStringLiteral("BIA")));
+        cds.Edit();
+        cds.FieldByName("obs").setAsString(QStringLiteral("MUDOU"));
+        cds.Post();
+        QVERIFY(cds.Locate(QStringLiteral("nome"), duplicate));
+        if (deleting) {
+            cds.Delete();
+        } else {
+            cds.Edit();
+            cds.FieldByName("obs").setAsString(QStringLiteral("SO UMA"));
+            cds.Post();
+        }
+        QString message;
+        try {
+            cds.ApplyUpdates(0);
+        } catch (const EDatabaseError& e) {
+            message = e.message();
+        }
+        QVERIFY2(message.contains(QStringLiteral("2 rows")) && message.contains(QStringLiteral("tst_sem_chave")),
+                 qPrintable(message));
+        QCOMPARE(rows(), before);             // nothing applied, the first change included
+        QCOMPARE(cds.ChangeCount(), 2);       // the log is kept
+        QVERIFY(!db().inTransaction());
+
+        // Undone, the batch without the ambiguous row goes through: a row of its own is reached alone.
+        cds.CancelUpdates();
+        QVERIFY(cds.Locate(QStringLiteral("nome"), QStringLiteral("BIA")));
+        cds.Delete();
+        QCOMPARE(cds.ApplyUpdates(0), 0);
+        QCOMPARE(rows().size(), before.size() - 1);
+    }
+
     void cancelAndCancelUpdates() {
         addPerson("ANA");
         addPerson("BIA");
