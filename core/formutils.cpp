@@ -85,7 +85,7 @@ void limitToColumn(QComboBox* box, int length) {
     auto fit = [box, edit, length] {
         int longest = length;
         for (int i = 0; i < box->count(); ++i) longest = std::max(longest, int(box->itemText(i).size()));
-        if (edit->maxLength() != longest) edit->setMaxLength(std::max(longest, int(edit->text().size())));
+        edit->setMaxLength(std::max(longest, int(edit->text().size())));
     };
     QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box, fit);
     QObject::connect(box->model(), &QAbstractItemModel::rowsRemoved, box, fit);
