@@ -37,7 +37,7 @@ TfrmPagamentoavulso::TfrmPagamentoavulso(QWidget* parent) : TForm(parent) {
     setKeyPreview(true);
 
     cbbMotoqueiro = lookupCombo(this, "cbbMotoqueiro");
-    cbbMotoqueiro->lineEdit()->setMaxLength(4);
+    FormUtils::limitToColumn(cbbMotoqueiro, 4);   // a rider number: four digits, a longer item shown whole
     required(cbbMotoqueiro, QStringLiteral("Matricula "));
     edtValor = new QLineEdit(this);
     edtValor->setObjectName(QStringLiteral("edtValor"));

@@ -6,6 +6,7 @@
 #include "core/udmbusca.h"
 #include "core/ufrmlogin.h"
 #include "core/uservicos.h"
+#include "database/schema.h"
 #include "dispatch/ufrmprincipal.h"
 #include "platform/conversions.h"
 #include "platform/dataset.h"
@@ -30,6 +31,7 @@ Tfrmsaidascaixa::Tfrmsaidascaixa(QWidget* parent) : TForm(parent) {
     setFixedSize(360, 150);
 
     cbbTipoLancamento = lookupCombo(this, "cbbTipoLancamento");
+    FormUtils::limitToColumn(cbbTipoLancamento, Schema::textLength(QStringLiteral("tb_tipo_lancamento"), QStringLiteral("DS_TIPO_LANCAMENTO")));
     required(cbbTipoLancamento, QString());
     edtvalorlancamento = new QLineEdit(this);
     edtvalorlancamento->setObjectName(QStringLiteral("edtvalorlancamento"));

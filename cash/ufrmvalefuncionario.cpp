@@ -5,6 +5,7 @@
 #include "core/udm.h"
 #include "core/udmbusca.h"
 #include "core/uservicos.h"
+#include "database/schema.h"
 #include "dispatch/ufrmprincipal.h"
 #include "platform/conversions.h"
 #include "platform/dataset.h"
@@ -30,6 +31,7 @@ Tfrmvalefuncionario::Tfrmvalefuncionario(QWidget* parent) : TForm(parent) {
     setKeyPreview(true);
 
     cbbfuncionario = lookupCombo(this, "cbbfuncionario");
+    FormUtils::limitToColumn(cbbfuncionario, Schema::textLength(QStringLiteral("usuario"), QStringLiteral("usuario")));
     required(cbbfuncionario, QStringLiteral("Nome do funcionario"));
     edtvalor = new QLineEdit(this);
     edtvalor->setObjectName(QStringLiteral("edtvalor"));

@@ -2,6 +2,7 @@
 
 #include "core/tform.h"
 #include "platform/dbcontrols.h"
+#include "platform/exceptions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <algorithm>
 
 namespace FormUtils {
 
@@ -55,6 +57,56 @@ QLineEdit* labelledEdit(QWidget* parent, const char* name, const QString& label,
     box->setGeometry(x, y + 16, w, 24);
     caption->setBuddy(box);
     return box;
+}
+
+namespace {
+const char* const kColumnLength = "columnLength";
+
+const QLineEdit* textBox(const QWidget* box) {
+    if (const auto* combo = qobject_cast<const QComboBox*>(box)) return combo->lineEdit();
+    return qobject_cast<const QLineEdit*>(box);
+}
+} // namespace
+
+void limitToColumn(QLineEdit* box, int length) {
+    box->setProperty(kColumnLength, length);
+    box->setMaxLength(length);
+    // A longer text shown whole lifts the limit; once the text fits again, the limit is back.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, length](const QString& text) {
+        if (box->maxLength() > length && text.size() <= length) box->setMaxLength(length);
+    });
+}
+
+void limitToColumn(QComboBox* box, int length) {
+    QLineEdit* edit = box->lineEdit();
+    if (!edit) return;
+    edit->setProperty(kColumnLength, length);
+    // The list may hold a longer item: choosing it shows it whole.
+    auto fit = [box, edit, length] {
+        int longest = length;
+        for (int i = 0; i < box->count(); ++i) longest = std::max(longest, int(box->itemText(i).size()));
+        edit->setMaxLength(std::max(longest, int(edit->text().size())));
+    };
+    QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box, fit);
+    QObject::connect(box->model(), &QAbstractItemModel::rowsRemoved, box, fit);
+    QObject::connect(box->model(), &QAbstractItemModel::modelReset, box, fit);
+    fit();
+}
+
+void setWholeText(QLineEdit* box, const QString& text) {
+    if (text.size() > box->maxLength()) box->setMaxLength(int(text.size()));
+    box->setText(text);
+}
+
+void checkColumnLengths(const QList<QPair<const QWidget*, QString>>& boxes) {
+    for (const auto& [box, label] : boxes) {
+        const QLineEdit* edit = textBox(box);
+        if (!edit) continue;
+        const int length = edit->property(kColumnLength).toInt();
+        if (length > 0 && edit->text().size() > length)
+            throw Exception(QStringLiteral("O texto de %1 tem %2 caracteres e o campo aceita no máximo %3")
+                                .arg(label).arg(edit->text().size()).arg(length));
+    }
 }
 
 void required(QWidget* box, const QString& label) {

@@ -3,7 +3,9 @@
 // box, labelled boxes placed at fixed positions, required fields, drop-down boxes that take
 // typing, data-aware boxes and figures, the key-up notice and focus moves that count.
 #include <QColor>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <functional>
 
@@ -41,6 +43,19 @@ void upperCase(QLineEdit* edit);
 // A box named name at (x, y), w wide and 24 high, with its caption above it (the caption's buddy).
 QLineEdit* labelledEdit(QWidget* parent, const char* name, const QString& label, int x, int y, int w,
                         const QFont& font);
+
+// The box takes at most length typed characters: the length of the column it fills. A longer
+// text the program puts in (setWholeText, or a longer item of a combo box's list) is shown whole,
+// never cut; checkColumnLengths then refuses it, naming the box.
+void limitToColumn(QLineEdit* box, int length);
+void limitToColumn(QComboBox* box, int length);
+
+// Puts text into a box without cutting it to the box's limit.
+void setWholeText(QLineEdit* box, const QString& text);
+
+// Raises Exception for the first box (edit or combo box) whose text is longer than the column it
+// was limited to, with the box's label, the text's length and the column's.
+void checkColumnLengths(const QList<QPair<const QWidget*, QString>>& boxes);
 
 // A required field for the required-field check: tag 1, label shown in the message.
 void required(QWidget* box, const QString& label);

@@ -157,8 +157,9 @@ void BuscaMotoqueiro(const QString& matricula, TMotoqueiro& motoqueiro) {
     if (matricula.size() < 4) return;
     TSQLQuery* q = DMBUSCA->QryConsultaMotoqueiro;
     q->Close();
-    q->setSQL(QStringLiteral("select * from VW_CAD_MOTOQUEIRO where matricula = :pMATRICULA and dt_saida is null "));
-    q->ParamByName(QStringLiteral("pMATRICULA")).setAsString(matricula);
+    // The rider number is compared as a number: "0042" finds rider 42.
+    q->setSQL(QStringLiteral("select * from VW_CAD_MOTOQUEIRO where nr_matricula = :pMATRICULA and dt_saida is null "));
+    setTypedNumber(q->ParamByName(QStringLiteral("pMATRICULA")), matricula);
     q->Open();
     if (q->IsEmpty()) {
         Msg::Plain(QStringLiteral("Motoqueiro não localizado,verifique o numero da matricula !"));

@@ -125,7 +125,8 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     cdsMovimentoPedido->addCalculatedField(QStringLiteral("RecNo"), FieldType::Text, 20);
     cdsMovimentoPedido->addField(QStringLiteral("ID_PEDIDO"), FieldType::Integer).setRequired(true).setReadOnly(true).setAlignment(left);
     cdsMovimentoPedido->addField(QStringLiteral("TELEFONE"), FieldType::Integer).setRequired(true).setAlignment(left);
-    cdsMovimentoPedido->addField(QStringLiteral("SOLICITANTE"), FieldType::Text, 50).setRequired(true);
+    // The edited texts take what their columns take (pedido.solicitante holds 100).
+    cdsMovimentoPedido->addField(QStringLiteral("SOLICITANTE"), FieldType::Text, 100).setRequired(true);
     cdsMovimentoPedido->addField(QStringLiteral("Endereco"), FieldType::Text, 123);
     cdsMovimentoPedido->addField(QStringLiteral("ANTIGA"), FieldType::Text, 20);
     cdsMovimentoPedido->addField(QStringLiteral("BAIRRO"), FieldType::Text, 50);
@@ -203,7 +204,7 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     cdsAguardaVaga->addField(QStringLiteral("TELEFONE"), FieldType::Text, 15).setRequired(true);
     cdsAguardaVaga->addField(QStringLiteral("CELULAR"), FieldType::Text, 15);
     cdsAguardaVaga->addField(QStringLiteral("ENDERECO"), FieldType::Text, 100).setRequired(true);
-    cdsAguardaVaga->addField(QStringLiteral("OBS"), FieldType::Text, 50);
+    cdsAguardaVaga->addField(QStringLiteral("OBS"), FieldType::Text, 100);   // the column's length
 
     cdsReclamacaoCliente = dataset("cdsReclamacaoCliente",
         QStringLiteral("SELECT TELEFONE_CLIENTE,NM_CLIENTE,DS_MOTIVO_RECLAMACAO FROM TB_RECLAMACAO_CLIENTE "));

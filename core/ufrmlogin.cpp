@@ -1,6 +1,8 @@
 #include "core/ufrmlogin.h"
+#include "core/formutils.h"
 #include "core/udmbusca.h"
 #include "core/uservicos.h"
+#include "database/schema.h"
 #include "platform/conversions.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
@@ -35,6 +37,7 @@ TfrmLogin::TfrmLogin(QWidget* parent) : TForm(parent) {
     lblUsuario->setFont(bold);
     edtUsuario = new QLineEdit(this);
     edtUsuario->setObjectName(QStringLiteral("edtUsuario"));
+    FormUtils::limitToColumn(edtUsuario, Schema::textLength(QStringLiteral("usuario"), QStringLiteral("usuario")));
     edtUsuario->setFont(bold);
     edtUsuario->setFixedWidth(250);
     auto* lblSenha = new QLabel(QStringLiteral("Senha"), this);

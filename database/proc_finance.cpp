@@ -6,6 +6,7 @@
 // chosen). Every view and summary below classifies it by this one rule, so for any register the
 // receipts less the expenses are its balance, to the cent.
 #include "database/procedures.h"
+#include "database/schema.h"
 
 namespace {
 
@@ -242,10 +243,11 @@ void registerFinanceProcedures(ProcedureRegistry& r) {
 
     // An agreement receipt made out to a customer.
     r.add({QStringLiteral("proc_cadRecibo"),
-           {{QStringLiteral("@Telefone"), ParamType::Integer}, {QStringLiteral("@cliente"), ParamType::Text},
+           {{QStringLiteral("@Telefone"), ParamType::Integer},
+            {QStringLiteral("@cliente"), ParamType::Text, Schema::textLength(QStringLiteral("tb_recibo"), QStringLiteral("cliente"))},
             {QStringLiteral("@valorR"), ParamType::Money}, {QStringLiteral("@dt_vencimento"), ParamType::DateTime}},
            [](Database& db, const ProcArgs& a) -> ResultSet {
-               const QVariant cliente = a.isNull(QStringLiteral("cliente")) ? QVariant() : QVariant(a.text(QStringLiteral("cliente")).left(200));
+               const QVariant cliente = a.value(QStringLiteral("cliente"));
                db.exec(QStringLiteral(
                    "INSERT INTO tb_recibo (telefone, cliente, valor, dt_vencimento, dt_cadastro) "
                    "VALUES (:telefone, :cliente, :valor, :vencimento, {{NOW()}})"),

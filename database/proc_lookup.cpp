@@ -2,17 +2,16 @@
 // radio partners, the order of the call desk, the order statistics and the employee advances.
 // (The rider and radio figures the rental finders read are in proc_rental.cpp.)
 #include "database/procedures.h"
+#include "database/schema.h"
 #include <QDate>
 
 namespace {
 
 using P = ParamType;
 
-// A text cut to the length the caller declared for its parameter (as the server's parameter does).
-QVariant clipped(const ProcArgs& a, const QString& name, int size) {
-    const QVariant v = a.value(name);
-    if (v.isNull()) return v;
-    return v.toString().left(size);
+// A text parameter stored in a column of pedido: refused when longer than the column.
+ProcParam orderText(const char* name, const char* column) {
+    return {QLatin1String(name), ParamType::Text, Schema::textLength(QStringLiteral("pedido"), QLatin1String(column))};
 }
 
 // An id the screens send as 0 for "nothing chosen": stored as NULL.
@@ -77,33 +76,39 @@ ResultSet prsRadioLocado(Database& db, const ProcArgs&) {
 }
 
 ResultSet partnersOf(Database& db, const char* column, const QVariant& rider) {
-    // The partnerships whose day (or night) partner is the rider number given, by radio.
+    // The partnerships whose day (or night) partner is the rider given, by radio. The partners are
+    // texts: a rider number is compared as a number ("0042", "042" and "42" are rider 42); any
+    // other text (the empty one: no partner) as the text.
+    bool isNumber = false;
+    const qlonglong number = rider.toString().trimmed().toLongLong(&isNumber);
+    const QString where = isNumber ? QStringLiteral("{{DIGITS_INT(%1)}} = :p") : QStringLiteral("%1 = :p");
     return db.query(QStringLiteral("SELECT id_parceria, radio, ParceiroDia, Parceironoite FROM tb_Radio_Parceiro "
-                                   "WHERE %1 = :p ORDER BY radio, id_parceria").arg(QLatin1String(column)),
-                    {{"p", rider}});
+                                   "WHERE %1 ORDER BY radio, id_parceria").arg(where.arg(QLatin1String(column))),
+                    {{"p", isNumber ? QVariant(number) : rider}});
 }
 
 ResultSet priPedidoIns(Database& db, const ProcArgs& a) {
-    // The order of the call desk, stamped now. Ids sent as 0 (nothing chosen) are stored empty.
+    // The order of the call desk, stamped now. Ids sent as 0 (nothing chosen) are stored empty;
+    // a text longer than its column never gets here (the parameters refuse it).
     db.exec(QStringLiteral(
         "INSERT INTO pedido (telefone, solicitante, id_logradouro, numero, complemento, antiga, id_bairro, "
         "id_destino, id_trajeto, valor, id_motoqueiro, id_categoria, id_usuario, obs, datacad) "
         "VALUES (:tel, :sol, :lograd, :num, :compl, :antiga, :bairro, :destino, :trajeto, :valor, :moto, "
         ":categoria, :usuario, :obs, :agora)"),
         {{"tel", a.value(QStringLiteral("PTELEFONE"))},
-         {"sol", clipped(a, QStringLiteral("pSOLICITANTE"), 100)},
+         {"sol", a.value(QStringLiteral("pSOLICITANTE"))},
          {"lograd", idOrNull(a, QStringLiteral("pID_LOGRADOURO"))},
-         {"num", clipped(a, QStringLiteral("pNUMERO"), 20)},
-         {"compl", clipped(a, QStringLiteral("pCOMPLEMENTO"), 30)},
-         {"antiga", clipped(a, QStringLiteral("pANTIGA"), 20)},
+         {"num", a.value(QStringLiteral("pNUMERO"))},
+         {"compl", a.value(QStringLiteral("pCOMPLEMENTO"))},
+         {"antiga", a.value(QStringLiteral("pANTIGA"))},
          {"bairro", idOrNull(a, QStringLiteral("pID_BAIRRO"))},
          {"destino", idOrNull(a, QStringLiteral("pID_DESTINO"))},
          {"trajeto", idOrNull(a, QStringLiteral("pID_TRAJETO"))},
          {"valor", QVariant::fromValue(a.isNull(QStringLiteral("pVALOR")) ? Money() : a.money(QStringLiteral("pVALOR")))},
-         {"moto", clipped(a, QStringLiteral("pID_MOTOQUEIRO"), 4)},
+         {"moto", a.value(QStringLiteral("pID_MOTOQUEIRO"))},
          {"categoria", idOrNull(a, QStringLiteral("pID_CATEGORIA"))},
          {"usuario", idOrNull(a, QStringLiteral("pID_USUARIO"))},
-         {"obs", clipped(a, QStringLiteral("pOBS"), 200)},
+         {"obs", a.value(QStringLiteral("pOBS"))},
          {"agora", QDateTime::currentDateTime()}});
     return {};
 }
@@ -203,13 +208,13 @@ void registerLookupProcedures(ProcedureRegistry& r) {
     r.add({QStringLiteral("proc_radioNoite"), {{QStringLiteral("pNoite"), P::Text}},
            [](Database& db, const ProcArgs& a) { return partnersOf(db, "Parceironoite", a.value(QStringLiteral("pNoite"))); }});
     r.add({QStringLiteral("pri_pedido_ins"),
-           {{QStringLiteral("@PTELEFONE"), P::Integer}, {QStringLiteral("@pSOLICITANTE"), P::Text},
-            {QStringLiteral("@pID_LOGRADOURO"), P::Integer}, {QStringLiteral("@pNUMERO"), P::Text},
-            {QStringLiteral("@pCOMPLEMENTO"), P::Text}, {QStringLiteral("@pANTIGA"), P::Text},
+           {{QStringLiteral("@PTELEFONE"), P::Integer}, orderText("@pSOLICITANTE", "solicitante"),
+            {QStringLiteral("@pID_LOGRADOURO"), P::Integer}, orderText("@pNUMERO", "numero"),
+            orderText("@pCOMPLEMENTO", "complemento"), orderText("@pANTIGA", "antiga"),
             {QStringLiteral("@pID_BAIRRO"), P::Integer}, {QStringLiteral("@pID_DESTINO"), P::Integer},
             {QStringLiteral("@pID_TRAJETO"), P::Integer}, {QStringLiteral("@pVALOR"), P::Money},
-            {QStringLiteral("@pID_MOTOQUEIRO"), P::Text}, {QStringLiteral("@pID_CATEGORIA"), P::Integer},
-            {QStringLiteral("@pID_USUARIO"), P::Integer}, {QStringLiteral("@pOBS"), P::Text}},
+            orderText("@pID_MOTOQUEIRO", "id_motoqueiro"), {QStringLiteral("@pID_CATEGORIA"), P::Integer},
+            {QStringLiteral("@pID_USUARIO"), P::Integer}, orderText("@pOBS", "obs")},
            priPedidoIns});
     r.add({QStringLiteral("proc_PEDIDO_PERIODO"),
            {{QStringLiteral("dataInicial"), P::DateTime}, {QStringLiteral("Datafinal"), P::DateTime}}, procPedidoPeriodo});

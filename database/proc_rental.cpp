@@ -4,6 +4,7 @@
 // send the rider number or radio code as typed, at every key: a text that is not a number finds
 // nothing instead of failing. The postings take their numbers strictly.
 #include "database/procedures.h"
+#include "database/schema.h"
 #include <optional>
 
 namespace {
@@ -87,17 +88,16 @@ ResultSet insertMovement(Database& db, qint64 matricula, const QVariant& locacao
 void registerLookups(ProcedureRegistry& r) {
     // The radio registered for the rider among the radio partners (day or night). A known rider
     // without a partnership gets one row with radio NULL ("no radio registered"); an unknown
-    // number gets none.
+    // number gets none. The partners are texts: they are compared as numbers ("0042" is rider 42).
     r.add({QStringLiteral("prs_parceiro_radio"), {{QStringLiteral("amoto"), ParamType::Text}},
            [](Database& db, const ProcArgs& a) {
-               const QVariant m = lookupNumber(a, QStringLiteral("amoto"));
-               const QVariant txt = m.isNull() ? QVariant() : QVariant(QString::number(m.toLongLong()));
                return db.query(QStringLiteral(
                    "SELECT p.radio AS radio, p.ParceiroDia AS ParceiroDia, p.Parceironoite AS Parceironoite, "
                    "m.nr_matricula AS nr_matricula "
                    "FROM tb_motoqueiro m "
-                   "LEFT JOIN tb_Radio_Parceiro p ON (p.ParceiroDia = :t OR p.Parceironoite = :t) "
-                   "WHERE m.nr_matricula = :m ORDER BY p.radio"), {{"m", m}, {"t", txt}});
+                   "LEFT JOIN tb_Radio_Parceiro p "
+                   "ON ({{DIGITS_INT(p.ParceiroDia)}} = m.nr_matricula OR {{DIGITS_INT(p.Parceironoite)}} = m.nr_matricula) "
+                   "WHERE m.nr_matricula = :m ORDER BY p.radio"), {{"m", lookupNumber(a, QStringLiteral("amoto"))}});
            }});
 
     // The radio, when it can be rented now: in service, available or returned, and not in an open
@@ -305,27 +305,20 @@ void registerRental(ProcedureRegistry& r) {
 
 // ------------------------------------------------------------------------------ rider statements
 
-QStringList riderNumberTexts(const QVariant& n) {
-    // pedido.id_motoqueiro holds the number as typed: "1001", or "0123" for a short one.
-    const qlonglong v = n.toLongLong();
-    return {QString::number(v), QStringLiteral("%1").arg(v, 4, 10, QLatin1Char('0'))};
-}
-
 void registerStatements(ProcedureRegistry& r) {
     // The rides of the rider in the period (order time, both ends included), oldest first.
     // ENDEREÇO is the pick-up address, BAIRRO the destination, as on the order follow-up.
+    // pedido.id_motoqueiro holds the number as typed ("1001", "0042", "42"): compared as a number.
     r.add({QStringLiteral("PRC_PEDIDO_MOTO_PERIODO"),
            {{QStringLiteral("MOTO"), ParamType::Text}, {QStringLiteral("DATAINICIO"), ParamType::DateTime},
             {QStringLiteral("DATAFIM"), ParamType::DateTime}},
            [](Database& db, const ProcArgs& a) {
-               const QVariant m = lookupNumber(a, QStringLiteral("MOTO"));
-               const QStringList t = m.isNull() ? QStringList{QString(), QString()} : riderNumberTexts(m);
                return db.query(QStringLiteral(
                    "SELECT ID_PEDIDO, TELEFONE, COALESCE(SOLICITANTE, '') AS SOLICITANTE, Endereco AS \"ENDEREÇO\", ANTIGA, "
                    "BAIRRO, TRAJETO, VALOR, CATEGORIA_TELEFONE, USUARIO, Data, OBS, ID_MOTOQUEIRO "
-                   "FROM VW_Consulta_Pedido WHERE ID_MOTOQUEIRO IN (:t1, :t2) AND Data >= :di AND Data <= :df "
+                   "FROM VW_Consulta_Pedido WHERE {{DIGITS_INT(ID_MOTOQUEIRO)}} = :m AND Data >= :di AND Data <= :df "
                    "ORDER BY Data, ID_PEDIDO"),
-                   {{"t1", m.isNull() ? QVariant() : QVariant(t[0])}, {"t2", m.isNull() ? QVariant() : QVariant(t[1])},
+                   {{"m", lookupNumber(a, QStringLiteral("MOTO"))},
                     {"di", a.value(QStringLiteral("DATAINICIO"))}, {"df", a.value(QStringLiteral("DATAFIM"))}});
            }});
 
@@ -375,8 +368,8 @@ void registerStatements(ProcedureRegistry& r) {
 
 void registerRiders(ProcedureRegistry& r) {
     // Inserts the rider, or updates the register of a rider number already there (its entry date,
-    // exit, photo and limit step stay as they were).
-    const QList<ProcParam> cad = {
+    // exit, photo and limit step stay as they were). A text longer than its column is refused.
+    QList<ProcParam> cad = {
         {QStringLiteral("@Nr_Matricula"), ParamType::Integer}, {QStringLiteral("@Nm_Motoqueiro"), ParamType::Text},
         {QStringLiteral("@Cd_Turno"), ParamType::Integer}, {QStringLiteral("@Id_Logradouro"), ParamType::Integer},
         {QStringLiteral("@numero"), ParamType::Text}, {QStringLiteral("@Complemento"), ParamType::Text},
@@ -396,6 +389,8 @@ void registerRiders(ProcedureRegistry& r) {
         {QStringLiteral("@Nr_CPF"), ParamType::Text}, {QStringLiteral("@Ds_Identidade"), ParamType::Text},
         {QStringLiteral("@Ds_Orgao_Emissor_RG"), ParamType::Text}, {QStringLiteral("@Rg_dataexpedicao"), ParamType::Date},
         {QStringLiteral("@VEICULO_ANO"), ParamType::Text}};
+    for (ProcParam& p : cad)
+        if (p.type == ParamType::Text) p.maxLength = Schema::textLength(QStringLiteral("tb_motoqueiro"), p.name.mid(1));
     r.add({QStringLiteral("proc_cad_motoqueiro"), cad, [cad](Database& db, const ProcArgs& a) {
                const QString proc = QStringLiteral("proc_cad_motoqueiro");
                const qlonglong moto = requireInteger(a, QStringLiteral("Nr_Matricula"), proc);
@@ -494,14 +489,15 @@ void registerRiders(ProcedureRegistry& r) {
 
     // Blocks a rider: the exit date (kept when the rider had left already) and the reason.
     r.add({QStringLiteral("proc_bloqueia_motoqueiro"),
-           {{QStringLiteral("@saida"), ParamType::Text}, {QStringLiteral("@moto"), ParamType::Integer}},
+           {{QStringLiteral("@saida"), ParamType::Text, Schema::textLength(QStringLiteral("tb_motoqueiro"), QStringLiteral("ds_saida"))},
+            {QStringLiteral("@moto"), ParamType::Integer}},
            [](Database& db, const ProcArgs& a) {
                const QString proc = QStringLiteral("proc_bloqueia_motoqueiro");
                const qint64 moto = requireInteger(a, QStringLiteral("moto"), proc);
                requireRider(db, moto, proc);
                db.exec(QStringLiteral("UPDATE tb_motoqueiro SET dt_saida = COALESCE(dt_saida, {{NOW()}}), ds_saida = :s "
                                       "WHERE nr_matricula = :m"),
-                       {{"s", a.text(QStringLiteral("saida")).left(200)}, {"m", qlonglong(moto)}});
+                       {{"s", a.text(QStringLiteral("saida"))}, {"m", qlonglong(moto)}});
                return ResultSet();
            }});
 }

@@ -166,13 +166,17 @@ void registerReportProcedures(ProcedureRegistry& r) {
                    {QStringLiteral("BAIRRO"), QStringLiteral("CHAMADAS")});
            }});
 
-    // Rides per rider number as typed on the order, with the value of the rides.
+    // Rides per rider, with the value of the rides. The order holds the rider number as typed
+    // ("42", "0042"): one rider is one line, under the four-digit number ("0042"); a text that is
+    // no number is a line of its own.
     r.add({QStringLiteral("PRS_REL_MOTOQUEIRO"), periodParams(QStringLiteral("datainicial"), QStringLiteral("dataFinal")),
            [](Database& db, const ProcArgs& a) {
                return withMoney(named(db.query(QStringLiteral(
-                   "SELECT p.id_motoqueiro, MIN(m.nm_motoqueiro), COUNT(*), CAST(SUM(p.valor) AS BIGINT) FROM pedido p "
-                   "LEFT JOIN tb_motoqueiro m ON CAST(m.nr_matricula AS VARCHAR(10)) = p.id_motoqueiro "
-                   "WHERE p.datacad >= :ini AND p.datacad <= :fim GROUP BY p.id_motoqueiro ORDER BY 3 DESC, 1"),
+                   "SELECT x.moto, MIN(m.nm_motoqueiro), COUNT(*), CAST(SUM(x.valor) AS BIGINT) FROM ("
+                   "SELECT CASE WHEN y.n IS NULL THEN y.t ELSE {{MATRICULA_TEXT(y.n)}} END AS moto, y.n AS n, y.valor AS valor FROM ("
+                   "SELECT {{DIGITS_INT(p.id_motoqueiro)}} AS n, p.id_motoqueiro AS t, p.valor AS valor FROM pedido p "
+                   "WHERE p.datacad >= :ini AND p.datacad <= :fim) y) x "
+                   "LEFT JOIN tb_motoqueiro m ON m.nr_matricula = x.n GROUP BY x.moto ORDER BY 3 DESC, 1"),
                    period(a, QStringLiteral("datainicial"), QStringLiteral("dataFinal"))),
                    {QStringLiteral("MOTO"), QStringLiteral("MOTOQUEIRO"), QStringLiteral("CORRIDAS"), QStringLiteral("VALOR")}),
                    {QStringLiteral("VALOR")});

@@ -51,7 +51,8 @@ static QDateTime parsePeriodText(const QString& s) {
     return {};
 }
 
-QVariant convertArgument(const QVariant& raw, ParamType type, const QString& procedure, const QString& param) {
+QVariant convertArgument(const QVariant& raw, ParamType type, const QString& procedure, const QString& param,
+                         int maxLength) {
     if (!raw.isValid() || raw.isNull()) return QVariant();
     auto fail = [&](const QString& why) -> QVariant {
         throw EDatabaseError(QStringLiteral("%1: valor inválido para %2 (%3)").arg(procedure, param, why));
@@ -69,9 +70,14 @@ QVariant convertArgument(const QVariant& raw, ParamType type, const QString& pro
         if (!ok) return fail(QStringLiteral("'%1' não é um número inteiro").arg(raw.toString()));
         return QVariant::fromValue<qlonglong>(v);
     }
-    case ParamType::Text:
-        if (raw.typeId() == QMetaType::QDateTime) return raw.toDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-        return raw.toString();
+    case ParamType::Text: {
+        const QString text = raw.typeId() == QMetaType::QDateTime
+            ? raw.toDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) : raw.toString();
+        if (maxLength > 0 && text.size() > maxLength)
+            throw EDatabaseError(QStringLiteral("%1: o texto de %2 tem %3 caracteres e o campo aceita no máximo %4")
+                                     .arg(procedure, param).arg(text.size()).arg(maxLength));
+        return text;
+    }
     case ParamType::Money: {
         if (raw.userType() == qMetaTypeId<Money>()) return raw;
         switch (raw.typeId()) {

@@ -10,6 +10,7 @@ enum class ParamType { Integer, Text, Money, DateTime, Date, Float };
 struct ProcParam {
     QString name;       // as the callers spell it, e.g. "@ID_MOTOQUEIRO"
     ParamType type;
+    int maxLength = 0;  // a text stored in a column: the column's length (0: any length)
 };
 
 // The arguments of one call, already converted to the declared types.
@@ -49,8 +50,10 @@ private:
 
 // Converts a raw argument to the declared type; throws EDatabaseError when it cannot
 // (e.g. a text that is not a number for an integer parameter, or a period text not in the form
-// "yyyy/MM/dd HH:mm:ss").
-QVariant convertArgument(const QVariant& raw, ParamType type, const QString& procedure, const QString& param);
+// "yyyy/MM/dd HH:mm:ss"), and for a text longer than maxLength (when above 0): a text is never
+// cut to fit its column.
+QVariant convertArgument(const QVariant& raw, ParamType type, const QString& procedure, const QString& param,
+                         int maxLength = 0);
 
 // Every file of procedures contributes one registration function, called by registerCoreProcedures.
 void registerCoreProcedures(ProcedureRegistry& r);

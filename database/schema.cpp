@@ -2,7 +2,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QHash>
 #include <QSet>
+#include <stdexcept>
 
 namespace {
 
@@ -34,9 +36,46 @@ bool tableExists(Database& db, const QString& table) {
     return !rs.rows.isEmpty() && rs.rows[0].value(0).toInt() > 0;
 }
 
+// "table.column" (lower case) -> VARCHAR length, from the CREATE TABLE and ALTER TABLE ... ADD
+// statements of the migrations, in order.
+QHash<QString, int> readTextLengths() {
+    QHash<QString, int> out;
+    static const QRegularExpression create(QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(\w+)\s*\()"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression column(QStringLiteral(R"(^\s*(\w+)\s+VARCHAR\s*\(\s*(\d+)\s*\))"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression added(
+        QStringLiteral(R"(^\s*ALTER\s+TABLE\s+(\w+)\s+ADD\s+(?:COLUMN\s+)?(\w+)\s+VARCHAR\s*\(\s*(\d+)\s*\))"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const Migration& m : migrations()) {
+        QString table;
+        for (const QString& line : readScript(m.path).split(u'\n')) {
+            if (const auto c = create.match(line); c.hasMatch()) { table = c.captured(1).toLower(); continue; }
+            if (const auto c = added.match(line); c.hasMatch()) {
+                out.insert(c.captured(1).toLower() + u'.' + c.captured(2).toLower(), c.captured(3).toInt());
+                continue;
+            }
+            if (table.isEmpty()) continue;
+            if (line.trimmed().startsWith(u')')) { table.clear(); continue; }
+            if (const auto c = column.match(line); c.hasMatch())
+                out.insert(table + u'.' + c.captured(1).toLower(), c.captured(2).toInt());
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 namespace Schema {
+
+int textLength(const QString& table, const QString& column) {
+    static const QHash<QString, int> lengths = readTextLengths();
+    const int n = lengths.value(table.toLower() + u'.' + column.toLower(), 0);
+    if (n <= 0)
+        throw std::logic_error(QStringLiteral("no text length for %1.%2").arg(table, column).toStdString());
+    return n;
+}
+
 
 int latestVersion() {
     const auto m = migrations();

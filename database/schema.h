@@ -13,4 +13,8 @@ int migrate(Database& db);
 bool isReady(Database& db);
 // Loads the fictional sample data; refuses when the database already holds customers or riders.
 void loadSample(Database& db);
+// The most characters a text column takes (its VARCHAR length in the migrations), by table and
+// column names without regard to case. Throws std::logic_error for a column that has no length:
+// asking for one is a mistake in the program.
+int textLength(const QString& table, const QString& column);
 }

@@ -16,6 +16,7 @@
 #include "core/udmlocacao.h"
 #include "core/ufrmlogin.h"
 #include "core/uservicos.h"
+#include "database/schema.h"
 #include "dispatch/ufrmcadcliente.h"
 #include "platform/conversions.h"
 #include "platform/datasetmodel.h"
@@ -125,6 +126,37 @@ QString withoutAccelerator(QString caption)
     return caption.remove(QLatin1Char('&')).trimmed();
 }
 
+// Every box of the card and of the order panel takes at most the length of the column it shows
+// or fills (the rider box: the four characters of pedido.id_motoqueiro).
+void limitBoxesToColumns(TfrmPrincipal* w)
+{
+    using FormUtils::limitToColumn;
+    const auto length = [](const char* table, const char* column) {
+        return Schema::textLength(QLatin1String(table), QLatin1String(column));
+    };
+    limitToColumn(w->edtNome, length("cliente", "nome"));
+    limitToColumn(w->EdtLogradouro, length("logradouro", "logradouro"));
+    limitToColumn(w->edtNome_logradouro, length("logradouro", "nome_logradouro"));
+    limitToColumn(w->edtNumero, length("cliente", "numero"));
+    limitToColumn(w->edtAntiga, length("cliente", "antiga"));
+    limitToColumn(w->edtComplemento, length("cliente", "complemento"));
+    limitToColumn(w->edtBairro, length("bairro", "bairro"));
+    limitToColumn(w->edtCidade, length("cidade", "Cidade"));
+    limitToColumn(w->edtUF, length("cliente", "uf"));
+    limitToColumn(w->edtCep, length("cliente", "cep"));
+    limitToColumn(w->edtCategoriaTelefone, length("categoria_telefone", "Categoria_telefone"));
+    limitToColumn(w->edtPontoReferencia, length("cliente", "referencia"));
+    limitToColumn(w->edtPonto, length("bairro", "ponto"));
+    limitToColumn(w->edtSolicitante, length("pedido", "solicitante"));
+    limitToColumn(w->edtnumeropd, length("pedido", "numero"));
+    limitToColumn(w->edtComplementoPD, length("pedido", "complemento"));
+    limitToColumn(w->edtAntigaPd, length("pedido", "antiga"));
+    limitToColumn(w->cbbDestino, length("bairro", "bairro"));
+    limitToColumn(w->edtTrajeto, length("trajeto2009", "trajeto"));
+    limitToColumn(w->cbbMotoqueiro, length("pedido", "id_motoqueiro"));
+    limitToColumn(w->edtOBSpd, length("pedido", "obs"));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -171,6 +203,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent) : QMainWindow(parent) {
     createCard();
     createPanel();
     createRadioList();
+    limitBoxesToColumns(this);
 
     auto* desk = new QVBoxLayout;
     desk->addWidget(m_centre->findChild<QFrame*>(QStringLiteral("pnCliente")));
@@ -831,9 +864,11 @@ void TfrmPrincipal::cbbEnderecopDExit()
         cbbEnderecopD->setEditText(edtNome_logradouro->text());
         IdLogradouroPedido = IdLogradouroCliente;
         m_ruaPedido = cbbEnderecopD->currentText();
-        edtnumeropd->setText(edtNumero->text());
-        edtComplementoPD->setText(edtComplemento->text());
-        edtAntigaPd->setText(edtAntiga->text());
+        // The customer's complement and former number may be longer than the order's columns:
+        // shown whole, refused at the registration, never cut.
+        FormUtils::setWholeText(edtnumeropd, edtNumero->text());
+        FormUtils::setWholeText(edtComplementoPD, edtComplemento->text());
+        FormUtils::setWholeText(edtAntigaPd, edtAntiga->text());
         return;
     }
     const int item = selectedItem(cbbEnderecopD);
@@ -944,6 +979,10 @@ void TfrmPrincipal::btnRegistraPDClick()
 void TfrmPrincipal::RegistraPedido()
 {
     TSQLStoredProc* proc = DMBUSCA->proc_Cadpedido;
+    // A text longer than its column is refused, naming the box, before anything is sent.
+    FormUtils::checkColumnLengths({{edtSolicitante, QStringLiteral("Solicitante")}, {edtnumeropd, QStringLiteral("Nº")},
+                                   {edtComplementoPD, QStringLiteral("Complemento")}, {edtAntigaPd, QStringLiteral("Antiga")},
+                                   {cbbMotoqueiro, QStringLiteral("Moto")}, {edtOBSpd, QStringLiteral("OBS")}});
     // Every value is converted before the first parameter is set: a box that does not convert
     // stops the registration before anything is sent.
     resolveOrderIds();

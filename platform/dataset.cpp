@@ -802,7 +802,12 @@ void TClientDataSet::writeField(TField& f, const QVariant& v) {
     if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
         throw EDatabaseError(QStringLiteral("%1: dataset not in edit or insert mode").arg(objectName()));
     if (f.m_calculated || f.m_readOnly) throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(f.m_name));
-    m_buffer[f.m_index] = convertToFieldType(v, f.m_type, f.m_name);
+    QVariant value = convertToFieldType(v, f.m_type, f.m_name);
+    // A text field of a declared size takes no longer text: it is refused, never cut.
+    if (f.m_type == FieldType::Text && f.m_size > 0 && value.toString().size() > f.m_size)
+        throw EDatabaseError(QStringLiteral("Field '%1' takes at most %2 characters (the text has %3)")
+                                 .arg(f.DisplayLabel()).arg(f.m_size).arg(value.toString().size()));
+    m_buffer[f.m_index] = std::move(value);
     m_modified = true;
     invalidateCalc();
     emit fieldChanged(&f);

@@ -1,5 +1,7 @@
 #include "platform/dbcontrols.h"
 
+#include <algorithm>
+
 DataLink::DataLink(QObject* owner) : QObject(owner) {}
 
 void DataLink::setDataSet(TClientDataSet* ds) {
@@ -81,7 +83,12 @@ void TDBEdit::showValue() {
         } catch (const std::exception&) {
         }
     }
+    // A text field of a declared size takes at most that many characters; a longer value stored
+    // already is still shown whole (the field refuses it when it is written back).
+    const int limit = f && f->IsTextType() && f->Size() > 0 ? std::max(f->Size(), int(t.size())) : 32767;
+    if (t.size() > maxLength()) setMaxLength(limit);
     if (text() != t) setText(t);
+    if (maxLength() != limit) setMaxLength(limit);
     setReadOnly(f && (f->ReadOnly() || f->Calculated()));
     m_showing = false;
 }

@@ -284,6 +284,27 @@ private slots:
         QVERIFY2(voucher.contains(QStringLiteral("R$ 15,00")), qPrintable(voucher));
     }
 
+    // The rider box takes four typed digits, but a longer rider number chosen from its list is
+    // taken whole: the receipt goes to that rider, never to the one its first four digits name.
+    void recebimentoAvulsoDeMatriculaLonga() {
+        db().exec(QStringLiteral("INSERT INTO tb_motoqueiro (nr_matricula, nm_motoqueiro, id_categoria) VALUES (12345, 'CINCO DIGITOS', 1)"));
+        auto w = abre<TfrmPagamentoavulso>();
+        auto* typedBox = w->cbbMotoqueiro->lineEdit();
+        w->cbbMotoqueiro->setFocus();
+        typedBox->clear();
+        const int item = w->cbbMotoqueiro->findText(QStringLiteral("12345"));
+        QVERIFY(item >= 0);
+        w->cbbMotoqueiro->setCurrentIndex(item);
+        QCOMPARE(w->cbbMotoqueiro->currentText(), QStringLiteral("12345"));
+        QCOMPARE(f->msgs.count(), 0);   // found: no "not found" message
+        digita(w.get(), w->edtValor, QStringLiteral("15"));
+        f->msgs.script(Answer::Yes);
+        QTest::mouseClick(w->btnOk, Qt::LeftButton);
+        QCOMPARE(scalar(QStringLiteral("SELECT nr_matricula FROM tb_movimento_motoqueiro WHERE id_movimento_motoqueiro = :m"),
+                        {{QStringLiteral("m"), IdMovimentoMotoqueiro}}), qint64(12345));
+        QCOMPARE(movimentos().value(0).matricula, qint64(12345));
+    }
+
     void recebimentoAvulsoNaoOuCancela_data() {
         QTest::addColumn<int>("resposta");
         QTest::newRow("No") << int(Answer::No);

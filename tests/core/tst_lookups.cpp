@@ -171,7 +171,7 @@ private slots:
     void registerOrderStoresTheRow() {
         const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
         registerOrder({35210101, QStringLiteral("MARIA"), 3, QStringLiteral("210"), QStringLiteral("FUNDOS"), QString(),
-                       1, 4, 4, QVariant::fromValue(Money::fromCents(750)), QStringLiteral("10041"), 1, 0,
+                       1, 4, 4, QVariant::fromValue(Money::fromCents(750)), QStringLiteral("1004"), 1, 0,
                        QStringLiteral("TOCAR A CAMPAINHA")});
         const ResultSet rs = db().query(QStringLiteral(
             "SELECT telefone, solicitante, id_logradouro, numero, complemento, antiga, id_bairro, id_destino, id_trajeto, "
@@ -187,11 +187,53 @@ private slots:
         QCOMPARE(r[7].toLongLong(), 4);
         QCOMPARE(r[8].toLongLong(), 4);
         QCOMPARE(dbvalue::toMoney(r[9]), Money::fromCents(750));
-        QCOMPARE(r[10].toString(), QStringLiteral("1004"));   // cut to the declared four characters
+        QCOMPARE(r[10].toString(), QStringLiteral("1004"));
         QCOMPARE(r[11].toLongLong(), 1);
         QVERIFY(r[12].isNull());                               // no operator id 0
         QCOMPARE(r[13].toString(), QStringLiteral("TOCAR A CAMPAINHA"));
         QVERIFY(dbvalue::toDateTime(r[14]) >= before);
+    }
+
+    // A text longer than its column is refused, naming the parameter and the length, and nothing
+    // is stored (a rider "10041" is not rider 1004); a text of exactly the length is stored whole.
+    void orderTextsNeverCut_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("length");
+        QTest::newRow("requester") << 1 << "@pSOLICITANTE" << "solicitante" << 100;
+        QTest::newRow("number") << 3 << "@pNUMERO" << "numero" << 20;
+        QTest::newRow("complement") << 4 << "@pCOMPLEMENTO" << "complemento" << 30;
+        QTest::newRow("former number") << 5 << "@pANTIGA" << "antiga" << 20;
+        QTest::newRow("rider") << 10 << "@pID_MOTOQUEIRO" << "id_motoqueiro" << 4;
+        QTest::newRow("note") << 13 << "@pOBS" << "obs" << 200;
+    }
+    void orderTextsNeverCut() {
+        QFETCH(int, position);
+        QFETCH(QString, parameter);
+        QFETCH(QString, column);
+        QFETCH(int, length);
+        QVariantList values{35210101, QStringLiteral("MARIA"), 1, QString(), QString(), QString(), 1, 2, 2,
+                            QVariant::fromValue(Money::fromUnits(7)), QStringLiteral("1001"), 1, 0, QString()};
+        const qint64 before = scalar(QStringLiteral("SELECT COUNT(*) FROM pedido"));
+        // Digits, so that the rider number is a number too.
+        QString text;
+        for (int i = 0; i <= length; ++i) text += QChar(u'1' + i % 9);
+        values[position] = text;
+        try {
+            registerOrder(values);
+            QFAIL("a text longer than its column was accepted");
+        } catch (const EDatabaseError& e) {
+            const QString m = QString::fromUtf8(e.what());
+            QVERIFY2(m.contains(parameter) && m.contains(QString::number(length)), qPrintable(m));
+        }
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM pedido")), before);
+        QVERIFY(!DMBUSCA->proc_Cadpedido->database()->inTransaction());
+
+        values[position] = text.left(length);
+        registerOrder(values);
+        const ResultSet rs = db().query(QStringLiteral("SELECT %1 FROM pedido ORDER BY id_pedido DESC LIMIT 1").arg(column));
+        QCOMPARE(rs.rows.value(0).value(0).toString(), text.left(length));
     }
 
     // The fault mended: an order taken after a look-up that found nobody carries no id of the
@@ -293,13 +335,19 @@ private slots:
         QTest::newRow("active rider") << "1001" << "ANTONIO CARLOS RIBEIRO" << false;
         QTest::newRow("rider who left") << "1012" << "" << true;
         QTest::newRow("unknown number") << "9999" << "" << true;
-        QTest::newRow("leading zero is another text") << "01001" << "" << true;
+        // The number is compared as a number: leading zeros name the same rider, and a rider
+        // below 1000 is found by his four digits.
+        QTest::newRow("leading zeros, same number") << "01001" << "ANTONIO CARLOS RIBEIRO" << false;
+        QTest::newRow("rider below 1000") << "0042" << "ZE DA SILVA" << false;
+        QTest::newRow("not a number") << "10a1" << "" << true;
     }
     void buscaMotoqueiro() {
         QFETCH(QString, matricula);
         QFETCH(QString, nome);
         QFETCH(bool, message);
         db().exec(QStringLiteral("UPDATE tb_motoqueiro SET vl_limite_debito = 12345, id_categoria = 1 WHERE nr_matricula = 1001"));
+        db().exec(QStringLiteral("INSERT INTO tb_motoqueiro (nr_matricula, nm_motoqueiro, id_categoria, vl_limite_debito) "
+                                 "VALUES (42, 'ZE DA SILVA', 1, 12345)"));
         db().exec(QStringLiteral("UPDATE Tb_categoria_diaria SET Vl_Categoria = 1575 WHERE id_categoria = 1"));
         TMotoqueiro m;
         BuscaMotoqueiro(matricula, m);
@@ -491,8 +539,8 @@ private slots:
                                    << "ix_cliente_telefone";
         QTest::newRow("last five orders") << "select * from VW_PEDIDO_NEW where telefone = :p order by id_pedido desc LIMIT 5"
                                           << "ix_pedido_telefone";
-        QTest::newRow("rider number") << "select * from VW_CAD_MOTOQUEIRO where matricula = :p and dt_saida is null"
-                                      << "ix_motoqueiro_matricula_texto";
+        QTest::newRow("rider number") << "select * from VW_CAD_MOTOQUEIRO where nr_matricula = :p and dt_saida is null"
+                                      << "nr_matricula=?";
         QTest::newRow("last rental") << "select * from tb_locacao_radio where nr_matricula = :p order by id_locacao desc LIMIT 1"
                                      << "ix_locacao_motoqueiro_ultima";
         QTest::newRow("open rental of a rider")

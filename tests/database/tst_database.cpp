@@ -82,6 +82,53 @@ private slots:
         QCOMPARE(rs.rows[0][0].toInt(), 1);
     }
 
+    // A text that spells a whole number (blanks around allowed) is that number; any other text,
+    // the empty one included, is NULL: never an error, whatever the text.
+    void digitsMacro_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("number");
+        QTest::newRow("plain") << "42" << QVariant(42LL);
+        QTest::newRow("leading zeros") << "0042" << QVariant(42LL);
+        QTest::newRow("blanks around") << " 042 " << QVariant(42LL);
+        QTest::newRow("zero") << "0000" << QVariant(0LL);
+        QTest::newRow("empty") << "" << QVariant();
+        QTest::newRow("blanks only") << "   " << QVariant();
+        QTest::newRow("letter inside") << "4a2" << QVariant();
+        QTest::newRow("sign") << "-42" << QVariant();
+        QTest::newRow("decimal") << "4.2" << QVariant();
+        QTest::newRow("too many digits") << "1234567890123456789" << QVariant();
+    }
+    void digitsMacro() {
+        QFETCH(QString, text);
+        QFETCH(QVariant, number);
+        // Stored with a mark at its end, so that an empty text is stored as one and not as NULL.
+        t->db().exec(QStringLiteral("INSERT INTO caixa_teste (nome) VALUES (:n)"), {{"n", text + u'|'}});
+        const ResultSet rs = t->db().query(QStringLiteral(
+            "SELECT {{DIGITS_INT(x.t)}} FROM (SELECT SUBSTR(nome, 1, LENGTH(nome) - 1) AS t FROM caixa_teste) x"));
+        QCOMPARE(rs.rows.size(), 1);
+        if (number.isNull()) QVERIFY2(rs.rows[0][0].isNull(), qPrintable(rs.rows[0][0].toString()));
+        else QCOMPARE(rs.rows[0][0].toLongLong(), number.toLongLong());
+    }
+
+    // A rider number as riders know it: four digits, a longer number as it is.
+    void matriculaTextMacro_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0 << "0000";
+        QTest::newRow("7") << 7 << "0007";
+        QTest::newRow("42") << 42 << "0042";
+        QTest::newRow("999") << 999 << "0999";
+        QTest::newRow("1000") << 1000 << "1000";
+        QTest::newRow("12345") << 12345 << "12345";
+    }
+    void matriculaTextMacro() {
+        QFETCH(int, number);
+        QFETCH(QString, text);
+        t->db().exec(QStringLiteral("INSERT INTO caixa_teste (nome, valor) VALUES ('N', :v)"), {{"v", number}});
+        const ResultSet rs = t->db().query(QStringLiteral("SELECT {{MATRICULA_TEXT(valor)}} FROM caixa_teste"));
+        QCOMPARE(rs.rows.value(0).value(0).toString(), text);
+    }
+
     void nestedTransactionsCommitOnlyAtTheOuterLevel() {
         Database& db = t->db();
         db.begin();

@@ -641,6 +641,54 @@ private slots:
         QCOMPARE(m->rowCount(), 0);
     }
 
+    // A text field of a declared size takes no more: typing stops at the size, a longer text set
+    // in code is refused (the row keeps its value), and a longer value already stored is shown whole.
+    void textFieldsTakeAtMostTheirSize() {
+        addPerson("ANA", {}, {}, QStringLiteral("CURTA"));
+        addPerson("BIA", {}, {}, QStringLiteral("UMA NOTA LONGA"));
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa order by nome"));
+        declarePersonFields(cds);
+        cds.Open();
+        TDBEdit edit;
+        edit.setDataSet(&cds);
+        edit.setDataField(QStringLiteral("obs"));
+        QCOMPARE(edit.maxLength(), 100);
+
+        edit.selectAll();
+        QTest::keyClicks(&edit, QString(101, u'X'));
+        QCOMPARE(edit.text(), QString(100, u'X'));
+        cds.Post();
+        cds.ApplyUpdates(0);
+        QCOMPARE(db().query(QStringLiteral("SELECT obs FROM tst_pessoa WHERE nome = 'ANA'")).rows[0][0].toString(), QString(100, u'X'));
+
+        cds.Edit();
+        try {
+            cds.FieldByName(QStringLiteral("obs")).setAsString(QString(101, u'Y'));
+            QFAIL("a text longer than its field was accepted");
+        } catch (const EDatabaseError& e) {
+            const QString m = QString::fromUtf8(e.what());
+            QVERIFY2(m.contains(QStringLiteral("obs")) && m.contains(QStringLiteral("100")), qPrintable(m));
+        }
+        QCOMPARE(cds.FieldByName(QStringLiteral("obs")).AsString(), QString(100, u'X'));
+        cds.Cancel();
+
+        // A field narrower than a value stored: the box shows the value whole, then takes the
+        // field's size again on a row that fits it.
+        addPerson("CIA", {}, {}, QStringLiteral("OK"));
+        TClientDataSet narrow(&db(), QStringLiteral("select * from tst_pessoa where nome <> 'ANA' order by nome desc"));
+        narrow.addField(QStringLiteral("nome"), FieldType::Text, 50);
+        narrow.addField(QStringLiteral("obs"), FieldType::Text, 5);
+        narrow.Open();
+        edit.setDataSet(&narrow);
+        QCOMPARE(edit.text(), QStringLiteral("OK"));
+        QCOMPARE(edit.maxLength(), 5);
+        narrow.Next();
+        QCOMPARE(edit.text(), QStringLiteral("UMA NOTA LONGA"));
+        narrow.Prior();
+        QCOMPARE(edit.text(), QStringLiteral("OK"));
+        QCOMPARE(edit.maxLength(), 5);
+    }
+
     void dbEditWritesBack() {
         addPerson("ANA", QVariant::fromValue(Money::fromCents(100)));
         addPerson("BIA", QVariant::fromValue(Money::fromCents(200)));

@@ -299,6 +299,39 @@ private slots:
         QVERIFY(!w->lstRadioLocado->findItems(QStringLiteral("109 - 1010"), Qt::MatchExactly).isEmpty());
     }
 
+    // A rider whose number is below 1000 is found by his four digits and rents a radio like any
+    // other: the rental, the cash entry and the movements carry his number.
+    void motoqueiroAbaixoDeMil() {
+        db().exec(QStringLiteral("INSERT INTO tb_motoqueiro (nr_matricula, nm_motoqueiro, cd_turno, id_categoria, vl_limite_debito) "
+                                 "VALUES (42, 'ZE DA SILVA', 1, 1, 5000)"));
+        abre();
+        digita(w->edtMatricula, QStringLiteral("0042"));
+        QCOMPARE(w->edtMotoqueiro->text(), QStringLiteral("ZE DA SILVA"));
+        QCOMPARE(w->edtvalorlocacao->text(), QStringLiteral("15"));
+        QCOMPARE(w->edtlimitedebito->text(), QStringLiteral("50"));
+        QCOMPARE(f->msgs.texts(), QStringList{kSemRadioParceiro});
+        QCOMPARE(dmLocacao->cdsConsultaMotoqueiro->RecordCount(), 1);
+        QCOMPARE(w->grdconsulta->model()->index(0, 0).data().toString(), QStringLiteral("0042"));
+
+        digita(w->edtRadio, QStringLiteral("109"));
+        digita(w->edtvalorpagamento, QStringLiteral("10"));
+        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-5"));
+        f->msgs.clear();
+        f->msgs.script({Answer::Yes, Answer::No});
+        locar();
+        QCOMPARE(f->msgs.texts(), (QStringList{kConfirma, kSucesso, kRecibo}));
+        const ResultSet l = db().query(QStringLiteral("SELECT cd_radio, nr_matricula FROM tb_locacao_radio WHERE id_locacao = :i"),
+                                       {{"i", IdLocacaoNova}});
+        QCOMPARE(l.rows.size(), 1);
+        QCOMPARE(l.value(0, "cd_radio").toInt(), 109);
+        QCOMPARE(l.value(0, "nr_matricula").toInt(), 42);
+        QCOMPARE(um(QStringLiteral("SELECT nr_matricula FROM tb_movimento_caixa WHERE id_abertura_caixa = :c"),
+                    {{"c", IdAberturaCaixa}}).toInt(), 42);
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE id_locacao = :l AND nr_matricula = 42"),
+                    {{"l", IdLocacaoNova}}).toInt(), 2);
+        QVERIFY(telaLimpa());
+    }
+
     // Rental value above 0 and nothing paid: one debit, no cash entry, no receipt question.
     void semPagamento() {
         abre();
