@@ -14,11 +14,23 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QListWidget>
 
 TfrmAtualizaPedido* frmAtualizaPedido = nullptr;
 
 namespace {
+
+// An amount typed the pt-BR way: digits, optionally grouped by "." in threes, and at most two
+// decimals after ","; "8,50", "1.234,56", "12". Nothing else is read as an amount.
+std::optional<Money> valorDigitado(const QString& text)
+{
+    static const QRegularExpression forma(QStringLiteral("^(\\d{1,3}(\\.\\d{3})+|\\d{1,13})(,\\d{1,2})?$"));
+    const QString t = text.trimmed();
+    if (!forma.match(t).hasMatch())
+        return std::nullopt;
+    return Money::parse(t);
+}
 
 // The longest observation the order keeps.
 constexpr int kMaximoObs = 200;
@@ -151,12 +163,10 @@ void TfrmAtualizaPedido::btnAtualizaClick()
     if (!ok)
         throw Exception(QStringLiteral("Nenhum pedido escolhido: escolha o pedido na lista do movimento."));
     const QString solicitante = dbsolicitante->text();
-    const std::optional<Money> valor = Money::parse(dbvalor->text());
+    const std::optional<Money> valor = valorDigitado(dbvalor->text());
     if (!valor)
         throw Exception(QStringLiteral("VALOR: \"%1\" não é um valor; informe reais e centavos, como 8,50.")
                             .arg(dbvalor->text()));
-    if (*valor < Money())
-        throw Exception(QStringLiteral("VALOR: o valor do pedido não pode ser negativo."));
     const QString obs = dbmobs->toPlainText();
     if (obs.size() > kMaximoObs)
         throw Exception(QStringLiteral("OBS: a observação tem %1 caracteres; o máximo é %2.").arg(obs.size()).arg(kMaximoObs));
