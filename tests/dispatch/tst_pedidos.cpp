@@ -41,6 +41,9 @@ void inside(std::function<void(T*)> action)
     Gui::whenModal([action](QDialog* d) {
         auto* form = qobject_cast<T*>(d);
         QVERIFY2(form, qPrintable(QStringLiteral("unexpected dialog ") + d->objectName()));
+        // Shortcuts and focus moves need the screen to be the active window, as it is for the operator.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
         action(form);
     });
 }
@@ -149,7 +152,7 @@ private slots:
             QCOMPARE(s->windowTitle(), QStringLiteral("Movimento"));
             QCOMPARE(s->grdMovimento->model()->rowCount(), 100);
             QCOMPARE(DMBUSCA->cdsMovimentoPedido->FieldByName(QStringLiteral("ID_PEDIDO")).AsInteger(), newest);
-            QCOMPARE(QApplication::focusWidget(), s->grdMovimento);
+            QCOMPARE(s->focusWidget(), s->grdMovimento);
             addOrder(QStringLiteral("2027-01-02 10:00:00"), 2, QStringLiteral("CHEGOU AGORA"));
             s->grdMovimento->selectRow(5);
             QTest::keyClick(s->grdMovimento, Qt::Key_F2);
@@ -229,7 +232,7 @@ private slots:
             inside<TfrmAtualizaPedido>([&](TfrmAtualizaPedido* e) {
                 QCOMPARE(e->windowTitle(), QStringLiteral("Atualiza pedido "));
                 QCOMPARE(e->dbidpedido->text(), QString::number(alvo));
-                QCOMPARE(QApplication::focusWidget(), e->cbbMotoqueiro);
+                QCOMPARE(e->focusWidget(), e->cbbMotoqueiro);
                 QCOMPARE(e->cbbMotoqueiro->currentText(), QString());
                 QCOMPARE(e->cbbMotoqueiro->count(), 6);
                 QCOMPARE(e->lstPlantao->count(), 6);

@@ -33,6 +33,9 @@ void inside(std::function<void(T*)> action)
     Gui::whenModal([action](QDialog* d) {
         auto* form = qobject_cast<T*>(d);
         QVERIFY2(form, qPrintable(QStringLiteral("unexpected dialog ") + d->objectName()));
+        // Shortcuts and focus moves need the screen to be the active window, as it is for the operator.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
         action(form);
     });
 }
