@@ -131,7 +131,8 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     cdsMovimentoPedido->addField(QStringLiteral("ANTIGA"), FieldType::Text, 20);
     cdsMovimentoPedido->addField(QStringLiteral("BAIRRO"), FieldType::Text, 50);
     cdsMovimentoPedido->addField(QStringLiteral("TRAJETO"), FieldType::Text, 510);
-    cdsMovimentoPedido->addField(QStringLiteral("VALOR"), FieldType::Money).setRequired(true).setAlignment(left);
+    // The order value to the cent, in pt-BR separators ("8,50"), in the grid and in the order edit.
+    cdsMovimentoPedido->addField(QStringLiteral("VALOR"), FieldType::Money).setRequired(true).setAlignment(left).setDisplayFormat(QStringLiteral("#,##0.00"));
     cdsMovimentoPedido->addField(QStringLiteral("CATEGORIA_TELEFONE"), FieldType::Text, 30);
     cdsMovimentoPedido->addField(QStringLiteral("USUARIO"), FieldType::Text, 20);
     cdsMovimentoPedido->addField(QStringLiteral("Data"), FieldType::DateTime).setRequired(true).setReadOnly(true);

@@ -18,6 +18,9 @@
 #include "core/uservicos.h"
 #include "database/schema.h"
 #include "dispatch/ufrmcadcliente.h"
+#include "dispatch/ufrmconsultapedido.h"
+#include "dispatch/ufrmmovimentocorridas.h"
+#include "dispatch/ufrmtrajeto.h"
 #include "platform/conversions.h"
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
@@ -1112,17 +1115,17 @@ void TfrmPrincipal::ac_LogradouroExecute() {}                  // TfrmCadLogrado
 void TfrmPrincipal::ac_BairroExecute() {}                      // TfrmCadbairro
 void TfrmPrincipal::ac_MotoqueiroesperaExecute() {}            // TfrmAguardaVaga
 void TfrmPrincipal::ac_ReclamacaoClienteExecute() {}           // TfrmReclamacaoCliente
-void TfrmPrincipal::ac_cmovimento100CorridasExecute() {}       // TfrmMovimentoCorridas
+void TfrmPrincipal::ac_cmovimento100CorridasExecute() { AbreForm(frmMovimentoCorridas, -1); }
 void TfrmPrincipal::ac_CCorridasDataExecute() {}               // Tfrmpedidodata
 void TfrmPrincipal::ac_datasExecute() {}                       // Tfrmpedidodatas
 void TfrmPrincipal::ac_cCorridasMesExecute() {}                // TfrmCorridasMes
 void TfrmPrincipal::ac_relcorridasmesExecute() {}              // TfrmtotalPedidodiames
 void TfrmPrincipal::ac_cBairroExecute() {}                     // TfrmRelBairroTurno
-void TfrmPrincipal::ac_TurnoedataExecute() {}                  // TfrmconsultaPedido
+void TfrmPrincipal::ac_TurnoedataExecute() { AbreForm(frmconsultaPedido, -1); }
 #ifndef ZELVORA_EARLY_BUILD
 void TfrmPrincipal::ac_CorteziaExecute() {}                    // TfrmCortezia
 #endif
-void TfrmPrincipal::ac_cTrajetoExecute() {}                    // TfrmTrajeto
+void TfrmPrincipal::ac_cTrajetoExecute() { AbreForm(frmTrajeto, -1); }
 void TfrmPrincipal::ac_ondechamarExecute() {}                  // TfrmOndechamar
 void TfrmPrincipal::ac_ConsultaruasantigasExecute() {}         // TfrmConsultaRuasAntigas
 void TfrmPrincipal::ac_AntigoBancoExecute() {}                 // TfrmAntigoBanco

@@ -299,10 +299,10 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<QString>("screen");   // the class of the screen it opens; empty: none yet
-        QTest::newRow("F2") << "ac_cmovimento100Corridas" << QKeySequence(Qt::Key_F2) << "";
+        QTest::newRow("F2") << "ac_cmovimento100Corridas" << QKeySequence(Qt::Key_F2) << "TfrmMovimentoCorridas";
         QTest::newRow("F3") << "ac_Consultaruasantigas" << QKeySequence(Qt::Key_F3) << "";
         QTest::newRow("F10") << "ac_caixaPlantao" << QKeySequence(Qt::Key_F10) << "TfrmCaixaPlantao";
-        QTest::newRow("F11") << "ac_cTrajeto" << QKeySequence(Qt::Key_F11) << "";
+        QTest::newRow("F11") << "ac_cTrajeto" << QKeySequence(Qt::Key_F11) << "TfrmTrajeto";
         QTest::newRow("Ctrl+L") << "ac_rdLocar" << QKeySequence(Qt::CTRL | Qt::Key_L) << "TfrmRadioLocar";
         QTest::newRow("Ctrl+D") << "ac_Rddevolver" << QKeySequence(Qt::CTRL | Qt::Key_D) << "TfrmRadioDevolucao";
         QTest::newRow("Ctrl+R") << "ac_RecebimentoAvuso" << QKeySequence(Qt::CTRL | Qt::Key_R) << "TfrmPagamentoavulso";
@@ -341,6 +341,7 @@ private slots:
         QTest::newRow("movimento do dia") << "ac_CaixaUltimas24hs" << "TfrmcaixaGrid";
         QTest::newRow("saidas") << "ac_saidascaixa" << "Tfrmsaidascaixa";
         QTest::newRow("vale") << "ac_valefuncionario" << "Tfrmvalefuncionario";
+        QTest::newRow("turno e data") << "ac_Turnoedata" << "TfrmconsultaPedido";
     }
     void managementActionsOpenTheirScreens() {
         QFETCH(QString, action);

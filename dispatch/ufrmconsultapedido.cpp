@@ -1,0 +1,96 @@
+#include "dispatch/ufrmconsultapedido.h"
+#include "ui_ufrmconsultapedido.h"
+
+#include "core/phonecategory.h"
+#include "core/udmrelatorio.h"
+#include "core/uservicos.h"
+#include "platform/datasetmodel.h"
+#include "platform/guard.h"
+#include "platform/report.h"
+
+#include <QHeaderView>
+
+TfrmconsultaPedido* frmconsultaPedido = nullptr;
+
+TfrmconsultaPedido::TfrmconsultaPedido(QWidget* parent) : TForm(parent), ui(new Ui::TfrmconsultaPedido)
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmconsultaPedido"));
+    setWindowState(Qt::WindowMaximized);
+    setKeyPreview(false);
+
+    dtpData = ui->dtpData;
+    rbDia = ui->rbDia;
+    rbNoite = ui->rbNoite;
+    rbData = ui->rbData;
+    btnConsulta = ui->btnConsulta;
+    btnImprimir = ui->btnImprimir;
+    lblTotal = ui->lblTotal;
+    grdconsulta = ui->grdconsulta;
+
+    TClientDataSet* pedidos = DmRelatorio->cdsConsultapedido;   // ds1
+    grdconsulta->setDataSet(pedidos, {{QStringLiteral("RecNo"), QString(), 40},
+                                      {QStringLiteral("DAtacad"), QStringLiteral("Data"), 120},
+                                      {QStringLiteral("ID_MOTOQUEIRO"), QStringLiteral("Moto"), 45},
+                                      {QStringLiteral("TELEFONE"), QStringLiteral("Telefone"), 75},
+                                      {QStringLiteral("SOLICITANTE"), QStringLiteral("Solicitante"), 200},
+                                      {QStringLiteral("ENDEREÇO"), QStringLiteral("Endereço"), 220},
+                                      {QStringLiteral("BAIRRO"), QStringLiteral("Destino"), 140},
+                                      {QStringLiteral("CATEGORIA_TELEFONE"), QStringLiteral("CategoriaTelefone"), 110},
+                                      {QStringLiteral("USUARIO"), QStringLiteral("Atendente"), 80}});
+    grdconsulta->horizontalHeader()->setStretchLastSection(true);
+#ifndef ZELVORA_EARLY_BUILD
+    colourByPhoneCategory(grdconsulta, QStringLiteral("ID_CATEGORIA"));
+#endif
+
+    rvConConsultaPedido = new TRvDataSetConnection(QStringLiteral("rvConConsultaPedido"), pedidos, this);
+    rvConsultaPedido = new TRvProject(this);
+    rvConsultaPedido->setObjectName(QStringLiteral("rvConsultaPedido"));
+    rvConsultaPedido->ProjectFile = ReportSettings::projectPath(QStringLiteral("Pedido.rav"));
+    rvConsultaPedido->Connections = {rvConConsultaPedido};
+
+    Guard::connect(btnConsulta, &QPushButton::clicked, this, [this] { btnConsultaClick(); });
+    Guard::connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
+}
+
+TfrmconsultaPedido::~TfrmconsultaPedido() { delete ui; }
+
+void TfrmconsultaPedido::FormCreate() { dtpData->setDate(QDate::currentDate()); }
+
+void TfrmconsultaPedido::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    Q_UNUSED(key);
+    Q_UNUSED(shift);
+    TServicos::EnterporTab(this);
+}
+
+void TfrmconsultaPedido::btnConsultaClick()
+{
+    const QDate dia = dtpData->date();
+    const QString d = dia.toString(QStringLiteral("yyyy/MM/dd"));
+    QString inicio, fim;
+    if (rbData->isChecked()) {
+        inicio = d + QStringLiteral(" 00:00:00");
+        fim = d + QStringLiteral(" 23:59:59");
+    } else if (rbNoite->isChecked()) {
+        // The night shift is named by the morning on which it ends.
+        inicio = dia.addDays(-1).toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral(" 19:00:00");
+        fim = d + QStringLiteral(" 06:59:59");
+    } else if (rbDia->isChecked()) {
+        inicio = d + QStringLiteral(" 07:00:00");
+        fim = d + QStringLiteral(" 18:59:59");
+    } else {
+        return;
+    }
+    TClientDataSet* pedidos = DmRelatorio->cdsConsultapedido;
+    pedidos->Close();
+    pedidos->Params(0).setAsString(inicio);
+    pedidos->Params(1).setAsString(fim);
+    pedidos->Open();
+    lblTotal->setText(QString::number(pedidos->RecordCount()) + QStringLiteral(" pedidos"));
+}
+
+void TfrmconsultaPedido::btnImprimirClick()
+{
+    rvConsultaPedido->ExecuteReport(QStringLiteral("rptConsultaPedido"));
+}

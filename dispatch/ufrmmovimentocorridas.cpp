@@ -1,0 +1,148 @@
+#include "dispatch/ufrmmovimentocorridas.h"
+#include "ui_ufrmmovimentocorridas.h"
+
+#include "core/phonecategory.h"
+#include "core/udmbusca.h"
+#include "core/uservicos.h"
+#include "dispatch/ufrmatualizapedido.h"
+#include "dispatch/ufrmcadcliente.h"
+#include "dispatch/ufrmconsultapedido.h"
+#include "dispatch/ufrmtrajeto.h"
+#include "platform/datasetmodel.h"
+#include "platform/guard.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+
+TfrmMovimentoCorridas* frmMovimentoCorridas = nullptr;
+
+namespace {
+
+// The street screens open from the main window's menu; the popup entries run the same actions,
+// so they open whatever the menu opens.
+void runMenuAction(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != QLatin1String("frmPrincipal"))
+            continue;
+        if (auto* action = w->findChild<QAction*>(QLatin1String(name))) {
+            action->trigger();
+            return;
+        }
+    }
+}
+
+} // namespace
+
+TfrmMovimentoCorridas::TfrmMovimentoCorridas(QWidget* parent) : TForm(parent), ui(new Ui::TfrmMovimentoCorridas)
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmMovimentoCorridas"));
+    setWindowState(Qt::WindowMaximized);
+    setKeyPreview(true);
+
+    ToolBar1 = ui->ToolBar1;
+    ac_Atualiza = ui->ac_Atualiza;
+    ac_Consulta = ui->ac_Consulta;
+    ac_Sair = ui->ac_Sair;
+    grdMovimento = ui->grdMovimento;
+    Ondechamar1 = ui->Ondechamar1;
+    Cadastrodocliente1 = ui->Cadastrodocliente1;
+    Antigas1 = ui->Antigas1;
+    rajetos1 = ui->rajetos1;
+    for (QAction* a : {ac_Atualiza, ac_Consulta, ac_Sair})
+        a->setShortcutContext(Qt::WindowShortcut);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addActions({Ondechamar1, Cadastrodocliente1, Antigas1, rajetos1});
+
+    // DMBUSCA.dsMovPedido.
+    grdMovimento->setDataSet(DMBUSCA->cdsMovimentoPedido,
+                             {{QStringLiteral("RecNo"), QString(), 40},
+                              {QStringLiteral("ID_MOTOQUEIRO"), QStringLiteral("Moto"), 45},
+                              {QStringLiteral("TELEFONE"), QStringLiteral("Telefone"), 75},
+                              {QStringLiteral("SOLICITANTE"), QStringLiteral("Solicitante"), 200},
+                              {QStringLiteral("Endereco"), QString(), 220},
+                              {QStringLiteral("BAIRRO"), QString(), 140},
+                              {QStringLiteral("VALOR"), QStringLiteral("R$"), 60},
+                              {QStringLiteral("CATEGORIA_TELEFONE"), QStringLiteral("Telefone ?"), 90},
+                              {QStringLiteral("USUARIO"), QStringLiteral("Usuario"), 80},
+                              {QStringLiteral("Data"), QString(), 120},
+                              {QStringLiteral("OBS"), QString(), 250}});
+    grdMovimento->horizontalHeader()->setStretchLastSection(true);
+    colourByPhoneCategory(grdMovimento, QStringLiteral("id_categoria"));
+    grdMovimento->installEventFilter(this);
+    grdMovimento->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    auto popup = [this](QWidget* from) {
+        connect(from, &QWidget::customContextMenuRequested, this,
+                [this, from](const QPoint& at) { PopupMenu1->popup(from->mapToGlobal(at)); });
+    };
+    popup(this);
+    popup(grdMovimento);
+
+    Guard::connect(ac_Atualiza, &QAction::triggered, this, [this] { ac_AtualizaExecute(); });
+    Guard::connect(ac_Consulta, &QAction::triggered, this, [this] { ac_ConsultaExecute(); });
+    Guard::connect(ac_Sair, &QAction::triggered, this, [this] { ac_SairExecute(); });
+    Guard::connect(Ondechamar1, &QAction::triggered, this, [this] { Ondechamar1Click(); });
+    Guard::connect(Cadastrodocliente1, &QAction::triggered, this, [this] { Cadastrodocliente1Click(); });
+    Guard::connect(Antigas1, &QAction::triggered, this, [this] { Antigas1Click(); });
+    Guard::connect(rajetos1, &QAction::triggered, this, [this] { rajetos1Click(); });
+}
+
+TfrmMovimentoCorridas::~TfrmMovimentoCorridas() { delete ui; }
+
+void TfrmMovimentoCorridas::FormCreate()
+{
+    TClientDataSet* pedidos = DMBUSCA->cdsMovimentoPedido;
+    pedidos->Close();
+    pedidos->Open();
+    TClientDataSet* radios = DMBUSCA->cdsRelRadioLocado;
+    radios->Close();
+    radios->Open();
+    grdMovimento->setFocus();
+}
+
+void TfrmMovimentoCorridas::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    Q_UNUSED(shift);
+    if (key == Qt::Key_Escape)
+        close();
+}
+
+void TfrmMovimentoCorridas::ac_AtualizaExecute()
+{
+    TClientDataSet* pedidos = DMBUSCA->cdsMovimentoPedido;
+    pedidos->Close();
+    pedidos->Open();
+}
+
+void TfrmMovimentoCorridas::ac_ConsultaExecute() { AbreForm(frmconsultaPedido, -1); }
+void TfrmMovimentoCorridas::ac_SairExecute() { close(); }
+
+void TfrmMovimentoCorridas::grdMovimentoKeyPress(QChar& key)
+{
+    if (key == QChar(13))
+        AbreForm(frmAtualizaPedido, -1);
+}
+
+void TfrmMovimentoCorridas::Ondechamar1Click() { runMenuAction("ac_ondechamar"); }
+void TfrmMovimentoCorridas::Cadastrodocliente1Click() { AbreForm<TfrmCliente>(frmCliente, -1); }
+void TfrmMovimentoCorridas::Antigas1Click() { runMenuAction("ac_Consultaruasantigas"); }
+void TfrmMovimentoCorridas::rajetos1Click() { AbreForm(frmTrajeto, -1); }
+
+bool TfrmMovimentoCorridas::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grdMovimento && event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            QChar key(13);
+            Guard::run([&] { grdMovimentoKeyPress(key); });
+            return true;
+        }
+    }
+    return TForm::eventFilter(watched, event);
+}

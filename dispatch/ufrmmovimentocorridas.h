@@ -1,0 +1,48 @@
+#pragma once
+// TfrmMovimentoCorridas: the last 100 orders, newest first, coloured by the caller's telephone
+// category. Enter on an order opens its edit (TfrmAtualizaPedido); F2 reads the orders again;
+// "Consulta" opens the orders by shift and date; "Sair" (Del) and Esc close the screen.
+#include "core/tform.h"
+
+namespace Ui { class TfrmMovimentoCorridas; }
+class QAction;
+class QMenu;
+class QToolBar;
+class TDBGrid;
+
+class TfrmMovimentoCorridas : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmMovimentoCorridas(QWidget* parent = nullptr);
+    ~TfrmMovimentoCorridas() override;
+
+    QToolBar* ToolBar1;
+    QAction* ac_Atualiza;
+    QAction* ac_Consulta;
+    QAction* ac_Sair;
+    TDBGrid* grdMovimento;
+    QMenu* PopupMenu1;
+    QAction* Ondechamar1;
+    QAction* Cadastrodocliente1;
+    QAction* Antigas1;
+    QAction* rajetos1;
+
+    void ac_AtualizaExecute();
+    void ac_ConsultaExecute();
+    void ac_SairExecute();
+    void grdMovimentoKeyPress(QChar& key);
+    void Ondechamar1Click();
+    void Cadastrodocliente1Click();
+    void Antigas1Click();
+    void rajetos1Click();
+
+protected:
+    void FormCreate() override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Ui::TfrmMovimentoCorridas* ui;
+};
+
+extern TfrmMovimentoCorridas* frmMovimentoCorridas;

@@ -1,0 +1,61 @@
+#pragma once
+// TfrmTrajeto: the route table. Routes are found by the beginning of their name (from the fifth
+// character typed), with their day and night fares and fare category; the routes found can be
+// printed, the fare categories looked at, and a route moved to another category through
+// TfrmAtualizaValorTrajeto (double-click or a character typed in the route grid).
+#include "core/tform.h"
+
+namespace Ui { class TfrmTrajeto; }
+class QAction;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QToolBar;
+class QWidget;
+class TDBGrid;
+
+class TfrmTrajeto : public TForm {
+    Q_OBJECT
+public:
+    explicit TfrmTrajeto(QWidget* parent = nullptr);
+    ~TfrmTrajeto() override;
+
+    QToolBar* ToolBar1;
+    QAction* ac_Trajeto;
+    QAction* ac_Categoria;
+    QAction* ac_Atualiza;
+    QStackedWidget* PageControl1;
+    QWidget* tbTrajeto;
+    QWidget* tbCatogoria;
+    QWidget* tbAtualiza;
+    QLineEdit* edtTrajeto;
+    QPushButton* btnConsulta;
+    QPushButton* BtnCancela;
+    QPushButton* btnImprimir;
+    TDBGrid* DBGrid1;
+    TDBGrid* grdCategoriaDiaria;
+
+    void ac_TrajetoExecute();
+    void ac_CategoriaExecute();
+    // Reads the routes and the fare categories again and shows the routes.
+    void ac_AtualizaExecute();
+    void edtTrajetoChange();
+    void btnConsultaClick();
+    void BtnCancelaClick();
+    void btnImprimirClick();
+    void DBGrid1DblClick();
+
+    // The route search: with more than four characters in the box, the routes whose name begins
+    // with them. Answers whether it queried.
+    bool ConsultaTrajeto();
+
+protected:
+    void FormCreate() override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Ui::TfrmTrajeto* ui;
+};
+
+extern TfrmTrajeto* frmTrajeto;
