@@ -156,7 +156,7 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
 
     cdssemfoto = dataset("cdssemfoto",
         QStringLiteral("select nr_matricula ,nm_motoqueiro,dt_cadastro from tb_motoqueiro "
-                       "where dt_saida is null and fotopath is null order by nr_matricula "));
+                       "where dt_saida is null and (fotopath is null or fotopath = '') order by nr_matricula "));
 
     cdspedidodata = dataset("cdspedidodata", QStringLiteral("exec proc_PEDIDO_PERIODO :dataInicial, :Datafinal"));
     cdspedidodata->addCalculatedField(QStringLiteral("Recno"), FieldType::Integer);
@@ -205,12 +205,30 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     cdsAguardaVaga->addField(QStringLiteral("ENDERECO"), FieldType::Text, 100).setRequired(true);
     cdsAguardaVaga->addField(QStringLiteral("OBS"), FieldType::Text, 50);
 
+    // The complaints, with their status and registration time (shown in the list) and their id, the
+    // key the changes are written by (two complaints alike are still two rows). A new complaint
+    // starts open and stamped now, as the table would store it, so the list shows what is stored.
     cdsReclamacaoCliente = dataset("cdsReclamacaoCliente",
-        QStringLiteral("SELECT TELEFONE_CLIENTE,NM_CLIENTE,DS_MOTIVO_RECLAMACAO FROM TB_RECLAMACAO_CLIENTE "));
+        QStringLiteral("SELECT id_reclamacao,TELEFONE_CLIENTE,NM_CLIENTE,DS_MOTIVO_RECLAMACAO,status,dt_cadastro "
+                       "FROM TB_RECLAMACAO_CLIENTE ORDER BY id_reclamacao"));
     cdsReclamacaoCliente->setUpdateTableName(QStringLiteral("TB_RECLAMACAO_CLIENTE"));
+    cdsReclamacaoCliente->addField(QStringLiteral("id_reclamacao"), FieldType::Integer).setIdentity(true).setVisible(false);
     cdsReclamacaoCliente->addField(QStringLiteral("TELEFONE_CLIENTE"), FieldType::Integer).setRequired(true);
     cdsReclamacaoCliente->addField(QStringLiteral("NM_CLIENTE"), FieldType::Text, 100).setRequired(true);
     cdsReclamacaoCliente->addField(QStringLiteral("DS_MOTIVO_RECLAMACAO"), FieldType::Text, 300);
+    cdsReclamacaoCliente->addField(QStringLiteral("status"), FieldType::Text, 20);
+    cdsReclamacaoCliente->addField(QStringLiteral("dt_cadastro"), FieldType::DateTime);
+    cdsReclamacaoCliente->setKeyFields(QStringLiteral("id_reclamacao"));
+    connect(cdsReclamacaoCliente, &TClientDataSet::stateChanged, this, [this](DataSetState state) {
+        if (state != DataSetState::Insert) return;
+        TClientDataSet* d = cdsReclamacaoCliente;
+        if (d->FieldByName(QStringLiteral("status")).IsNull())
+            d->FieldByName(QStringLiteral("status")).setAsString(QStringLiteral("ABERTA"));
+        if (d->FieldByName(QStringLiteral("dt_cadastro")).IsNull()) {
+            const QDateTime agora = QDateTime::currentDateTime();
+            d->FieldByName(QStringLiteral("dt_cadastro")).setAsDateTime(agora.addMSecs(-agora.time().msec()));
+        }
+    });
 
     // ---------------------------------------------------------------- order procedure, rider query
     proc_Cadpedido = new TSQLStoredProc(db, QStringLiteral("pri_pedido_ins "), this);
