@@ -77,10 +77,16 @@ ResultSet prsRadioLocado(Database& db, const ProcArgs&) {
 }
 
 ResultSet partnersOf(Database& db, const char* column, const QVariant& rider) {
-    // The partnerships whose day (or night) partner is the rider number given, by radio.
+    // The partnerships whose day (or night) partner is the rider number given, by radio. Partners
+    // are kept as the number's text ("123"), so a number typed with leading zeros ("0123") is the
+    // same rider.
+    const QString typed = rider.toString();
+    bool ok = false;
+    const qlonglong n = typed.trimmed().toLongLong(&ok);
+    const QString number = ok ? QString::number(n) : typed;
     return db.query(QStringLiteral("SELECT id_parceria, radio, ParceiroDia, Parceironoite FROM tb_Radio_Parceiro "
-                                   "WHERE %1 = :p ORDER BY radio, id_parceria").arg(QLatin1String(column)),
-                    {{"p", rider}});
+                                   "WHERE (%1 = :p OR %1 = :n) ORDER BY radio, id_parceria").arg(QLatin1String(column)),
+                    {{"p", rider}, {"n", number}});
 }
 
 ResultSet priPedidoIns(Database& db, const ProcArgs& a) {

@@ -16,18 +16,28 @@
 #include "core/udmlocacao.h"
 #include "core/ufrmlogin.h"
 #include "core/uservicos.h"
+#include "dispatch/ufrmaguardavaga.h"
 #include "dispatch/ufrmcadcliente.h"
+#include "dispatch/ufrmreclamacaocliente.h"
 #include "platform/conversions.h"
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/report.h"
 #include "riders/ufrmcadmotoqueiro.h"
+#include "riders/ufrmextratomotoqueiro.h"
 #include "riders/ufrmlancamensalidademotoqueiro.h"
 #include "riders/ufrmlancamentomotoqueiro.h"
+#include "riders/ufrmlocacaoanterior.h"
+#include "riders/ufrmlocacoesradio.h"
 #include "riders/ufrmmanutencaomotoqueiro.h"
+#include "riders/ufrmmotoqueiroausente.h"
+#include "riders/ufrmmotosemfoto.h"
+#include "riders/ufrmmovimentacaomotoqueiro.h"
+#include "riders/ufrmparceirosradio.h"
 #include "riders/ufrmradiodevolucao.h"
 #include "riders/ufrmradiolocar.h"
+#include "riders/ufrmrelturnomotoqueiro.h"
 
 #include <QAction>
 #include <QApplication>
@@ -989,8 +999,8 @@ void TfrmPrincipal::ac_ConsultaCaixaExecute()
 void TfrmPrincipal::ac_MotoqueiroExecute() { AbreForm(frmCadMotoqueiro, -1); }
 void TfrmPrincipal::ac_LogradouroExecute() {}                  // TfrmCadLogradouro
 void TfrmPrincipal::ac_BairroExecute() {}                      // TfrmCadbairro
-void TfrmPrincipal::ac_MotoqueiroesperaExecute() {}            // TfrmAguardaVaga
-void TfrmPrincipal::ac_ReclamacaoClienteExecute() {}           // TfrmReclamacaoCliente
+void TfrmPrincipal::ac_MotoqueiroesperaExecute() { AbreForm(frmAguardaVaga, -1); }
+void TfrmPrincipal::ac_ReclamacaoClienteExecute() { AbreForm(frmReclamacaoCliente, -1); }
 void TfrmPrincipal::ac_cmovimento100CorridasExecute() {}       // TfrmMovimentoCorridas
 void TfrmPrincipal::ac_CCorridasDataExecute() {}               // Tfrmpedidodata
 void TfrmPrincipal::ac_datasExecute() {}                       // Tfrmpedidodatas
@@ -1005,16 +1015,16 @@ void TfrmPrincipal::ac_cTrajetoExecute() {}                    // TfrmTrajeto
 void TfrmPrincipal::ac_ondechamarExecute() {}                  // TfrmOndechamar
 void TfrmPrincipal::ac_ConsultaruasantigasExecute() {}         // TfrmConsultaRuasAntigas
 void TfrmPrincipal::ac_AntigoBancoExecute() {}                 // TfrmAntigoBanco
-void TfrmPrincipal::ac_locacoes_motoqueiroExecute() {}         // TfrmMovimentoLocacaoMotoqueiro
-void TfrmPrincipal::ac_MotosemfotoExecute() {}                 // TfrmMotosemfoto
-void TfrmPrincipal::ac_MTurnoExecute() {}                      // TfrmRelTurnoMotoqueiro
-void TfrmPrincipal::ac_MExtratoExecute() {}                    // TfrmextratoMotoqueiro
-void TfrmPrincipal::ac_MnaoTrabalhandoExecute() {}             // TfrmMotoqueiroAusente
+void TfrmPrincipal::ac_locacoes_motoqueiroExecute() { AbreForm(frmMovimentoLocacaoMotoqueiro, -1); }
+void TfrmPrincipal::ac_MotosemfotoExecute() { AbreForm(frmMotosemfoto, -1); }
+void TfrmPrincipal::ac_MTurnoExecute() { AbreForm(frmRelTurnoMotoqueiro, -1); }
+void TfrmPrincipal::ac_MExtratoExecute() { AbreForm(frmextratoMotoqueiro, -1); }
+void TfrmPrincipal::ac_MnaoTrabalhandoExecute() { AbreForm(frmMotoqueiroAusente, -1); }
 void TfrmPrincipal::ac_caixamesExecute() {}                    // TfrmfaturamentoMes
 void TfrmPrincipal::ac_caixaanoExecute() {}                    // TfrmMovimentacaoMensalcaixa
 void TfrmPrincipal::ac_REstatisticasExecute() {}               // TfrmRelestatisticas (tag -1)
-void TfrmPrincipal::ac_locacaodatasExecute() {}                // TfrmLocacaoAnterior
-void TfrmPrincipal::ac_locacoesRadioExecute() {}               // TfrmLocacoesRadio
+void TfrmPrincipal::ac_locacaodatasExecute() { AbreForm(frmLocacaoAnterior, -1); }
+void TfrmPrincipal::ac_locacoesRadioExecute() { AbreForm(frmLocacoesRadio, -1); }
 void TfrmPrincipal::ac_rdLocarExecute() { AbreForm(frmRadioLocar, -1); }
 void TfrmPrincipal::ac_RddevolverExecute() { AbreForm(frmRadioDevolucao, -1); }
 void TfrmPrincipal::ac_CaixaUltimas24hsExecute() { AbreForm(frmcaixaGrid, -1); }
@@ -1025,7 +1035,7 @@ void TfrmPrincipal::ac_RecebimentoAvusoExecute() { AbreForm(frmPagamentoavulso, 
 void TfrmPrincipal::ac_valefuncionarioExecute() { AbreForm(frmvalefuncionario, -1); }
 void TfrmPrincipal::ac_ConsultaUltimosCaixasExecute() { AbreForm(frmCaixaNumero, -1); }
 void TfrmPrincipal::ac_saidascaixaExecute() { AbreForm(frmsaidascaixa, -1); }
-void TfrmPrincipal::ac_ParceirosRadioExecute() {}              // TfrmParceirosRadio
+void TfrmPrincipal::ac_ParceirosRadioExecute() { AbreForm(frmParceirosRadio, -1); }
 #ifndef ZELVORA_EARLY_BUILD
 void TfrmPrincipal::ac_ConsultaValeFuncionarioExecute() {}     // TfrmRelValeFuncionario
 #endif
