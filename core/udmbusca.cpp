@@ -197,13 +197,19 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
         QStringLiteral("exec proc_vale_funcionario :dataI ,:dataF ,:Funcionario"));
     cdsRelValeFuncionario->setColumnType(QStringLiteral("vl_lancamento"), FieldType::Money);
 
+    // The candidates, with their id as the key a delete is written by (two candidates alike are
+    // still two rows).
     cdsAguardaVaga = dataset("cdsAguardaVaga",
-        QStringLiteral("SELECT NOME_CANDIDATO,TELEFONE,CELULAR,ENDERECO,OBS  FROM TB_AGUARDA_VAGA"));
+        QStringLiteral("SELECT id_aguarda_vaga,NOME_CANDIDATO,TELEFONE,CELULAR,ENDERECO,OBS  FROM TB_AGUARDA_VAGA "
+                       "ORDER BY id_aguarda_vaga"));
+    cdsAguardaVaga->setUpdateTableName(QStringLiteral("TB_AGUARDA_VAGA"));
+    cdsAguardaVaga->addField(QStringLiteral("id_aguarda_vaga"), FieldType::Integer).setIdentity(true).setVisible(false);
     cdsAguardaVaga->addField(QStringLiteral("NOME_CANDIDATO"), FieldType::Text, 100).setRequired(true);
     cdsAguardaVaga->addField(QStringLiteral("TELEFONE"), FieldType::Text, 15).setRequired(true);
     cdsAguardaVaga->addField(QStringLiteral("CELULAR"), FieldType::Text, 15);
     cdsAguardaVaga->addField(QStringLiteral("ENDERECO"), FieldType::Text, 100).setRequired(true);
     cdsAguardaVaga->addField(QStringLiteral("OBS"), FieldType::Text, 50);
+    cdsAguardaVaga->setKeyFields(QStringLiteral("id_aguarda_vaga"));
 
     // The complaints, with their status and registration time (shown in the list) and their id, the
     // key the changes are written by (two complaints alike are still two rows). A new complaint
