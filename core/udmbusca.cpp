@@ -158,7 +158,7 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
 
     cdssemfoto = dataset("cdssemfoto",
         QStringLiteral("select nr_matricula ,nm_motoqueiro,dt_cadastro from tb_motoqueiro "
-                       "where dt_saida is null and fotopath is null order by nr_matricula "));
+                       "where dt_saida is null and (fotopath is null or fotopath = '') order by nr_matricula "));
 
     cdspedidodata = dataset("cdspedidodata", QStringLiteral("exec proc_PEDIDO_PERIODO :dataInicial, :Datafinal"));
     cdspedidodata->addCalculatedField(QStringLiteral("Recno"), FieldType::Integer);
@@ -199,20 +199,44 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
         QStringLiteral("exec proc_vale_funcionario :dataI ,:dataF ,:Funcionario"));
     cdsRelValeFuncionario->setColumnType(QStringLiteral("vl_lancamento"), FieldType::Money);
 
+    // The candidates, with their id as the key a delete is written by (two candidates alike are
+    // still two rows).
     cdsAguardaVaga = dataset("cdsAguardaVaga",
-        QStringLiteral("SELECT NOME_CANDIDATO,TELEFONE,CELULAR,ENDERECO,OBS  FROM TB_AGUARDA_VAGA"));
+        QStringLiteral("SELECT id_aguarda_vaga,NOME_CANDIDATO,TELEFONE,CELULAR,ENDERECO,OBS  FROM TB_AGUARDA_VAGA "
+                       "ORDER BY id_aguarda_vaga"));
+    cdsAguardaVaga->setUpdateTableName(QStringLiteral("TB_AGUARDA_VAGA"));
+    cdsAguardaVaga->addField(QStringLiteral("id_aguarda_vaga"), FieldType::Integer).setIdentity(true).setVisible(false);
     cdsAguardaVaga->addField(QStringLiteral("NOME_CANDIDATO"), FieldType::Text, 100).setRequired(true);
     cdsAguardaVaga->addField(QStringLiteral("TELEFONE"), FieldType::Text, 15).setRequired(true);
     cdsAguardaVaga->addField(QStringLiteral("CELULAR"), FieldType::Text, 15);
     cdsAguardaVaga->addField(QStringLiteral("ENDERECO"), FieldType::Text, 100).setRequired(true);
     cdsAguardaVaga->addField(QStringLiteral("OBS"), FieldType::Text, 100);   // the column's length
+    cdsAguardaVaga->setKeyFields(QStringLiteral("id_aguarda_vaga"));
 
+    // The complaints, with their status and registration time (shown in the list) and their id, the
+    // key the changes are written by (two complaints alike are still two rows). A new complaint
+    // starts open and stamped now, as the table would store it, so the list shows what is stored.
     cdsReclamacaoCliente = dataset("cdsReclamacaoCliente",
-        QStringLiteral("SELECT TELEFONE_CLIENTE,NM_CLIENTE,DS_MOTIVO_RECLAMACAO FROM TB_RECLAMACAO_CLIENTE "));
+        QStringLiteral("SELECT id_reclamacao,TELEFONE_CLIENTE,NM_CLIENTE,DS_MOTIVO_RECLAMACAO,status,dt_cadastro "
+                       "FROM TB_RECLAMACAO_CLIENTE ORDER BY id_reclamacao"));
     cdsReclamacaoCliente->setUpdateTableName(QStringLiteral("TB_RECLAMACAO_CLIENTE"));
+    cdsReclamacaoCliente->addField(QStringLiteral("id_reclamacao"), FieldType::Integer).setIdentity(true).setVisible(false);
     cdsReclamacaoCliente->addField(QStringLiteral("TELEFONE_CLIENTE"), FieldType::Integer).setRequired(true);
     cdsReclamacaoCliente->addField(QStringLiteral("NM_CLIENTE"), FieldType::Text, 100).setRequired(true);
     cdsReclamacaoCliente->addField(QStringLiteral("DS_MOTIVO_RECLAMACAO"), FieldType::Text, 300);
+    cdsReclamacaoCliente->addField(QStringLiteral("status"), FieldType::Text, 20);
+    cdsReclamacaoCliente->addField(QStringLiteral("dt_cadastro"), FieldType::DateTime);
+    cdsReclamacaoCliente->setKeyFields(QStringLiteral("id_reclamacao"));
+    connect(cdsReclamacaoCliente, &TClientDataSet::stateChanged, this, [this](DataSetState state) {
+        if (state != DataSetState::Insert) return;
+        TClientDataSet* d = cdsReclamacaoCliente;
+        if (d->FieldByName(QStringLiteral("status")).IsNull())
+            d->FieldByName(QStringLiteral("status")).setAsString(QStringLiteral("ABERTA"));
+        if (d->FieldByName(QStringLiteral("dt_cadastro")).IsNull()) {
+            const QDateTime agora = QDateTime::currentDateTime();
+            d->FieldByName(QStringLiteral("dt_cadastro")).setAsDateTime(agora.addMSecs(-agora.time().msec()));
+        }
+    });
 
     // ---------------------------------------------------------------- order procedure, rider query
     proc_Cadpedido = new TSQLStoredProc(db, QStringLiteral("pri_pedido_ins "), this);

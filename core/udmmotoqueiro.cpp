@@ -62,6 +62,13 @@ TDMMotoqueiro::TDMMotoqueiro(QObject* parent) : QObject(parent) {
         d->addAggregate(QStringLiteral("TotalLancamentos"), QStringLiteral("count (nr_matricula)"));
         d->addAggregate(QStringLiteral("valorLancamentos"), QStringLiteral("sum (vl_lancamento)"), QStringLiteral("R$##,##0.00"));
         d->setAggregatesActive(true);
+        // The period asked, "dd/MM/yyyy a dd/MM/yyyy", for the printed statements' heading.
+        d->addCalculatedField(QStringLiteral("Periodo"), FieldType::Text, 23).setCalculation([](const TClientDataSet& ds) {
+            auto dia = [&](int i) {
+                return QDate::fromString(ds.Params()[i].AsString().left(10), QStringLiteral("yyyy/MM/dd")).toString(QStringLiteral("dd/MM/yyyy"));
+            };
+            return QVariant(dia(1) + QStringLiteral(" a ") + dia(2));
+        });
     }
     dsExtratoDiaria = cdsExtratoDiariaMotoqueiro;
 

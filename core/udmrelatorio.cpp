@@ -106,7 +106,8 @@ TDmRelatorio::TDmRelatorio(QObject* parent) : QObject(parent) {
     cdsMovimentacaoMotoqueiro->addField(QStringLiteral("PG_DEVOLUCAO"), FieldType::Money).setCurrency(true);
     cdsMovimentacaoMotoqueiro->addField(QStringLiteral("USUARIOD"), FieldType::Text, 20);
     cdsMovimentacaoMotoqueiro->addAggregate(QStringLiteral("TOTALLANCAMENTOS"), QStringLiteral("COUNT (NR_MATRICULA)"));
-    cdsMovimentacaoMotoqueiro->addAggregate(QStringLiteral("TOTALPAGAMENTOS"), QStringLiteral("SUM (PG_RETIRADA) + SUM (PG_DEVOLUCAO)"));
+    cdsMovimentacaoMotoqueiro->addAggregate(QStringLiteral("TOTALPAGAMENTOS"), QStringLiteral("SUM (PG_RETIRADA) + SUM (PG_DEVOLUCAO)"),
+                                                 QStringLiteral("R$##,##0.00"));
 
     cdsRadiolocacoes = dataset(this, db, "cdsRadiolocacoes", QStringLiteral("PRS_LOCACAO_RADIO_ITEM :aRadio"), {{"aRadio", Int}});
 

@@ -61,3 +61,4 @@ void registerLookupProcedures(ProcedureRegistry& r);    // proc_lookup.cpp: look
 void registerRentalProcedures(ProcedureRegistry& r);    // proc_rental.cpp: radios, riders, accounts
 void registerFinanceProcedures(ProcedureRegistry& r);   // proc_finance.cpp: cash register, receipts
 void registerReportProcedures(ProcedureRegistry& r);    // proc_report.cpp: statistics, administration
+void registerListProcedures(ProcedureRegistry& r);      // proc_lists.cpp: the call desk's registers

@@ -17,9 +17,11 @@
 #include "core/ufrmlogin.h"
 #include "core/uservicos.h"
 #include "database/schema.h"
+#include "dispatch/ufrmaguardavaga.h"
 #include "dispatch/ufrmcadcliente.h"
 #include "dispatch/ufrmconsultapedido.h"
 #include "dispatch/ufrmmovimentocorridas.h"
+#include "dispatch/ufrmreclamacaocliente.h"
 #include "dispatch/ufrmtrajeto.h"
 #include "platform/conversions.h"
 #include "platform/datasetmodel.h"
@@ -27,11 +29,19 @@
 #include "platform/messages.h"
 #include "platform/report.h"
 #include "riders/ufrmcadmotoqueiro.h"
+#include "riders/ufrmextratomotoqueiro.h"
 #include "riders/ufrmlancamensalidademotoqueiro.h"
 #include "riders/ufrmlancamentomotoqueiro.h"
+#include "riders/ufrmlocacaoanterior.h"
+#include "riders/ufrmlocacoesradio.h"
 #include "riders/ufrmmanutencaomotoqueiro.h"
+#include "riders/ufrmmotoqueiroausente.h"
+#include "riders/ufrmmotosemfoto.h"
+#include "riders/ufrmmovimentacaomotoqueiro.h"
+#include "riders/ufrmparceirosradio.h"
 #include "riders/ufrmradiodevolucao.h"
 #include "riders/ufrmradiolocar.h"
+#include "riders/ufrmrelturnomotoqueiro.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1113,8 +1123,8 @@ void TfrmPrincipal::ac_ConsultaCaixaExecute()
 void TfrmPrincipal::ac_MotoqueiroExecute() { AbreForm(frmCadMotoqueiro, -1); }
 void TfrmPrincipal::ac_LogradouroExecute() {}                  // TfrmCadLogradouro
 void TfrmPrincipal::ac_BairroExecute() {}                      // TfrmCadbairro
-void TfrmPrincipal::ac_MotoqueiroesperaExecute() {}            // TfrmAguardaVaga
-void TfrmPrincipal::ac_ReclamacaoClienteExecute() {}           // TfrmReclamacaoCliente
+void TfrmPrincipal::ac_MotoqueiroesperaExecute() { AbreForm(frmAguardaVaga, -1); }
+void TfrmPrincipal::ac_ReclamacaoClienteExecute() { AbreForm(frmReclamacaoCliente, -1); }
 void TfrmPrincipal::ac_cmovimento100CorridasExecute() { AbreForm(frmMovimentoCorridas, -1); }
 void TfrmPrincipal::ac_CCorridasDataExecute() {}               // Tfrmpedidodata
 void TfrmPrincipal::ac_datasExecute() {}                       // Tfrmpedidodatas
@@ -1129,16 +1139,16 @@ void TfrmPrincipal::ac_cTrajetoExecute() { AbreForm(frmTrajeto, -1); }
 void TfrmPrincipal::ac_ondechamarExecute() {}                  // TfrmOndechamar
 void TfrmPrincipal::ac_ConsultaruasantigasExecute() {}         // TfrmConsultaRuasAntigas
 void TfrmPrincipal::ac_AntigoBancoExecute() {}                 // TfrmAntigoBanco
-void TfrmPrincipal::ac_locacoes_motoqueiroExecute() {}         // TfrmMovimentoLocacaoMotoqueiro
-void TfrmPrincipal::ac_MotosemfotoExecute() {}                 // TfrmMotosemfoto
-void TfrmPrincipal::ac_MTurnoExecute() {}                      // TfrmRelTurnoMotoqueiro
-void TfrmPrincipal::ac_MExtratoExecute() {}                    // TfrmextratoMotoqueiro
-void TfrmPrincipal::ac_MnaoTrabalhandoExecute() {}             // TfrmMotoqueiroAusente
+void TfrmPrincipal::ac_locacoes_motoqueiroExecute() { AbreForm(frmMovimentoLocacaoMotoqueiro, -1); }
+void TfrmPrincipal::ac_MotosemfotoExecute() { AbreForm(frmMotosemfoto, -1); }
+void TfrmPrincipal::ac_MTurnoExecute() { AbreForm(frmRelTurnoMotoqueiro, -1); }
+void TfrmPrincipal::ac_MExtratoExecute() { AbreForm(frmextratoMotoqueiro, -1); }
+void TfrmPrincipal::ac_MnaoTrabalhandoExecute() { AbreForm(frmMotoqueiroAusente, -1); }
 void TfrmPrincipal::ac_caixamesExecute() {}                    // TfrmfaturamentoMes
 void TfrmPrincipal::ac_caixaanoExecute() {}                    // TfrmMovimentacaoMensalcaixa
 void TfrmPrincipal::ac_REstatisticasExecute() {}               // TfrmRelestatisticas (tag -1)
-void TfrmPrincipal::ac_locacaodatasExecute() {}                // TfrmLocacaoAnterior
-void TfrmPrincipal::ac_locacoesRadioExecute() {}               // TfrmLocacoesRadio
+void TfrmPrincipal::ac_locacaodatasExecute() { AbreForm(frmLocacaoAnterior, -1); }
+void TfrmPrincipal::ac_locacoesRadioExecute() { AbreForm(frmLocacoesRadio, -1); }
 void TfrmPrincipal::ac_rdLocarExecute() { AbreForm(frmRadioLocar, -1); }
 void TfrmPrincipal::ac_RddevolverExecute() { AbreForm(frmRadioDevolucao, -1); }
 void TfrmPrincipal::ac_CaixaUltimas24hsExecute() { AbreForm(frmcaixaGrid, -1); }
@@ -1149,7 +1159,7 @@ void TfrmPrincipal::ac_RecebimentoAvusoExecute() { AbreForm(frmPagamentoavulso, 
 void TfrmPrincipal::ac_valefuncionarioExecute() { AbreForm(frmvalefuncionario, -1); }
 void TfrmPrincipal::ac_ConsultaUltimosCaixasExecute() { AbreForm(frmCaixaNumero, -1); }
 void TfrmPrincipal::ac_saidascaixaExecute() { AbreForm(frmsaidascaixa, -1); }
-void TfrmPrincipal::ac_ParceirosRadioExecute() {}              // TfrmParceirosRadio
+void TfrmPrincipal::ac_ParceirosRadioExecute() { AbreForm(frmParceirosRadio, -1); }
 #ifndef ZELVORA_EARLY_BUILD
 void TfrmPrincipal::ac_ConsultaValeFuncionarioExecute() {}     // TfrmRelValeFuncionario
 #endif

@@ -342,6 +342,16 @@ private slots:
         QTest::newRow("saidas") << "ac_saidascaixa" << "Tfrmsaidascaixa";
         QTest::newRow("vale") << "ac_valefuncionario" << "Tfrmvalefuncionario";
         QTest::newRow("turno e data") << "ac_Turnoedata" << "TfrmconsultaPedido";
+        QTest::newRow("lista de espera") << "ac_Motoqueiroespera" << "TfrmAguardaVaga";
+        QTest::newRow("reclamações") << "ac_ReclamacaoCliente" << "TfrmReclamacaoCliente";
+        QTest::newRow("extrato") << "ac_MExtrato" << "TfrmextratoMotoqueiro";
+        QTest::newRow("turno") << "ac_MTurno" << "TfrmRelTurnoMotoqueiro";
+        QTest::newRow("não trabalhando") << "ac_MnaoTrabalhando" << "TfrmMotoqueiroAusente";
+        QTest::newRow("sem foto") << "ac_Motosemfoto" << "TfrmMotosemfoto";
+        QTest::newRow("parceiros") << "ac_ParceirosRadio" << "TfrmParceirosRadio";
+        QTest::newRow("locações por rádio") << "ac_locacoesRadio" << "TfrmLocacoesRadio";
+        QTest::newRow("locações do motoqueiro") << "ac_locacoes_motoqueiro" << "TfrmMovimentoLocacaoMotoqueiro";
+        QTest::newRow("locação por datas") << "ac_locacaodatas" << "TfrmLocacaoAnterior";
     }
     void managementActionsOpenTheirScreens() {
         QFETCH(QString, action);

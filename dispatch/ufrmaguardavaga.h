@@ -1,0 +1,39 @@
+#pragma once
+// TfrmAguardaVaga: the waiting list of people who want to ride for the firm, kept through the base
+// register form. A candidate is saved through the procedure PRC_AGUARDA_VAGA, not by applying the
+// dataset's changes: the row typed is neither posted nor applied, the boxes are emptied and the page
+// stays ready for the next candidate.
+#include "core/ufrmmodelocad.h"
+
+#include <memory>
+
+class TDBEdit;
+class TSQLStoredProc;
+
+namespace Ui {
+class TfrmAguardaVaga;
+}
+
+class TfrmAguardaVaga : public TfrmModeloCad {
+    Q_OBJECT
+public:
+    explicit TfrmAguardaVaga(QWidget* parent = nullptr);
+    ~TfrmAguardaVaga() override;
+
+    TDBEdit* DBNOME;
+    TDBEdit* DBTELEFONE;
+    TDBEdit* DBCELULAR;
+    TDBEdit* DBENDERECO;
+    TDBEdit* DBOBS;
+    TSQLStoredProc* Proc_CAD;
+
+    void ac_SalvarExecute() override;
+
+protected:
+    TClientDataSet* DataSetCadastro() override;
+
+private:
+    std::unique_ptr<Ui::TfrmAguardaVaga> ui;
+};
+
+extern TfrmAguardaVaga* frmAguardaVaga;

@@ -1,0 +1,282 @@
+// zelvora: both-engines
+// The waiting list of rider candidates and the customers' complaints through the base register
+// form, over the sample data: a candidate saved through the procedure with its whole texts (and a
+// longer text refused by the procedure), edited, deleted and found by the filter; a complaint
+// stored with its status and date shown, edited, deleted (one of two alike), filtered, and a reason
+// longer than its column refused.
+#include "core/udmbusca.h"
+#include "core/ufrmlogin.h"
+#include "database/errors.h"
+#include "dispatch/ufrmaguardavaga.h"
+#include "dispatch/ufrmreclamacaocliente.h"
+#include "platform/dataset.h"
+#include "platform/datasetmodel.h"
+#include "platform/dbcontrols.h"
+#include "support/faults.h"
+#include "support/gui.h"
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+
+using Msg::Kind;
+
+namespace {
+const QString kCandidatos = QStringLiteral(
+    "SELECT NOME_CANDIDATO, TELEFONE, CELULAR, ENDERECO, OBS FROM TB_AGUARDA_VAGA ORDER BY id_aguarda_vaga");
+const QString kReclamacoes = QStringLiteral(
+    "SELECT TELEFONE_CLIENTE, NM_CLIENTE, DS_MOTIVO_RECLAMACAO, status FROM TB_RECLAMACAO_CLIENTE ORDER BY id_reclamacao");
+} // namespace
+
+class TestListas : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramFixture> f;
+
+    Database& db() { return f->db.db(); }
+    QString linhas(const QString& sql) { return rowsAsText(db(), {sql}); }
+
+    template <class T> std::unique_ptr<T> abre() {
+        auto w = std::make_unique<T>();
+        w->createForm();
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get())) qWarning("window not active");
+        return w;
+    }
+    void clica(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    void digita(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        Gui::keyClicks(box, text);
+    }
+    // The texts of a grid's column, top to bottom.
+    QStringList coluna(QAbstractItemView* grid, int column) {
+        QStringList out;
+        for (int r = 0; r < grid->model()->rowCount(); ++r) out << grid->model()->index(r, column).data().toString();
+        return out;
+    }
+    void escolheLinha(QAbstractItemView* grid, int row) {
+        const QRect r = grid->visualRect(grid->model()->index(row, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+private slots:
+    void init() {
+        f = std::make_unique<ProgramFixture>(true);
+        REQUIRE_TEST_DATABASE(f->db);
+        IdUsuarioLogado = f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("3"),
+                                            QStringLiteral("segredo"));
+    }
+    void cleanup() {
+        if (f) QVERIFY2(f->msgs.ok(), qPrintable(f->msgs.failures().join(u'\n')));
+        f.reset();
+    }
+
+    // ------------------------------------------------------------------ waiting list
+
+    void candidatoSalvoComTextosInteiros() {
+        auto w = abre<TfrmAguardaVaga>();
+        QCOMPARE(w->windowTitle(), QStringLiteral("frmAguardaVaga"));
+        QCOMPARE(w->DBTELEFONE->maxLength(), 15);
+        QCOMPARE(w->DBCELULAR->maxLength(), 15);
+        QCOMPARE(w->DBNOME->maxLength(), 100);
+        QCOMPARE(w->DBENDERECO->maxLength(), 100);
+        QCOMPARE(w->DBOBS->maxLength(), 50);
+        const QString antes = linhas(kCandidatos);
+        clica(w->btnIncluir);
+        QCOMPARE(w->PageControl1->currentWidget(), w->tbCadastro);
+        digita(w->DBNOME, QStringLiteral("rui barbosa"));
+        digita(w->DBTELEFONE, QStringLiteral("(35) 3521-40409"));   // 15 characters
+        digita(w->DBCELULAR, QStringLiteral("+55 35 99100-77"));    // 15 characters
+        digita(w->DBENDERECO, QStringLiteral("rua das flores, 10"));
+        digita(w->DBOBS, QStringLiteral("tem moto"));
+
+        clica(w->btnSalvar);
+
+        QCOMPARE(f->msgs.texts(), QStringList{QStringLiteral("Cadastro realizado com sucesso!")});
+        QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Kind::Plain));
+        QCOMPARE(linhas(kCandidatos), antes.chopped(2) +
+                 QStringLiteral("RUI BARBOSA|(35) 3521-40409|+55 35 99100-77|RUA DAS FLORES, 10|TEM MOTO\n--"));
+        // Five empty boxes on the record page, ready for the next candidate; the typed row is
+        // neither posted nor applied.
+        for (QLineEdit* e : {w->DBNOME, w->DBTELEFONE, w->DBCELULAR, w->DBENDERECO, w->DBOBS})
+            QCOMPARE(e->text(), QString());
+        QCOMPARE(w->PageControl1->currentWidget(), w->tbCadastro);
+        QVERIFY(w->ac_Salvar->isEnabled());
+        QCOMPARE(DMBUSCA->cdsAguardaVaga->State(), DataSetState::Insert);
+
+        // A second candidate at once; then cancel, and the list read again shows both.
+        digita(w->DBNOME, QStringLiteral("sara lima"));
+        clica(w->btnSalvar);
+        QCOMPARE(f->msgs.count(), 2);
+        clica(w->btnCancelar);
+        DMBUSCA->cdsAguardaVaga->Close();
+        clica(w->btnVisualizar);
+        clica(w->btnIncluir);
+        clica(w->btnCancelar);
+        QCOMPARE(coluna(w->DBGrid1, 0).mid(2), (QStringList{"RUI BARBOSA", "SARA LIMA"}));
+        QCOMPARE(coluna(w->DBGrid1, 1).value(2), QStringLiteral("(35) 3521-40409"));
+    }
+
+    // The procedure takes each text whole up to its column's length and refuses a longer one.
+    void procedimentoRecusaTextoLongo_data() {
+        QTest::addColumn<int>("parametro");
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("telefone de 15") << 2 << 15 << true;
+        QTest::newRow("telefone de 16") << 2 << 16 << false;
+        QTest::newRow("celular de 13") << 3 << 13 << true;
+        QTest::newRow("celular de 16") << 3 << 16 << false;
+        QTest::newRow("nome de 101") << 0 << 101 << false;
+        QTest::newRow("obs de 100") << 4 << 100 << true;
+    }
+    void procedimentoRecusaTextoLongo() {
+        QFETCH(int, parametro);
+        QFETCH(int, tamanho);
+        QFETCH(bool, aceito);
+        auto w = abre<TfrmAguardaVaga>();
+        const QString antes = linhas(kCandidatos);
+        const QString texto(tamanho, u'9');
+        for (int i = 0; i < 5; ++i) w->Proc_CAD->Params(i).setAsString(i == parametro ? texto : QStringLiteral("X"));
+        bool recusado = false;
+        try {
+            w->Proc_CAD->ExecProc();
+        } catch (const EDatabaseError&) {
+            recusado = true;
+        }
+        QCOMPARE(recusado, !aceito);
+        const ResultSet rs = db().query(kCandidatos);
+        if (aceito) QCOMPARE(rs.rows.last().value(parametro == 0 ? 0 : parametro == 1 ? 3 : parametro == 2 ? 1 : parametro == 3 ? 2 : 4).toString(), texto);
+        else QCOMPARE(linhas(kCandidatos), antes);
+    }
+
+    void candidatoEditadoExcluidoEFiltrado() {
+        auto w = abre<TfrmAguardaVaga>();
+        QCOMPARE(coluna(w->DBGrid1, 0), (QStringList{"NELSON PEREIRA DUARTE", "OTAVIO SANTANA"}));
+
+        // Edit: the texts of the row go to the procedure as a new candidate; the grid row is left
+        // as the boxes were emptied until cancel.
+        escolheLinha(w->DBGrid1, 1);
+        clica(w->btnAtualizar);
+        QCOMPARE(w->DBNOME->text(), QStringLiteral("OTAVIO SANTANA"));
+        digita(w->DBOBS, QStringLiteral("qualquer turno"));
+        clica(w->btnSalvar);
+        QCOMPARE(f->msgs.last().text, QStringLiteral("Cadastro realizado com sucesso!"));
+        clica(w->btnCancelar);
+        QCOMPARE(coluna(w->DBGrid1, 0), (QStringList{"NELSON PEREIRA DUARTE", "OTAVIO SANTANA"}));
+        const ResultSet rs = db().query(kCandidatos);
+        QCOMPARE(rs.rows.size(), 3);
+        QCOMPARE(rs.rows.last().value(0).toString(), QStringLiteral("OTAVIO SANTANA"));
+        QCOMPARE(rs.rows.last().value(4).toString(), QStringLiteral("QUALQUER TURNO"));
+
+        // Read again, filter on the name's beginning, delete the row found.
+        DMBUSCA->cdsAguardaVaga->Close();
+        clica(w->btnFiltrar);
+        w->cbbCampo->setCurrentIndex(w->cbbCampo->findText(QStringLiteral("NOME_CANDIDATO")));
+        digita(w->edtvalor, QStringLiteral("ot"));
+        clica(w->btnPesquisar);
+        QCOMPARE(coluna(w->DBGrid2, 0), (QStringList{"OTAVIO SANTANA", "OTAVIO SANTANA"}));
+        clica(w->btnExcluir);
+        QCOMPARE(db().query(QStringLiteral("SELECT COUNT(*) FROM TB_AGUARDA_VAGA WHERE NOME_CANDIDATO = 'OTAVIO SANTANA'"))
+                     .rows.value(0).value(0).toInt(), 1);
+        QCOMPARE(w->DBGrid2->model()->rowCount(), 1);
+        QCOMPARE(db().query(kCandidatos).rows.size(), 2);
+        DMBUSCA->cdsAguardaVaga->setFiltered(false);
+    }
+
+    // ------------------------------------------------------------------ complaints
+
+    void reclamacaoIncluidaEditadaEExcluida() {
+        auto w = abre<TfrmReclamacaoCliente>();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Reclamação do Cliente "));
+        QCOMPARE(w->ac_Incluir->toolTip(), QStringLiteral("Inclui novo contato"));
+        QCOMPARE(w->DBEdit2->maxLength(), 100);
+        const int antes = db().query(kReclamacoes).rows.size();
+        const QDateTime inicio = QDateTime::currentDateTime().addSecs(-1);
+
+        for (int i = 0; i < 2; ++i) {   // two complaints alike
+            clica(w->btnIncluir);
+            digita(w->DBEdit1, QStringLiteral("35x21-9999"));   // only the digits go in
+            digita(w->DBEdit2, QStringLiteral("JOSE DAS COUVES"));
+            w->DBMemo1->setFocus();
+            Gui::keyClicks(w->DBMemo1, QStringLiteral("MOTOQUEIRO ATRASOU"));
+            clica(w->btnSalvar);
+            QCOMPARE(f->msgs.last().text, QStringLiteral("Cadastro realizado com sucesso"));
+        }
+        ResultSet rs = db().query(kReclamacoes);
+        QCOMPARE(rs.rows.size(), antes + 2);
+        QCOMPARE(rowsAsText(db(), {kReclamacoes}).split(u'\n').mid(antes, 2),
+                 (QStringList{"35219999|JOSE DAS COUVES|MOTOQUEIRO ATRASOU|ABERTA", "35219999|JOSE DAS COUVES|MOTOQUEIRO ATRASOU|ABERTA"}));
+        // The grid shows the status and the date stored: the rows of the two, as the grid holds them.
+        QList<int> novas;
+        for (int r = 0; r < w->DBGrid1->model()->rowCount(); ++r)
+            if (w->DBGrid1->model()->index(r, 1).data().toString() == u"JOSE DAS COUVES") novas << r;
+        QCOMPARE(novas.size(), 2);
+        const QDateTime gravada = db().query(QStringLiteral("SELECT MAX(dt_cadastro) FROM TB_RECLAMACAO_CLIENTE")).rows.value(0).value(0).toDateTime();
+        QVERIFY(gravada >= inicio.addSecs(-1));
+        for (int r : novas) {
+            QCOMPARE(w->DBGrid1->model()->index(r, 3).data().toString(), QStringLiteral("ABERTA"));
+            QCOMPARE(w->DBGrid1->model()->index(r, 4).data().toString(), gravada.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+        }
+
+        // Edit one of them.
+        escolheLinha(w->DBGrid1, novas[1]);
+        clica(w->btnAtualizar);
+        w->PageControl1->setCurrentWidget(w->tbCadastro);
+        digita(w->DBEdit2, QStringLiteral("JOSE DAS COUVES FILHO"));
+        clica(w->btnSalvar);
+        rs = db().query(kReclamacoes);
+        QCOMPARE(rs.rows.size(), antes + 2);
+        QStringList nomes;
+        for (const QVariantList& r : rs.rows.mid(antes)) nomes << r.value(1).toString();
+        nomes.sort();
+        QCOMPARE(nomes, (QStringList{"JOSE DAS COUVES", "JOSE DAS COUVES FILHO"}));
+        // Alike again, and one of the two deleted: the other stays.
+        escolheLinha(w->DBGrid1, novas[1]);
+        clica(w->btnAtualizar);
+        w->PageControl1->setCurrentWidget(w->tbCadastro);
+        digita(w->DBEdit2, QStringLiteral("JOSE DAS COUVES"));
+        clica(w->btnSalvar);
+
+        escolheLinha(w->DBGrid1, novas[0]);
+        clica(w->btnExcluir);
+        rs = db().query(kReclamacoes);
+        QCOMPARE(rs.rows.size(), antes + 1);
+        QCOMPARE(rs.rows.last().value(1).toString(), QStringLiteral("JOSE DAS COUVES"));
+        QCOMPARE(w->DBGrid1->model()->rowCount(), antes + 1);
+
+        // Filtered by the name's beginning.
+        clica(w->btnFiltrar);
+        w->cbbCampo->setCurrentIndex(w->cbbCampo->findText(QStringLiteral("NM_CLIENTE")));
+        digita(w->edtvalor, QStringLiteral("jose d"));
+        clica(w->btnPesquisar);
+        QCOMPARE(coluna(w->DBGrid2, 1), QStringList{"JOSE DAS COUVES"});
+        DMBUSCA->cdsReclamacaoCliente->setFiltered(false);
+    }
+
+    void motivoMaiorQueAColunaRecusado() {
+        auto w = abre<TfrmReclamacaoCliente>();
+        const QString antes = linhas(kReclamacoes);
+        clica(w->btnIncluir);
+        digita(w->DBEdit1, QStringLiteral("35210000"));
+        digita(w->DBEdit2, QStringLiteral("MARIA"));
+        w->DBMemo1->setPlainText(QString(301, u'A'));
+        clica(w->btnSalvar);
+        QCOMPARE(f->msgs.count(), 1);
+        QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Kind::Error));
+        QVERIFY(f->msgs.last().text.contains(QStringLiteral("Descrição do Motivo da Reclamação")));
+        QCOMPARE(linhas(kReclamacoes), antes);
+        // Shortened to its column's length it is stored whole.
+        w->DBMemo1->setPlainText(QString(300, u'A'));
+        clica(w->btnSalvar);
+        QCOMPARE(f->msgs.last().text, QStringLiteral("Cadastro realizado com sucesso"));
+        QCOMPARE(db().query(kReclamacoes).rows.last().value(2).toString(), QString(300, u'A'));
+    }
+};
+
+QTEST_MAIN(TestListas)
+#include "tst_listas.moc"
