@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(w->DBCELULAR->maxLength(), 15);
         QCOMPARE(w->DBNOME->maxLength(), 100);
         QCOMPARE(w->DBENDERECO->maxLength(), 100);
-        QCOMPARE(w->DBOBS->maxLength(), 50);
+        QCOMPARE(w->DBOBS->maxLength(), 100);
         const QString antes = linhas(kCandidatos);
         clica(w->btnIncluir);
         QCOMPARE(w->PageControl1->currentWidget(), w->tbCadastro);
