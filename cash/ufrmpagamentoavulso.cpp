@@ -118,6 +118,7 @@ void TfrmPagamentoavulso::btnOkClick()
     }
     if (!ConfereRecebimento())
         return;
+    const int matricula = StrToInt(cbbMotoqueiro->currentText());
     {
         // The credit, the cash entry and the register check are one unit: a failing step leaves
         // nothing behind. Messages and printing wait for the commit.
@@ -127,8 +128,19 @@ void TfrmPagamentoavulso::btnOkClick()
         LancaEntradaCaixa();
         t.commit();
     }
+    // The money is booked: the form is emptied at once, so that a second press cannot book the
+    // same receipt again, whatever becomes of the voucher.
+    LimpaCampos();
     Msg::Plain(QString::number(IdMovimentoMotoqueiro));
-    ImprimeReciboAvulso();
+    try {
+        ImprimeReciboAvulso(matricula);
+    } catch (...) {
+        bool silent = false;
+        const QString motivo = Guard::currentExceptionMessage(&silent);
+        Msg::Error(QStringLiteral("O recebimento %1 foi lançado, mas o comprovante não foi impresso: %2")
+                       .arg(IdMovimentoMotoqueiro).arg(motivo));
+        return;
+    }
     close();
 }
 
@@ -180,12 +192,12 @@ void TfrmPagamentoavulso::LancaEntradaCaixa()
     qryLancacaixa->ExecSQL();
 }
 
-void TfrmPagamentoavulso::ImprimeReciboAvulso()
+void TfrmPagamentoavulso::ImprimeReciboAvulso(int matricula)
 {
     TClientDataSet* recibo = DMRECIBO->cdsReciboAvulso;
     recibo->Close();
     recibo->Params(0).setAsInteger(IdMovimentoMotoqueiro);
-    recibo->Params(1).setAsInteger(StrToInt(cbbMotoqueiro->currentText()));
+    recibo->Params(1).setAsInteger(matricula);
     recibo->Open();
     DMRECIBO->rvRecibo->ExecuteReport(QStringLiteral("rptreciboavulso"));
 }
