@@ -411,6 +411,8 @@ private slots:
         QTest::newRow("negative amount") << QStringLiteral("1004") << QStringLiteral("-5");
         QTest::newRow("no amount") << QStringLiteral("1004") << QString();
         QTest::newRow("no rider") << QString() << QStringLiteral("10");
+        QTest::newRow("cents only") << QStringLiteral("1004") << QStringLiteral(",5");
+        QTest::newRow("a comma without decimals") << QStringLiteral("1004") << QStringLiteral("5,");
     }
     void recebimentoAvulsoRecusado() {
         QFETCH(QString, moto); QFETCH(QString, valor);

@@ -482,6 +482,10 @@ private slots:
         ultimos->First();
         QCOMPARE(ultimos->FieldByName(QStringLiteral("SOLICITANTE")).AsString().trimmed(), QStringLiteral("JOSE (NETO)"));
         QCOMPARE(w->grdPedido->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Moto"));
+        // The fares in the pt-BR format, two decimals.
+        QStringList valores;
+        for (int r = 0; r < 3; ++r) valores << w->grdPedido->model()->data(w->grdPedido->model()->index(r, 2)).toString();
+        QVERIFY2(valores.contains(QStringLiteral("7,00")) && valores.contains(QStringLiteral("9,00")), qPrintable(valores.join(u'|')));
         QCOMPARE(w->focusWidget(), w->edtSolicitante);
     }
 
