@@ -4,7 +4,8 @@
 // register's summary, the register by number, the day's movements and the printed list with the
 // same totals to the cent; the row colours at their thresholds; and the refusals: a register
 // closed at another desk, a petty receipt for a rider who is not active, a petty receipt whose
-// cash entry fails (nothing of it stays).
+// cash entry fails (nothing of it stays), amounts below or at zero and choices not in the lists;
+// and a petty receipt whose voucher does not print (booked once, the form emptied).
 #include "cash/ufrmcaixagrid.h"
 #include "cash/ufrmcaixaplantao.h"
 #include "cash/ufrmconsultacaixanumero.h"
@@ -196,41 +197,41 @@ private slots:
     // Refused before the question, with a message naming the box, and nothing stored: an amount
     // below zero, of zero or with cents; an expense type or an employee that is not in the list,
     // also when one was found earlier in the run (the type or employee found before is not used).
-    void lancamentoRecusado_data() {
-        QTest::addColumn<bool>("vale");          // the advance form, else the expense form
-        QTest::addColumn<QString>("escolha");    // typed into the combo
-        QTest::addColumn<QString>("valor");
-        QTest::addColumn<bool>("antes");         // a type / employee found earlier in the run
-        QTest::addColumn<QString>("mensagem");
-        const QString valorDespesa = QStringLiteral("Valor: informe um valor maior que zero, em reais inteiros.");
-        const QString valorVale = QStringLiteral("Valor do vale: informe um valor maior que zero, em reais inteiros.");
-        QTest::newRow("expense of -99") << false << "LANCHE" << "-99" << false << valorDespesa;
-        QTest::newRow("expense of -5") << false << "LANCHE" << "-5" << false << valorDespesa;
-        QTest::newRow("expense of 0") << false << "LANCHE" << "0" << false << valorDespesa;
-        QTest::newRow("expense with cents") << false << "LANCHE" << "7,5" << false << valorDespesa;
-        QTest::newRow("expense of letters") << false << "LANCHE" << "1x" << false << valorDespesa;
+    void postingRefused_data() {
+        QTest::addColumn<bool>("advance");        // the advance form, else the expense form
+        QTest::addColumn<QString>("choice");     // typed into the combo
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("foundBefore");    // a type / employee found earlier in the run
+        QTest::addColumn<QString>("message");
+        const QString expenseAmount = QStringLiteral("Valor: informe um valor maior que zero, em reais inteiros.");
+        const QString advanceAmount = QStringLiteral("Valor do vale: informe um valor maior que zero, em reais inteiros.");
+        QTest::newRow("expense of -99") << false << "LANCHE" << "-99" << false << expenseAmount;
+        QTest::newRow("expense of -5") << false << "LANCHE" << "-5" << false << expenseAmount;
+        QTest::newRow("expense of 0") << false << "LANCHE" << "0" << false << expenseAmount;
+        QTest::newRow("expense with cents") << false << "LANCHE" << "7,5" << false << expenseAmount;
+        QTest::newRow("expense of letters") << false << "LANCHE" << "1x" << false << expenseAmount;
         QTest::newRow("expense type not in the list") << false << "GORJETA" << "12" << false
             << QStringLiteral("Descrição do tipo de lançamento: \"GORJETA\" não está na lista; escolha um tipo de lançamento da lista.");
         QTest::newRow("expense type not in the list, another found before") << false << "GORJETA" << "12" << true
             << QStringLiteral("Descrição do tipo de lançamento: \"GORJETA\" não está na lista; escolha um tipo de lançamento da lista.");
         QTest::newRow("the beginning of a type only") << false << "LAN" << "12" << true
             << QStringLiteral("Descrição do tipo de lançamento: \"LAN\" não está na lista; escolha um tipo de lançamento da lista.");
-        QTest::newRow("advance of -99") << true << "BIA" << "-99" << false << valorVale;
-        QTest::newRow("advance of 0") << true << "BIA" << "0" << false << valorVale;
-        QTest::newRow("advance with cents") << true << "BIA" << "2,5" << false << valorVale;
+        QTest::newRow("advance of -99") << true << "BIA" << "-99" << false << advanceAmount;
+        QTest::newRow("advance of 0") << true << "BIA" << "0" << false << advanceAmount;
+        QTest::newRow("advance with cents") << true << "BIA" << "2,5" << false << advanceAmount;
         QTest::newRow("advance to a name that is no employee") << true << "ZEZINHO" << "20" << false
             << QStringLiteral("Funcionario: \"ZEZINHO\" não é um funcionário da lista; escolha o funcionário na lista.");
         QTest::newRow("advance to a name that is no employee, another found before") << true << "ZEZINHO" << "20" << true
             << QStringLiteral("Funcionario: \"ZEZINHO\" não é um funcionário da lista; escolha o funcionário na lista.");
     }
-    void lancamentoRecusado() {
-        QFETCH(bool, vale); QFETCH(QString, escolha); QFETCH(QString, valor); QFETCH(bool, antes); QFETCH(QString, mensagem);
-        if (antes) { IdTipoLancamento = 8; IdFuncionario = bia; }
+    void postingRefused() {
+        QFETCH(bool, advance); QFETCH(QString, choice); QFETCH(QString, amount); QFETCH(bool, foundBefore); QFETCH(QString, message);
+        if (foundBefore) { IdTipoLancamento = 8; IdFuncionario = bia; }
         std::unique_ptr<TForm> w;
         QComboBox* combo = nullptr;
         QLineEdit* box = nullptr;
         QPushButton* ok = nullptr;
-        if (vale) {
+        if (advance) {
             auto v = abre<Tfrmvalefuncionario>();
             combo = v->cbbfuncionario; box = v->edtvalor; ok = v->btnOk;
             w = std::move(v);
@@ -239,19 +240,19 @@ private slots:
             combo = d->cbbTipoLancamento; box = d->edtvalorlancamento; ok = d->btnLancasaida;
             w = std::move(d);
         }
-        digita(w.get(), combo, escolha);
-        digita(w.get(), box, valor);
+        digita(w.get(), combo, choice);
+        digita(w.get(), box, amount);
         f->msgs.script(Answer::Yes);   // were the question asked, it would be answered Yes
         QTest::mouseClick(ok, Qt::LeftButton);
         QCOMPARE(movimentos().size(), 0);
         QCOMPARE(f->msgs.pending(), 1);
         QCOMPARE(f->msgs.count(), 1);
         QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Msg::Kind::Error));
-        QCOMPARE(f->msgs.last().text, mensagem);
+        QCOMPARE(f->msgs.last().text, message);
         QCOMPARE(movimentos().size(), 0);
         QVERIFY(w->isVisible());
-        QCOMPARE(combo->currentText(), escolha);
-        QCOMPARE(box->text(), valor);
+        QCOMPARE(combo->currentText(), choice);
+        QCOMPARE(box->text(), amount);
     }
 
     // The advance: type 5, the receiving employee's id; the form closes. No keeps the employee
@@ -349,15 +350,15 @@ private slots:
 
     // A voucher that cannot be printed: the receipt is booked once, the form is emptied and says
     // the voucher did not print, and pressing again books nothing more.
-    void recebimentoAvulsoSemImpressora() {
-        struct SemPapel : IPrinter {
+    void pettyReceiptVoucherNotPrinted() {
+        struct OutOfPaper : IPrinter {
             void print(const PrintJob&) override { throw Exception(QStringLiteral("Impressora sem papel")); }
             QString description() const override { return QStringLiteral("sem papel"); }
-        } impressora;
-        struct Instalada {
-            explicit Instalada(IPrinter* p) { Printer::install(p); }
-            ~Instalada() { Printer::install(nullptr); }
-        } instalada(&impressora);
+        } printer;
+        struct Installed {
+            explicit Installed(IPrinter* p) { Printer::install(p); }
+            ~Installed() { Printer::install(nullptr); }
+        } installed(&printer);
         auto w = abre<TfrmPagamentoavulso>();
         digita(w.get(), w->cbbMotoqueiro, QStringLiteral("1004"));
         digita(w.get(), w->edtValor, QStringLiteral("15"));
