@@ -118,6 +118,7 @@ void TfrmPagamentoavulso::btnOkClick()
     }
     if (!ConfereRecebimento())
         return;
+    const int matricula = StrToInt(cbbMotoqueiro->currentText());
     {
         // The credit, the cash entry and the register check are one unit: a failing step leaves
         // nothing behind. Messages and printing wait for the commit.
@@ -127,8 +128,19 @@ void TfrmPagamentoavulso::btnOkClick()
         LancaEntradaCaixa();
         t.commit();
     }
+    // The money is booked: the form is emptied at once, so that a second press cannot book the
+    // same receipt again, whatever becomes of the voucher.
+    LimpaCampos();
     Msg::Plain(QString::number(IdMovimentoMotoqueiro));
-    ImprimeReciboAvulso();
+    try {
+        ImprimeReciboAvulso(matricula);
+    } catch (...) {
+        bool silent = false;
+        const QString motivo = Guard::currentExceptionMessage(&silent);
+        Msg::Error(QStringLiteral("O recebimento %1 foi lançado, mas o comprovante não foi impresso: %2")
+                       .arg(IdMovimentoMotoqueiro).arg(motivo));
+        return;
+    }
     close();
 }
 
@@ -136,7 +148,9 @@ bool TfrmPagamentoavulso::ConfereRecebimento()
 {
     const QString moto = cbbMotoqueiro->currentText();
     const QString valor = edtValor->text();
-    bool valido = !moto.isEmpty() && !valor.isEmpty() && StrToInt(valor) > 0;
+    // The amount as every amount box reads it; whole reais above zero.
+    const auto quantia = Money::parse(valor);
+    bool valido = !moto.isEmpty() && quantia && *quantia > Money() && quantia->cents() % 100 == 0;
     if (valido) {
         qryAvulso->Close();
         qryAvulso->setSQL(QStringLiteral("select nr_matricula from tb_motoqueiro where nr_matricula = :aMoto and dt_saida is null"));
@@ -157,7 +171,7 @@ void TfrmPagamentoavulso::LancaReciboAvulso()
     qryAvulso->setSQL(QStringLiteral("DBO.PRI_RECIBO_AVULSO  :aMoto,:aTpCredito,:aValor,:aMovimento,:aUsuario"));
     qryAvulso->ParamByName(QStringLiteral("aMoto")).setAsInteger(StrToInt(cbbMotoqueiro->currentText()));
     qryAvulso->ParamByName(QStringLiteral("atpCredito")).setAsInteger(1);
-    qryAvulso->ParamByName(QStringLiteral("avalor")).setAsInteger(StrToInt(edtValor->text()));
+    qryAvulso->ParamByName(QStringLiteral("avalor")).setAsInteger(StrToMoney(edtValor->text()).cents() / 100);
     qryAvulso->ParamByName(QStringLiteral("aMovimento")).setAsInteger(1);
     qryAvulso->ParamByName(QStringLiteral("aUsuario")).setAsInteger(IdUsuarioLogado);
     qryAvulso->Open();
@@ -167,25 +181,25 @@ void TfrmPagamentoavulso::LancaReciboAvulso()
 
 void TfrmPagamentoavulso::LancaEntradaCaixa()
 {
-    const int valor = StrToInt(edtValor->text());
-    if (valor <= 0)
+    const Money valor = StrToMoney(edtValor->text());
+    if (valor <= Money())
         return;
     qryLancacaixa->Close();
     qryLancacaixa->setSQL(QStringLiteral("exec pri_movimento_Caixa :aidcaixa,:atipoLancamento,:aValor ,:aMatricula,:aUsuario"));
     qryLancacaixa->ParamByName(QStringLiteral("aIdCaixa")).setAsInteger(IdAberturaCaixa);
     qryLancacaixa->ParamByName(QStringLiteral("aTipolancamento")).setAsInteger(3);   // petty receipt
-    qryLancacaixa->ParamByName(QStringLiteral("aValor")).setAsMoney(Money::fromUnits(valor));
+    qryLancacaixa->ParamByName(QStringLiteral("aValor")).setAsMoney(valor);
     qryLancacaixa->ParamByName(QStringLiteral("aMatricula")).setAsInteger(StrToInt(cbbMotoqueiro->currentText()));
     qryLancacaixa->ParamByName(QStringLiteral("aUsuario")).setAsInteger(IdUsuarioLogado);
     qryLancacaixa->ExecSQL();
 }
 
-void TfrmPagamentoavulso::ImprimeReciboAvulso()
+void TfrmPagamentoavulso::ImprimeReciboAvulso(int matricula)
 {
     TClientDataSet* recibo = DMRECIBO->cdsReciboAvulso;
     recibo->Close();
     recibo->Params(0).setAsInteger(IdMovimentoMotoqueiro);
-    recibo->Params(1).setAsInteger(StrToInt(cbbMotoqueiro->currentText()));
+    recibo->Params(1).setAsInteger(matricula);
     recibo->Open();
     DMRECIBO->rvRecibo->ExecuteReport(QStringLiteral("rptreciboavulso"));
 }

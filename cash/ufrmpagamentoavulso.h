@@ -1,7 +1,8 @@
 #pragma once
 // TfrmPagamentoavulso: a petty receipt, money an active rider pays in outside a radio rental or
 // return: a credit on the rider's account and an entry of the open cash register, booked as one
-// unit, then a voucher printed on the default printer.
+// unit, then a voucher printed on the default printer. The form is emptied as soon as the money is
+// booked; it closes once the voucher is printed, and stays open, empty, when the voucher fails.
 #include "core/tform.h"
 
 class QComboBox;
@@ -36,8 +37,8 @@ public:
     void LancaReciboAvulso();
     // The cash entry of the petty receipt (type 3) against the open register.
     void LancaEntradaCaixa();
-    // The voucher of IdMovimentoMotoqueiro, straight to the printer.
-    void ImprimeReciboAvulso();
+    // The voucher of IdMovimentoMotoqueiro for the rider, straight to the printer.
+    void ImprimeReciboAvulso(int matricula);
     void LimpaCampos();
 
 protected:

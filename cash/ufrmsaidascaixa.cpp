@@ -97,19 +97,50 @@ bool Tfrmsaidascaixa::eventFilter(QObject* watched, QEvent* event)
     return TForm::eventFilter(watched, event);
 }
 
+namespace {
+
+// The expense type the item text names, by the rule of the list boxes (ignoring case, as a
+// beginning); 0 when there is none.
+int tipoDoItem(const QString& item)
+{
+    if (item.isEmpty())
+        return 0;
+    TClientDataSet* tipos = DMBUSCA->cdsTipoLancamento;
+    if (!tipos->Locate(QStringLiteral("ds_tipo_lancamento"), item, LocateOption::CaseInsensitive | LocateOption::PartialKey))
+        return 0;
+    return int(tipos->FieldByName(QStringLiteral("id_tipo_lancamento")).AsInteger());
+}
+
+} // namespace
+
 void Tfrmsaidascaixa::cbbTipoLancamentoExit()
 {
-    const QString item = itemEscolhido(cbbTipoLancamento);
-    if (item.isEmpty())
-        return;
-    TClientDataSet* tipos = DMBUSCA->cdsTipoLancamento;
-    if (tipos->Locate(QStringLiteral("ds_tipo_lancamento"), item, LocateOption::CaseInsensitive | LocateOption::PartialKey))
-        IdTipoLancamento = int(tipos->FieldByName(QStringLiteral("id_tipo_lancamento")).AsInteger());
+    if (const int tipo = tipoDoItem(itemEscolhido(cbbTipoLancamento)))
+        IdTipoLancamento = tipo;
+}
+
+int Tfrmsaidascaixa::TipoEscolhido() const
+{
+    // The type shown is the type posted: a description that is not in the list is refused rather
+    // than posted under the type found before.
+    const int tipo = tipoDoItem(itemEscolhido(cbbTipoLancamento));
+    if (tipo == 0)
+        throw Exception(QStringLiteral("Descrição do tipo de lançamento: \"%1\" não está na lista; escolha um tipo de lançamento da lista.")
+                            .arg(cbbTipoLancamento->currentText()));
+    return tipo;
+}
+
+Money Tfrmsaidascaixa::ValorDigitado() const
+{
+    return TypedAmount(QStringLiteral("Valor"), edtvalorlancamento->text());
 }
 
 void Tfrmsaidascaixa::btnLancasaidaClick()
 {
     TServicos::tag(this);
+    // Refused before the question: a type not in the list, an amount that is not above zero.
+    IdTipoLancamento = TipoEscolhido();
+    ValorDigitado();
     if (Msg::Question(QStringLiteral("Vale"),
                       QStringLiteral("Um valor será lançado como despeza no caixa,os dados estao corretos   ?")) != Msg::Answer::Yes) {
         close();
@@ -120,13 +151,15 @@ void Tfrmsaidascaixa::btnLancasaidaClick()
 
 void Tfrmsaidascaixa::LancaSaida()
 {
-    const int valor = StrToInt(edtvalorlancamento->text());
+    const int tipo = TipoEscolhido();
+    const Money valor = ValorDigitado();
+    IdTipoLancamento = tipo;
     {
         Transaction t(*DM->SQLConnection());
         VerificaCaixaAberto(*qryCaixaAberto, IdAberturaCaixa);
         Proc_lancasaida->Params(0).setAsInteger(IdAberturaCaixa);
         Proc_lancasaida->Params(1).setAsInteger(IdTipoLancamento);
-        Proc_lancasaida->Params(2).setAsMoney(Money::fromUnits(valor));
+        Proc_lancasaida->Params(2).setAsMoney(valor);
         Proc_lancasaida->Params(3).setAsInteger(IdUsuarioLogado);
         Proc_lancasaida->ExecProc();
         t.commit();

@@ -2,6 +2,7 @@
 // Tfrmsaidascaixa: an expense paid out of the open cash register, of a chosen expense type, in
 // whole reais. The form stays open for the next expense.
 #include "core/tform.h"
+#include "database/money.h"
 
 class QComboBox;
 class QLineEdit;
@@ -29,6 +30,7 @@ public:
     // On leaving the type box or the value box: the chosen type's id into IdTipoLancamento.
     void cbbTipoLancamentoExit();
     void btnLancasaidaClick();
+    // Posts the expense shown: the type the combo's text names and the amount typed.
     void LancaSaida();
     void btnCancelaClick();
 
@@ -37,6 +39,12 @@ protected:
     void FormShow() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The expense type the combo's text names; refuses a text that names no item of the list.
+    int TipoEscolhido() const;
+    // The amount typed: whole reais above zero, refused otherwise with a message naming the box.
+    Money ValorDigitado() const;
 };
 
 extern Tfrmsaidascaixa* frmsaidascaixa;

@@ -96,19 +96,50 @@ bool Tfrmvalefuncionario::eventFilter(QObject* watched, QEvent* event)
     return TForm::eventFilter(watched, event);
 }
 
+namespace {
+
+// The user id of the employee the item text names, by the rule of the list boxes (ignoring case,
+// as a beginning); 0 when there is none.
+int funcionarioDoItem(const QString& item)
+{
+    if (item.isEmpty())
+        return 0;
+    TClientDataSet* usuarios = DMBUSCA->cdsConsultausuario;
+    if (!usuarios->Locate(QStringLiteral("usuario"), item, LocateOption::CaseInsensitive | LocateOption::PartialKey))
+        return 0;
+    return int(usuarios->FieldByName(QStringLiteral("id_usuario")).AsInteger());
+}
+
+} // namespace
+
 void Tfrmvalefuncionario::cbbfuncionarioExit()
 {
-    const QString item = itemEscolhido(cbbfuncionario);
-    if (item.isEmpty())
-        return;
-    TClientDataSet* usuarios = DMBUSCA->cdsConsultausuario;
-    if (usuarios->Locate(QStringLiteral("usuario"), item, LocateOption::CaseInsensitive | LocateOption::PartialKey))
-        IdFuncionario = int(usuarios->FieldByName(QStringLiteral("id_usuario")).AsInteger());
+    if (const int id = funcionarioDoItem(itemEscolhido(cbbfuncionario)))
+        IdFuncionario = id;
+}
+
+int Tfrmvalefuncionario::FuncionarioEscolhido() const
+{
+    // The employee shown is the one who receives the advance: a name that is not in the list is
+    // refused rather than posted with no employee or with the one found before.
+    const int id = funcionarioDoItem(itemEscolhido(cbbfuncionario));
+    if (id == 0)
+        throw Exception(QStringLiteral("Funcionario: \"%1\" não é um funcionário da lista; escolha o funcionário na lista.")
+                            .arg(cbbfuncionario->currentText()));
+    return id;
+}
+
+Money Tfrmvalefuncionario::ValorDigitado() const
+{
+    return TypedAmount(QStringLiteral("Valor do vale"), edtvalor->text());
 }
 
 void Tfrmvalefuncionario::btnOkClick()
 {
     TServicos::tag(this);
+    // Refused before the question: an employee not in the list, an amount that is not above zero.
+    IdFuncionario = FuncionarioEscolhido();
+    ValorDigitado();
     if (Msg::Question(QStringLiteral("Vale "),
                       QStringLiteral("Um valor será lançado como vale para o funcionario,os dados estao corretos   ?")) == Msg::Answer::Yes) {
         LancaVale();
@@ -121,14 +152,15 @@ void Tfrmvalefuncionario::btnOkClick()
 
 void Tfrmvalefuncionario::LancaVale()
 {
-    const int valor = StrToInt(edtvalor->text());
+    const int funcionario = FuncionarioEscolhido();
+    const Money valor = ValorDigitado();
     {
         Transaction t(*DM->SQLConnection());
         VerificaCaixaAberto(*qryCaixaAberto, IdAberturaCaixa);
         Proc_lancaVale->Params(0).setAsInteger(IdAberturaCaixa);
         Proc_lancaVale->Params(1).setAsInteger(5);   // the expense type of an employee advance
-        Proc_lancaVale->Params(2).setAsMoney(Money::fromUnits(valor));
-        Proc_lancaVale->Params(3).setAsInteger(IdFuncionario);
+        Proc_lancaVale->Params(2).setAsMoney(valor);
+        Proc_lancaVale->Params(3).setAsInteger(funcionario);
         Proc_lancaVale->ExecProc();
         t.commit();
     }

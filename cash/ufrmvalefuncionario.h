@@ -2,6 +2,7 @@
 // Tfrmvalefuncionario: an advance paid to an employee (an operator) out of the open cash register,
 // booked as an expense of type 5 carrying the employee's id. Closes after a posting.
 #include "core/tform.h"
+#include "database/money.h"
 
 class QComboBox;
 class QLineEdit;
@@ -29,6 +30,7 @@ public:
     // On leaving the employee box: the chosen employee's id into IdFuncionario.
     void cbbfuncionarioExit();
     void btnOkClick();
+    // Posts the advance shown: to the employee the combo's text names, of the amount typed.
     void LancaVale();
     void btnCancelaClick();
 
@@ -37,6 +39,12 @@ protected:
     void FormShow() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The user id of the employee the combo's text names; refuses a name that is not in the list.
+    int FuncionarioEscolhido() const;
+    // The amount typed: whole reais above zero, refused otherwise with a message naming the box.
+    Money ValorDigitado() const;
 };
 
 extern Tfrmvalefuncionario* frmvalefuncionario;

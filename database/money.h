@@ -14,7 +14,10 @@ public:
     static constexpr Money fromUnits(std::int64_t u) { return fromCents(u * 100); }
     constexpr std::int64_t cents() const { return m_cents; }
 
-    // Parses "12", "12,5", "12.50", "-3,07", "1.234,56" (pt-BR) or "1,234.56"; at most two decimals.
+    // An amount as operators type it, under the system's separators (pt-BR): a comma before the
+    // decimals, points between groups of three digits: "12", "12,5", "-3,07", "1.234,56", ",50",
+    // "R$ 10,00". Decimals past the second are dropped, never rounded ("12,349" is 12,34; "-0,019"
+    // is -0,01). Anything else gives nothing: "12.5", "1,234.56", "1.23", "5,", "1,2,3", letters.
     static std::optional<Money> parse(const QString& text);
 
     constexpr Money operator+(Money o) const { return fromCents(m_cents + o.m_cents); }
@@ -26,7 +29,8 @@ public:
     constexpr auto operator<=>(const Money&) const = default;
     constexpr bool isZero() const { return m_cents == 0; }
 
-    // "1234.56" with a point, no grouping: the general format of the platform for display in boxes.
+    // The amount as boxes and grids show it, without the currency sign: pt-BR separators, two
+    // decimals, thousands grouped ("8,50", "1.234,56", "-12,05", "0,00").
     QString toPlainString() const;
     // Formats with a pattern such as "R$##,##0.00", "R$ ##,##0.00" or "#,##0.00" in pt-BR separators.
     QString format(const QString& pattern) const;
@@ -38,37 +42,54 @@ private:
 };
 Q_DECLARE_METATYPE(Money)
 
-inline std::optional<Money> Money::parse(const QString& raw) {
-    QString t = raw.trimmed();
-    if (t.startsWith(QLatin1String("R$"))) t = t.mid(2).trimmed();
-    bool neg = false;
-    if (t.startsWith(u'-')) { neg = true; t = t.mid(1); }
-    if (t.isEmpty()) return std::nullopt;
-    // The last separator followed by one or two digits is the decimal one; others group thousands.
-    int dec = -1;
-    for (int i = t.size() - 1; i >= 0; --i) {
-        if (t[i] == u',' || t[i] == u'.') { if (t.size() - 1 - i <= 2) dec = i; break; }
-    }
-    QString whole = dec >= 0 ? t.left(dec) : t;
-    QString frac = dec >= 0 ? t.mid(dec + 1) : QString();
-    whole.remove(u'.'); whole.remove(u',');
-    if (whole.isEmpty() && frac.isEmpty()) return std::nullopt;
-    for (QChar c : whole) if (!c.isDigit()) return std::nullopt;
-    for (QChar c : frac) if (!c.isDigit()) return std::nullopt;
-    if (whole.size() > 15) return std::nullopt;
-    std::int64_t units = whole.isEmpty() ? 0 : whole.toLongLong();
-    std::int64_t f = frac.isEmpty() ? 0 : (frac.size() == 1 ? frac.toLongLong() * 10 : frac.toLongLong());
-    std::int64_t c = units * 100 + f;
-    return fromCents(neg ? -c : c);
+namespace moneydetail {
+
+inline bool allDigits(const QString& t) {
+    for (QChar c : t) if (c < u'0' || c > u'9') return false;
+    return true;
 }
 
-inline QString Money::toPlainString() const {
-    std::int64_t a = m_cents < 0 ? -m_cents : m_cents;
-    QString s = QString::number(a / 100);
-    if (a % 100) { QString f = QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0')); if (f.endsWith(u'0')) f.chop(1); s += QLatin1Char('.') + f; }
-    if (m_cents < 0) s.prepend(u'-');
-    return s;
+// Whole reais and the decimal digits (any number; the first two count) into cents.
+inline std::optional<Money> fromParts(bool neg, const QString& whole, const QString& frac) {
+    if (whole.isEmpty() && frac.isEmpty()) return std::nullopt;
+    if (!allDigits(whole) || !allDigits(frac)) return std::nullopt;
+    QString w = whole;
+    while (w.size() > 1 && w.startsWith(u'0')) w.remove(0, 1);
+    if (w.size() > 15) return std::nullopt;
+    const std::int64_t units = w.isEmpty() ? 0 : w.toLongLong();
+    const QString f = (frac + QStringLiteral("00")).left(2);
+    const std::int64_t c = units * 100 + f.toLongLong();
+    return Money::fromCents(neg ? -c : c);
 }
+
+} // namespace moneydetail
+
+inline std::optional<Money> Money::parse(const QString& raw) {
+    QString t = raw.trimmed();
+    bool neg = false;
+    if (t.startsWith(u'-')) { neg = true; t = t.mid(1).trimmed(); }
+    if (t.startsWith(QLatin1String("R$"))) t = t.mid(2).trimmed();
+    if (!neg && t.startsWith(u'-')) { neg = true; t = t.mid(1); }
+    if (t.isEmpty()) return std::nullopt;
+    // One comma at most, followed by the decimals.
+    const qsizetype comma = t.indexOf(u',');
+    if (comma >= 0 && t.indexOf(u',', comma + 1) >= 0) return std::nullopt;
+    QString whole = comma >= 0 ? t.left(comma) : t;
+    const QString frac = comma >= 0 ? t.mid(comma + 1) : QString();
+    if (comma >= 0 && frac.isEmpty()) return std::nullopt;
+    if (frac.contains(u'.')) return std::nullopt;
+    // Points group the whole reais in threes: "1.234", "12.345.678".
+    if (whole.contains(u'.')) {
+        const QStringList groups = whole.split(u'.');
+        if (groups.first().isEmpty() || groups.first().size() > 3) return std::nullopt;
+        for (qsizetype i = 1; i < groups.size(); ++i)
+            if (groups[i].size() != 3) return std::nullopt;
+        whole.remove(u'.');
+    }
+    return moneydetail::fromParts(neg, whole, frac);
+}
+
+inline QString Money::toPlainString() const { return format(QStringLiteral("#,##0.00")); }
 
 inline QString Money::format(const QString& pattern) const {
     // Prefix: everything before the first '#' or '0'.

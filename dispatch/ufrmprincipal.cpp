@@ -900,8 +900,8 @@ void TfrmPrincipal::cbbDestinoExit()
     if (cbbDestino->currentText().isEmpty()) {
         cbbDestino->setEditText(QStringLiteral("Não Informado"));
         edtTrajeto->setText(QStringLiteral("não informado"));
-        edtValorDia->setText(QStringLiteral("0"));
-        edtValornoite->setText(QStringLiteral("0"));
+        edtValorDia->setText(Money().toPlainString());
+        edtValornoite->setText(Money().toPlainString());
         lstTrajeto->hide();
         // No destination: the order goes without destination and route.
         IdDestinoPedido = 0;

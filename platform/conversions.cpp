@@ -66,6 +66,18 @@ Money StrToMoney(const QString& text) {
     return *m;
 }
 
+Money TypedAmount(const QString& box, const QString& text, AmountRule rule) {
+    const auto m = Money::parse(text);
+    const bool ok = m && (rule.aboveZero ? *m > Money() : *m >= Money())
+                    && (!rule.wholeReais || m->cents() % 100 == 0);
+    if (!ok) {
+        QString what = rule.aboveZero ? QStringLiteral("um valor maior que zero") : QStringLiteral("um valor de zero ou mais");
+        if (rule.wholeReais) what += QStringLiteral(", em reais inteiros");
+        throw Exception(QStringLiteral("%1: informe %2.").arg(box.trimmed(), what));
+    }
+    return *m;
+}
+
 QString IntToStr(qint64 value) { return QString::number(value); }
 
 QString FloatToStr(double value) {

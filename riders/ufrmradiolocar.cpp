@@ -414,8 +414,14 @@ void TfrmRadioLocar::ConcluiLocacao() {
     if (edtvalorpagamento->text().isEmpty()) edtvalorpagamento->setText(QStringLiteral("0"));
     const TLocacaoRadio locacao = DadosLocacao();
 
-    // The new balance may reach minus the limit, not pass it.
-    const Money novoSaldo = StrToMoney(edtnovosaldo->text());
+    // The new balance may reach minus the limit, not pass it. It is worked out here from the
+    // rider's balance as stored now and the payment as typed now, never taken from the box, which
+    // a new look-up of the rider resets to the bare balance; the boxes then show the figures used.
+    TMotoqueiro saldo;
+    BuscaSaldoMotoqueiro(edtMatricula->text(), saldo);
+    const Money novoSaldo = saldo.Vl_Saldo + locacao.pagamento - locacao.valor;
+    edtsaldoatual->setText(saldo.Vl_Saldo.toPlainString());
+    edtnovosaldo->setText(novoSaldo.toPlainString());
     const Money limite = StrToMoney(edtlimitedebito->text());
     if (-novoSaldo > limite)
         throw Exception(QStringLiteral("Limite do motoqueiro insuficiente para uma nova locação !"));

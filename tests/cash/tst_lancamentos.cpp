@@ -4,7 +4,8 @@
 // register's summary, the register by number, the day's movements and the printed list with the
 // same totals to the cent; the row colours at their thresholds; and the refusals: a register
 // closed at another desk, a petty receipt for a rider who is not active, a petty receipt whose
-// cash entry fails (nothing of it stays).
+// cash entry fails (nothing of it stays), amounts below or at zero and choices not in the lists;
+// and a petty receipt whose voucher does not print (booked once, the form emptied).
 #include "cash/ufrmcaixagrid.h"
 #include "cash/ufrmcaixaplantao.h"
 #include "cash/ufrmconsultacaixanumero.h"
@@ -18,6 +19,7 @@
 #include "database/config.h"
 #include "dispatch/ufrmprincipal.h"
 #include "platform/datasetmodel.h"
+#include "platform/printer.h"
 #include "platform/dbcontrols.h"
 #include "platform/report.h"
 #include "platform/reportpreview.h"
@@ -129,9 +131,12 @@ private slots:
         DmFinanceiro->cdsfechacaixa->Close();
     }
     void cleanup() {
-        if (f) QVERIFY2(f->msgs.ok(), qPrintable(f->msgs.failures().join(u'\n')));
+        // The fixture goes first, so that a failing check cannot leave it to the next test.
+        const bool ok = !f || f->msgs.ok();
+        const QString failures = f ? f->msgs.failures().join(u'\n') : QString();
         f.reset();
         Config::write(QStringLiteral("printer"), {{QStringLiteral("pdf_folder"), QString()}});
+        QVERIFY2(ok, qPrintable(failures));
     }
 
     // ------------------------------------------------------------------ the three postings
@@ -143,8 +148,6 @@ private slots:
         QTest::addColumn<qint64>("cents");
         QTest::newRow("LANCHE 12") << QStringLiteral("LANCHE") << QStringLiteral("12") << qint64(8) << qint64(1200);
         QTest::newRow("typed in small letters") << QStringLiteral("combustivel") << QStringLiteral("350") << qint64(6) << qint64(35000);
-        QTest::newRow("0 is posted as typed") << QStringLiteral("LANCHE") << QStringLiteral("0") << qint64(8) << qint64(0);
-        QTest::newRow("a negative amount is posted as typed") << QStringLiteral("LANCHE") << QStringLiteral("-5") << qint64(8) << qint64(-500);
     }
     // The expense: the question, the stored row with the operator's id, the form emptied and open.
     void despesa() {
@@ -189,6 +192,67 @@ private slots:
         QTest::mouseClick(w->btnLancasaida, Qt::LeftButton);
         QVERIFY(!w->isVisible());
         QCOMPARE(movimentos().size(), 0);
+    }
+
+    // Refused before the question, with a message naming the box, and nothing stored: an amount
+    // below zero, of zero or with cents; an expense type or an employee that is not in the list,
+    // also when one was found earlier in the run (the type or employee found before is not used).
+    void postingRefused_data() {
+        QTest::addColumn<bool>("advance");        // the advance form, else the expense form
+        QTest::addColumn<QString>("choice");     // typed into the combo
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("foundBefore");    // a type / employee found earlier in the run
+        QTest::addColumn<QString>("message");
+        const QString expenseAmount = QStringLiteral("Valor: informe um valor maior que zero, em reais inteiros.");
+        const QString advanceAmount = QStringLiteral("Valor do vale: informe um valor maior que zero, em reais inteiros.");
+        QTest::newRow("expense of -99") << false << "LANCHE" << "-99" << false << expenseAmount;
+        QTest::newRow("expense of -5") << false << "LANCHE" << "-5" << false << expenseAmount;
+        QTest::newRow("expense of 0") << false << "LANCHE" << "0" << false << expenseAmount;
+        QTest::newRow("expense with cents") << false << "LANCHE" << "7,5" << false << expenseAmount;
+        QTest::newRow("expense of letters") << false << "LANCHE" << "1x" << false << expenseAmount;
+        QTest::newRow("expense type not in the list") << false << "GORJETA" << "12" << false
+            << QStringLiteral("Descrição do tipo de lançamento: \"GORJETA\" não está na lista; escolha um tipo de lançamento da lista.");
+        QTest::newRow("expense type not in the list, another found before") << false << "GORJETA" << "12" << true
+            << QStringLiteral("Descrição do tipo de lançamento: \"GORJETA\" não está na lista; escolha um tipo de lançamento da lista.");
+        QTest::newRow("the beginning of a type only") << false << "LAN" << "12" << true
+            << QStringLiteral("Descrição do tipo de lançamento: \"LAN\" não está na lista; escolha um tipo de lançamento da lista.");
+        QTest::newRow("advance of -99") << true << "BIA" << "-99" << false << advanceAmount;
+        QTest::newRow("advance of 0") << true << "BIA" << "0" << false << advanceAmount;
+        QTest::newRow("advance with cents") << true << "BIA" << "2,5" << false << advanceAmount;
+        QTest::newRow("advance to a name that is no employee") << true << "ZEZINHO" << "20" << false
+            << QStringLiteral("Funcionario: \"ZEZINHO\" não é um funcionário da lista; escolha o funcionário na lista.");
+        QTest::newRow("advance to a name that is no employee, another found before") << true << "ZEZINHO" << "20" << true
+            << QStringLiteral("Funcionario: \"ZEZINHO\" não é um funcionário da lista; escolha o funcionário na lista.");
+    }
+    void postingRefused() {
+        QFETCH(bool, advance); QFETCH(QString, choice); QFETCH(QString, amount); QFETCH(bool, foundBefore); QFETCH(QString, message);
+        if (foundBefore) { IdTipoLancamento = 8; IdFuncionario = bia; }
+        std::unique_ptr<TForm> w;
+        QComboBox* combo = nullptr;
+        QLineEdit* box = nullptr;
+        QPushButton* ok = nullptr;
+        if (advance) {
+            auto v = abre<Tfrmvalefuncionario>();
+            combo = v->cbbfuncionario; box = v->edtvalor; ok = v->btnOk;
+            w = std::move(v);
+        } else {
+            auto d = abre<Tfrmsaidascaixa>();
+            combo = d->cbbTipoLancamento; box = d->edtvalorlancamento; ok = d->btnLancasaida;
+            w = std::move(d);
+        }
+        digita(w.get(), combo, choice);
+        digita(w.get(), box, amount);
+        f->msgs.script(Answer::Yes);   // were the question asked, it would be answered Yes
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(movimentos().size(), 0);
+        QCOMPARE(f->msgs.pending(), 1);
+        QCOMPARE(f->msgs.count(), 1);
+        QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Msg::Kind::Error));
+        QCOMPARE(f->msgs.last().text, message);
+        QCOMPARE(movimentos().size(), 0);
+        QVERIFY(w->isVisible());
+        QCOMPARE(combo->currentText(), choice);
+        QCOMPARE(box->text(), amount);
     }
 
     // The advance: type 5, the receiving employee's id; the form closes. No keeps the employee
@@ -305,6 +369,40 @@ private slots:
         QCOMPARE(movimentos().value(0).matricula, qint64(12345));
     }
 
+    // A voucher that cannot be printed: the receipt is booked once, the form is emptied and says
+    // the voucher did not print, and pressing again books nothing more.
+    void pettyReceiptVoucherNotPrinted() {
+        struct OutOfPaper : IPrinter {
+            void print(const PrintJob&) override { throw Exception(QStringLiteral("Impressora sem papel")); }
+            QString description() const override { return QStringLiteral("sem papel"); }
+        } printer;
+        struct Installed {
+            explicit Installed(IPrinter* p) { Printer::install(p); }
+            ~Installed() { Printer::install(nullptr); }
+        } installed(&printer);
+        auto w = abre<TfrmPagamentoavulso>();
+        digita(w.get(), w->cbbMotoqueiro, QStringLiteral("1004"));
+        digita(w.get(), w->edtValor, QStringLiteral("15"));
+        f->msgs.script(Answer::Yes);
+        QTest::mouseClick(w->btnOk, Qt::LeftButton);
+        const qint64 mov = scalar(QStringLiteral("SELECT MAX(id_movimento_motoqueiro) FROM tb_movimento_motoqueiro"));
+        QCOMPARE(f->msgs.texts(), (QStringList{kRecebimento, QString::number(mov),
+            QStringLiteral("O recebimento %1 foi lançado, mas o comprovante não foi impresso: Impressora sem papel").arg(mov)}));
+        QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Msg::Kind::Error));
+        QCOMPARE(movimentos().size(), 1);
+        QCOMPARE(creditos(), qint64(1));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->cbbMotoqueiro->currentText(), QString());
+        QCOMPARE(w->edtValor->text(), QString());
+
+        f->msgs.clear();
+        f->msgs.script(Answer::Yes);
+        QTest::mouseClick(w->btnOk, Qt::LeftButton);
+        QCOMPARE(f->msgs.last().text, kRecusaAvulso);
+        QCOMPARE(movimentos().size(), 1);
+        QCOMPARE(creditos(), qint64(1));
+    }
+
     void recebimentoAvulsoNaoOuCancela_data() {
         QTest::addColumn<int>("resposta");
         QTest::newRow("No") << int(Answer::No);
@@ -335,6 +433,8 @@ private slots:
         QTest::newRow("negative amount") << QStringLiteral("1004") << QStringLiteral("-5");
         QTest::newRow("no amount") << QStringLiteral("1004") << QString();
         QTest::newRow("no rider") << QString() << QStringLiteral("10");
+        QTest::newRow("cents only") << QStringLiteral("1004") << QStringLiteral(",5");
+        QTest::newRow("a comma without decimals") << QStringLiteral("1004") << QStringLiteral("5,");
     }
     void recebimentoAvulsoRecusado() {
         QFETCH(QString, moto); QFETCH(QString, valor);
@@ -442,6 +542,11 @@ private slots:
             QCOMPARE(w->DbsaldoCaixa->palette().color(QPalette::Window), QColor(0, 0x80, 0));
             QCOMPARE(w->GRDCONSULTA->model()->rowCount(), 4);
             QCOMPARE(w->GRDCONSULTA->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Valor"));
+            // The amounts in the pt-BR format, two decimals.
+            QStringList valores;
+            for (int r = 0; r < 4; ++r) valores << w->GRDCONSULTA->model()->data(w->GRDCONSULTA->model()->index(r, 2)).toString();
+            valores.sort();
+            QCOMPARE(valores, (QStringList{"12,00", "15,00", "20,00", "45,37"}));
 
             // The printed list: a maximised preview with the same figures.
             bool visto = false;

@@ -2,6 +2,7 @@
 // words of the agreement receipt: pure routines, checked against tables of typed texts and amounts.
 #include "core/uservicos.h"
 #include "database/money.h"
+#include "platform/conversions.h"
 #include "platform/exceptions.h"
 
 #include <QtTest>
@@ -47,6 +48,8 @@ private slots:
     void valorExtenso_data();
     void valorExtenso();
     void valorExtensoBeyondTrillions();
+    void valorExtensoOfTypedAmount_data();
+    void valorExtensoOfTypedAmount();
 };
 
 #ifndef ZELVORA_EARLY_BUILD
@@ -294,6 +297,25 @@ void TestDocumentos::valorExtensoBeyondTrillions()
 {
     QVERIFY_THROWS_EXCEPTION(Exception, ValorExtenso(Money::fromCents(100000000000000000LL)));
     QVERIFY_THROWS_EXCEPTION(Exception, ValorExtenso(Money::fromCents(123456789000000000LL)));
+}
+
+// The amount as the operator types it in a value box (pt-BR separators): a third decimal is
+// dropped, never rounded up, and a comma is never taken for a thousands separator.
+void TestDocumentos::valorExtensoOfTypedAmount_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("12,349") << "12,349" << "DOZE REAIS E TRINTA E QUATRO CENTAVOS";
+    QTest::newRow("1.234,56") << "1.234,56" << "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQÜENTA E SEIS CENTAVOS";
+    QTest::newRow("0,53") << "0,53" << "CINQÜENTA E TRÊS CENTAVOS";
+    QTest::newRow("1,011") << "1,011" << "UM REAL E UM CENTAVO";
+}
+
+void TestDocumentos::valorExtensoOfTypedAmount()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QCOMPARE(ValorExtenso(StrToMoney(typed)), expected + u' ');
 }
 
 QTEST_GUILESS_MAIN(TestDocumentos)

@@ -385,7 +385,7 @@ private slots:
         QTest::newRow("rides per sector") << "cdsRelSetor" << QVariantList{Day, DayEnd} << 4 << "SETOR" << "A";
         QTest::newRow("public telephones") << "cdsReltP" << QVariantList{Day, DayEnd} << 1 << "TELEFONE" << "35213344";
         QTest::newRow("calls per operator") << "cdsRelUsuario" << QVariantList{Day, DayEnd} << 1 << "CHAMADAS" << "8";
-        QTest::newRow("daily fees received") << "cdsRelExtratoMotoqueiro" << QVariantList{Day, DayEnd} << 9 << "Recebimentos" << "15";
+        QTest::newRow("daily fees received") << "cdsRelExtratoMotoqueiro" << QVariantList{Day, DayEnd} << 9 << "Recebimentos" << "15,00";
         QTest::newRow("rentals per shift") << "cdsRelLocacaoTurno" << QVariantList{Day, DayEnd} << 2 << "LOCACOES" << "3";
         QTest::newRow("riders who left") << "cdsSaidaMotoqueiro" << QVariantList{QStringLiteral("2026/10/01 00:00:00"), QStringLiteral("2026/10/31 23:59:59")} << 1 << "NR_MATRICULA" << "1012";
         QTest::newRow("absent riders, day shift") << "cdsMotoqueiroAusente" << QVariantList{1} << 4 << "Nr_Matricula" << "1004";
@@ -394,8 +394,8 @@ private slots:
         QTest::newRow("shift list with its blank") << "cdsRelMotoTurno" << QVariantList{QStringLiteral("NOITE ")} << 4 << "NR_MATRICULA" << "1001";
         QTest::newRow("shift list, empty text") << "cdsRelMotoTurno" << QVariantList{QString()} << 0 << "" << "";
         QTest::newRow("rentals of a period") << "cdsDiasTrabalhado" << QVariantList{Day, DayEnd} << 9 << "nr_serial" << "ZR4410-0004";
-        QTest::newRow("a rider's rentals") << "cdsMovimentacaoMotoqueiro" << QVariantList{1004, Day, DayEnd} << 1 << "PG_DEVOLUCAO" << "5";
-        QTest::newRow("a rider's open rental") << "cdsMovimentacaoMotoqueiro" << QVariantList{1001, Day, DayEnd} << 1 << "PG_DEVOLUCAO" << "0";
+        QTest::newRow("a rider's rentals") << "cdsMovimentacaoMotoqueiro" << QVariantList{1004, Day, DayEnd} << 1 << "PG_DEVOLUCAO" << "5,00";
+        QTest::newRow("a rider's open rental") << "cdsMovimentacaoMotoqueiro" << QVariantList{1001, Day, DayEnd} << 1 << "PG_DEVOLUCAO" << "0,00";
         QTest::newRow("a radio's rentals") << "cdsRadiolocacoes" << QVariantList{104} << 1 << "nr_matricula" << "1004";
         QTest::newRow("a radio never rented") << "cdsRadiolocacoes" << QVariantList{109} << 0 << "" << "";
     }

@@ -498,6 +498,10 @@ private slots:
         ultimos->First();
         QCOMPARE(ultimos->FieldByName(QStringLiteral("SOLICITANTE")).AsString().trimmed(), QStringLiteral("JOSE (NETO)"));
         QCOMPARE(w->grdPedido->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Moto"));
+        // The fares in the pt-BR format, two decimals.
+        QStringList valores;
+        for (int r = 0; r < 3; ++r) valores << w->grdPedido->model()->data(w->grdPedido->model()->index(r, 2)).toString();
+        QVERIFY2(valores.contains(QStringLiteral("7,00")) && valores.contains(QStringLiteral("9,00")), qPrintable(valores.join(u'|')));
         QCOMPARE(w->focusWidget(), w->edtSolicitante);
     }
 
@@ -514,8 +518,8 @@ private slots:
         QCOMPARE(w->edtnumeropd->text(), QStringLiteral("120"));
         QCOMPARE(w->edtComplementoPD->text(), QStringLiteral("CASA"));
         QCOMPARE(w->edtTrajeto->text(), QStringLiteral("CENTRO/VILA NOVA"));
-        QCOMPARE(w->edtValorDia->text(), QStringLiteral("7"));
-        QCOMPARE(w->edtValornoite->text(), QStringLiteral("8.5"));
+        QCOMPARE(w->edtValorDia->text(), QStringLiteral("7,00"));
+        QCOMPARE(w->edtValornoite->text(), QStringLiteral("8,50"));
         QCOMPARE(w->edtOBSpd->text(), QStringLiteral("LEVAR TROCO"));
         f->msgs.script(Answer::Yes);
         press(w.get(), Qt::Key_Return);                     // presses "&Registra"
@@ -576,8 +580,8 @@ private slots:
         QCOMPARE(w->cbbMotoqueiro->currentText(), QString());
         QCOMPARE(w->focusWidget(), w->cbbMotoqueiro);
         QCOMPARE(w->edtTrajeto->text(), QStringLiteral("CENTRO/SAO CRISTOVAO"));
-        QCOMPARE(w->edtValorDia->text(), QStringLiteral("9"));
-        QCOMPARE(w->edtValornoite->text(), QStringLiteral("11"));
+        QCOMPARE(w->edtValorDia->text(), QStringLiteral("9,00"));
+        QCOMPARE(w->edtValornoite->text(), QStringLiteral("11,00"));
         QCOMPARE(w->cbbDestino->currentText(), QStringLiteral("SAO CRISTOVAO"));
         // A further order of the same call for another rider, again with Enter alone.
         Gui::type(w.get(), QStringLiteral("1003"));
@@ -609,10 +613,10 @@ private slots:
         QTest::addColumn<QString>("dia");
         QTest::addColumn<QString>("noite");
         QTest::addColumn<QList<int>>("expectedIds");   // destination, route
-        QTest::newRow("route of the customer's neighbourhood") << kMaria << "VILA NOVA" << "VILA NOVA" << "CENTRO/VILA NOVA" << "7" << "8.5" << QList<int>{2, 2};
-        QTest::newRow("destination typed in small letters") << kMaria << "sao cristovao" << "SAO CRISTOVAO" << "CENTRO/SAO CRISTOVAO" << "9" << "11" << QList<int>{4, 4};
-        QTest::newRow("another origin") << kJoao << "RODOVIARIA" << "RODOVIARIA" << "JARDIM DAS ACACIAS/RODOVIARIA" << "9" << "11" << QList<int>{10, 9};
-        QTest::newRow("no destination: no destination and no route") << kMaria << "" << "Não Informado" << "não informado" << "0" << "0" << QList<int>{0, 0};
+        QTest::newRow("route of the customer's neighbourhood") << kMaria << "VILA NOVA" << "VILA NOVA" << "CENTRO/VILA NOVA" << "7,00" << "8,50" << QList<int>{2, 2};
+        QTest::newRow("destination typed in small letters") << kMaria << "sao cristovao" << "SAO CRISTOVAO" << "CENTRO/SAO CRISTOVAO" << "9,00" << "11,00" << QList<int>{4, 4};
+        QTest::newRow("another origin") << kJoao << "RODOVIARIA" << "RODOVIARIA" << "JARDIM DAS ACACIAS/RODOVIARIA" << "9,00" << "11,00" << QList<int>{10, 9};
+        QTest::newRow("no destination: no destination and no route") << kMaria << "" << "Não Informado" << "não informado" << "0,00" << "0,00" << QList<int>{0, 0};
     }
     void routeFillsTheFares() {
         QFETCH(QString, telefone);

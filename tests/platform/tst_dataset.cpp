@@ -264,9 +264,9 @@ private slots:
         cds.Next();
         QCOMPARE(cds.FieldByName("valor").AsString(), QStringLiteral("-R$0,05"));
         QCOMPARE(cds.FieldByName("quando").AsString(), QStringLiteral("08/03/2026"));   // midnight: the date alone
-        // Without a display format, a money field reads in the plain general form.
+        // Without a display format, a money field reads as boxes show amounts: pt-BR, two decimals.
         cds.FieldByName("valor").setDisplayFormat({});
-        QCOMPARE(cds.FieldByName("valor").AsString(), QStringLiteral("-0.05"));
+        QCOMPARE(cds.FieldByName("valor").AsString(), QStringLiteral("-0,05"));
         // Without persistent fields a date-time column is a date-time on either engine; a money
         // column is only its cents, read as money by AsMoney.
         TClientDataSet dyn(&db(), QStringLiteral("select quando, valor from tst_pessoa order by nome"));
@@ -702,10 +702,10 @@ private slots:
         TDBText label;
         label.setDataSet(&cds);
         label.setDataField(QStringLiteral("NOME"));
-        QCOMPARE(edit.text(), QStringLiteral("1"));
+        QCOMPARE(edit.text(), QStringLiteral("1,00"));
         QCOMPARE(label.text(), QStringLiteral("ANA"));
         cds.Next();
-        QCOMPARE(edit.text(), QStringLiteral("2"));
+        QCOMPARE(edit.text(), QStringLiteral("2,00"));
         QCOMPARE(label.text(), QStringLiteral("BIA"));
 
         edit.selectAll();
@@ -713,21 +713,39 @@ private slots:
         QCOMPARE(cds.State(), DataSetState::Edit);
         cds.Post();   // takes the typed text
         QCOMPARE(cds.FieldByName("valor").AsMoney(), Money::fromCents(725));
-        QCOMPARE(edit.text(), QStringLiteral("7.25"));
+        QCOMPARE(edit.text(), QStringLiteral("7,25"));
+
+        // Typed under the pt-BR separators: the comma is the decimal one, a third decimal dropped.
+        edit.selectAll();
+        QTest::keyClicks(&edit, QStringLiteral("12,349"));
+        cds.Post();
+        QCOMPARE(cds.FieldByName("valor").AsMoney(), Money::fromCents(1234));
+        QCOMPARE(edit.text(), QStringLiteral("12,34"));
+        edit.selectAll();
+        QTest::keyClicks(&edit, QStringLiteral("1.234,5"));
+        cds.Post();
+        QCOMPARE(cds.FieldByName("valor").AsMoney(), Money::fromCents(123450));
+        QCOMPARE(edit.text(), QStringLiteral("1.234,50"));
+        // A point where the comma belongs is no amount: refused, not read as 7.250,00 or 7,25.
+        edit.selectAll();
+        QTest::keyClicks(&edit, QStringLiteral("7.25"));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, cds.Post());
+        cds.Cancel();
+        QCOMPARE(cds.FieldByName("valor").AsMoney(), Money::fromCents(123450));
 
         edit.selectAll();
         QTest::keyClicks(&edit, QStringLiteral("abc"));
         QVERIFY_THROWS_EXCEPTION(EConvertError, cds.Post());
         QCOMPARE(cds.State(), DataSetState::Edit);
         cds.Cancel();
-        QCOMPARE(edit.text(), QStringLiteral("7.25"));
+        QCOMPARE(edit.text(), QStringLiteral("1.234,50"));
 
         // An aggregate shown by name.
         TDBText total;
         cds.addAggregate(QStringLiteral("TotalValor"), QStringLiteral("sum(valor)"), QStringLiteral("R$##,##0.00"));
         total.setDataSet(&cds);
         total.setDataField(QStringLiteral("totalvalor"));
-        QCOMPARE(total.text(), QStringLiteral("R$8,25"));
+        QCOMPARE(total.text(), QStringLiteral("R$1.235,50"));
     }
 
     // ---------------------------------------------------------------- conversions
@@ -769,12 +787,56 @@ private slots:
         QCOMPARE(StrToMoney(QStringLiteral("1.234,5")), Money::fromCents(123450));
         QVERIFY_THROWS_EXCEPTION(EConvertError, StrToMoney(QStringLiteral("12a")));
         QVERIFY_THROWS_EXCEPTION(EConvertError, StrToMoney(QStringLiteral("")));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToMoney(QStringLiteral("12.5")));
+        QCOMPARE(StrToMoney(QStringLiteral("12,349")), Money::fromCents(1234));
         QCOMPARE(StrToFloat(QStringLiteral("2,5")), 2.5);
         QVERIFY_THROWS_EXCEPTION(EConvertError, StrToFloat(QStringLiteral("1.2.3")));
         QCOMPARE(FloatToStr(0.1 + 0.2), QStringLiteral("0.3"));
         QCOMPARE(FloatToStr(1e20), QStringLiteral("1E+20"));
         QCOMPARE(FloatToStr(-12.0), QStringLiteral("-12"));
         QCOMPARE(IntToStr(-7), QStringLiteral("-7"));
+    }
+
+    // An amount typed in a box: what each kind of box takes, and the one message naming the box.
+    void typedAmount_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("aboveZero");
+        QTest::addColumn<bool>("wholeReais");
+        QTest::addColumn<qlonglong>("cents");   // -1: refused
+        QTest::newRow("whole reais") << "12" << true << true << 1200LL;
+        QTest::newRow("a comma without cents") << "7,0" << true << true << 700LL;
+        QTest::newRow("cents in a box of whole reais") << "7,5" << true << true << -1LL;
+        QTest::newRow("cents where cents are taken") << "7,5" << true << false << 750LL;
+        QTest::newRow("third decimal dropped") << "12,349" << true << false << 1234LL;
+        QTest::newRow("thousands") << "1.234,56" << true << false << 123456LL;
+        QTest::newRow("negative") << "-99" << true << true << -1LL;
+        QTest::newRow("negative where 0 is taken") << "-5" << false << true << -1LL;
+        QTest::newRow("zero") << "0" << true << true << -1LL;
+        QTest::newRow("zero where 0 is taken") << "0" << false << true << 0LL;
+        QTest::newRow("dropped to zero") << "0,001" << true << false << -1LL;
+        QTest::newRow("empty") << "" << true << true << -1LL;
+        QTest::newRow("letters") << "1A" << true << true << -1LL;
+        QTest::newRow("point for the comma") << "12.5" << true << false << -1LL;
+    }
+    void typedAmount() {
+        QFETCH(QString, text);
+        QFETCH(bool, aboveZero);
+        QFETCH(bool, wholeReais);
+        QFETCH(qlonglong, cents);
+        AmountRule rule;
+        rule.aboveZero = aboveZero;
+        rule.wholeReais = wholeReais;
+        if (cents >= 0) {
+            QCOMPARE(TypedAmount(QStringLiteral("Valor "), text, rule).cents(), cents);
+            return;
+        }
+        try {
+            TypedAmount(QStringLiteral("Valor "), text, rule);
+            QFAIL("accepted");
+        } catch (const Exception& e) {
+            const QString least = aboveZero ? QStringLiteral("um valor maior que zero") : QStringLiteral("um valor de zero ou mais");
+            QCOMPARE(e.message(), QStringLiteral("Valor: informe %1%2.").arg(least, wholeReais ? QStringLiteral(", em reais inteiros") : QString()));
+        }
     }
 };
 

@@ -92,11 +92,13 @@ class TestDevolucao : public QObject {
     // Every box empty and the focus on the rider number. After a look-up that found no open rental
     // the look-up runs on with the emptied number: balance and month total then show 0.
     bool telaLimpa(bool aposConsulta = false) const {
-        const QSet<const QLineEdit*> zeros = {w->edtsaldoatual, w->edtnovosaldo, w->edttotallocacaomes};
+        const QSet<const QLineEdit*> saldos = {w->edtsaldoatual, w->edtnovosaldo};
         for (const QLineEdit* e : {w->edtMatricula, w->edtMotoqueiro, w->edtRadio, w->edtSerialradio, w->edtcategoriaDiaria,
                                    w->edtvalorlocacao, w->edtultimalocao, w->edttotallocacaomes, w->edtlimitedebito,
                                    w->edtproxlimite, w->edtvalorpagamento, w->edtsaldoatual, w->edtnovosaldo, w->edttotallocacao})
-            if (e->text() != (aposConsulta && zeros.contains(e) ? QStringLiteral("0") : QString())) {
+            if (e->text() != (!aposConsulta ? QString()
+                              : saldos.contains(e) ? QStringLiteral("0,00")
+                              : e == w->edttotallocacaomes ? QStringLiteral("0") : QString())) {
                 qWarning() << e->objectName() << e->text();
                 return false;
             }
@@ -134,12 +136,12 @@ private slots:
         QCOMPARE(w->edtRadio->text(), QStringLiteral("101"));
         QCOMPARE(w->edtSerialradio->text(), QStringLiteral("ZR4410-0001"));
         QCOMPARE(w->edtcategoriaDiaria->text(), QStringLiteral("DIARIA INTEGRAL"));
-        QCOMPARE(w->edtvalorlocacao->text(), QStringLiteral("15"));
-        QCOMPARE(w->edtlimitedebito->text(), QStringLiteral("50"));
-        QCOMPARE(w->edtproxlimite->text(), QStringLiteral("50"));
+        QCOMPARE(w->edtvalorlocacao->text(), QStringLiteral("15,00"));
+        QCOMPARE(w->edtlimitedebito->text(), QStringLiteral("50,00"));
+        QCOMPARE(w->edtproxlimite->text(), QStringLiteral("50,00"));
         QCOMPARE(IdLocacaoDevolucao, 4);
-        QCOMPARE(w->edtsaldoatual->text(), QStringLiteral("-30"));
-        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-30"));
+        QCOMPARE(w->edtsaldoatual->text(), QStringLiteral("-30,00"));
+        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-30,00"));
         QCOMPARE(w->edttotallocacao->text(), QStringLiteral("1"));
         QVERIFY(!w->edtultimalocao->text().isEmpty());
         // The grid of rented radios stands on the rider.
@@ -147,12 +149,12 @@ private slots:
 
         // The new balance: "0" leaves it, "00" and "5" recompute it.
         digita(w->edtvalorpagamento, QStringLiteral("0"));
-        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-30"));
+        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-30,00"));
         digita(w->edtvalorpagamento, QStringLiteral("0"));
-        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-45"));
+        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-45,00"));
         w->edtvalorpagamento->clear();
         digita(w->edtvalorpagamento, QStringLiteral("5"));
-        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-40"));
+        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-40,00"));
     }
 
     void semLocacaoAberta_data() {
@@ -173,8 +175,8 @@ private slots:
             QVERIFY(telaLimpa(true));
         } else {
             QCOMPARE(w->edtMatricula->text(), matricula);
-            QCOMPARE(w->edtsaldoatual->text(), QStringLiteral("0"));
-            QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("0"));
+            QCOMPARE(w->edtsaldoatual->text(), QStringLiteral("0,00"));
+            QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("0,00"));
             QVERIFY(w->edttotallocacao->text().isEmpty());
         }
     }

@@ -178,11 +178,11 @@ private slots:
         // 1007: MEIO PERIODO (10,00), limit 30,00, balance -30,00, one rental before (radio 106).
         QCOMPARE(w->edtMotoqueiro->text(), QStringLiteral("GILBERTO SOARES LOPES"));
         QCOMPARE(w->edtcategoriaDiaria->text(), QStringLiteral("MEIO PERIODO"));
-        QCOMPARE(w->edtvalorlocacao->text(), QStringLiteral("10"));
-        QCOMPARE(w->edtlimitedebito->text(), QStringLiteral("30"));
-        QCOMPARE(w->edtproxlimite->text(), QStringLiteral("30"));
-        QCOMPARE(w->edtsaldoatual->text(), QStringLiteral("-30"));
-        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-30"));
+        QCOMPARE(w->edtvalorlocacao->text(), QStringLiteral("10,00"));
+        QCOMPARE(w->edtlimitedebito->text(), QStringLiteral("30,00"));
+        QCOMPARE(w->edtproxlimite->text(), QStringLiteral("30,00"));
+        QCOMPARE(w->edtsaldoatual->text(), QStringLiteral("-30,00"));
+        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-30,00"));
         QCOMPARE(w->edttotallocacao->text(), QStringLiteral("1"));
         QVERIFY(!w->edt_ultimalocao->text().isEmpty());
         const QDate hoje = QDate::currentDate();
@@ -205,14 +205,14 @@ private slots:
 
         // The new balance follows the payment; an emptied payment leaves it.
         digita(w->edtvalorpagamento, QStringLiteral("5"));
-        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-35"));
+        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-35,00"));
         w->edtvalorpagamento->clear();
-        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-35"));
+        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-35,00"));
         // Leaving an empty payment puts 0 in it.
         w->edtvalorpagamento->setFocus();
         w->edtMatricula->setFocus();
         QCOMPARE(w->edtvalorpagamento->text(), QStringLiteral("0"));
-        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-40"));
+        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-40,00"));
     }
 
     // ------------------------------------------------------------------ a rental, end to end
@@ -222,7 +222,7 @@ private slots:
         const int antes = um(QStringLiteral("SELECT COALESCE(MAX(id_locacao), 0) FROM tb_locacao_radio")).toInt();
         const QDateTime inicio = QDateTime::currentDateTime().addSecs(-2);
         preenche(QStringLiteral("1010"), QStringLiteral("109"), QStringLiteral("20"));
-        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-25"));   // -30 + 20 - 15
+        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-25,00"));   // -30 + 20 - 15
         f->msgs.clear();
         f->msgs.script({Answer::Yes, Answer::Yes});
         locar();
@@ -363,8 +363,8 @@ private slots:
         db().exec(QStringLiteral("UPDATE tb_motoqueiro SET id_categoria = 4, vl_atualiza_limite_debito = 3000 WHERE nr_matricula = 1010"));
         abre();
         preenche(QStringLiteral("1010"), QStringLiteral("111"), pagamento);
-        QCOMPARE(w->edtvalorlocacao->text(), QStringLiteral("0"));
-        QCOMPARE(w->edtproxlimite->text(), QStringLiteral("80"));
+        QCOMPARE(w->edtvalorlocacao->text(), QStringLiteral("0,00"));
+        QCOMPARE(w->edtproxlimite->text(), QStringLiteral("80,00"));
         f->msgs.clear();
         const int pago = pagamento.toInt();
         f->msgs.script(Answer::Yes);
@@ -388,8 +388,8 @@ private slots:
         db().exec(QStringLiteral("UPDATE Tb_categoria_diaria SET Vl_Categoria = 750 WHERE id_categoria = 2"));
         abre();
         preenche(QStringLiteral("1007"), QStringLiteral("109"), QStringLiteral("10"));
-        QCOMPARE(w->edtvalorlocacao->text(), QStringLiteral("7.5"));
-        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-27.5"));
+        QCOMPARE(w->edtvalorlocacao->text(), QStringLiteral("7,50"));
+        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-27,50"));
         f->msgs.clear();
         f->msgs.script({Answer::Yes, Answer::No});
         locar();
@@ -410,15 +410,15 @@ private slots:
         QTest::addColumn<QString>("novoSaldo");
         QTest::addColumn<bool>("aceita");
         // 1007: limit 30, balance -30, daily 10.  1009: limit 40, balance -30, daily 18.
-        QTest::newRow("saldo igual a menos o limite") << "1007" << -1LL << -1LL << 0LL << "10" << "-30" << true;
-        QTest::newRow("um real além do limite") << "1007" << -1LL << -1LL << 0LL << "9" << "-31" << false;
-        QTest::newRow("sem pagamento, além do limite") << "1007" << -1LL << -1LL << 0LL << "0" << "-40" << false;
-        QTest::newRow("free lancer no limite") << "1009" << -1LL << -1LL << 0LL << "8" << "-40" << true;
-        QTest::newRow("free lancer além") << "1009" << -1LL << -1LL << 0LL << "7" << "-41" << false;
+        QTest::newRow("saldo igual a menos o limite") << "1007" << -1LL << -1LL << 0LL << "10" << "-30,00" << true;
+        QTest::newRow("um real além do limite") << "1007" << -1LL << -1LL << 0LL << "9" << "-31,00" << false;
+        QTest::newRow("sem pagamento, além do limite") << "1007" << -1LL << -1LL << 0LL << "0" << "-40,00" << false;
+        QTest::newRow("free lancer no limite") << "1009" << -1LL << -1LL << 0LL << "8" << "-40,00" << true;
+        QTest::newRow("free lancer além") << "1009" << -1LL << -1LL << 0LL << "7" << "-41,00" << false;
         // Limit 100, daily 20: balance -30 and nothing paid; balance -85 with 5 paid; with 4 paid.
-        QTest::newRow("limite 100, saldo -30") << "1011" << 10000LL << 2000LL << 0LL << "0" << "-50" << true;
-        QTest::newRow("limite 100, saldo -85, paga 5") << "1011" << 10000LL << 2000LL << 5500LL << "5" << "-100" << true;
-        QTest::newRow("limite 100, saldo -85, paga 4") << "1011" << 10000LL << 2000LL << 5500LL << "4" << "-101" << false;
+        QTest::newRow("limite 100, saldo -30") << "1011" << 10000LL << 2000LL << 0LL << "0" << "-50,00" << true;
+        QTest::newRow("limite 100, saldo -85, paga 5") << "1011" << 10000LL << 2000LL << 5500LL << "5" << "-100,00" << true;
+        QTest::newRow("limite 100, saldo -85, paga 4") << "1011" << 10000LL << 2000LL << 5500LL << "4" << "-101,00" << false;
     }
     void limite() {
         QFETCH(QString, matricula);
@@ -461,6 +461,52 @@ private slots:
             QCOMPARE(estado(), antes);
             QCOMPARE(caixas(), tela);
         }
+    }
+
+    // The limit is tested at the press on the rider's balance as stored then and the payment typed
+    // then: neither a new look-up of the same rider (which puts the bare balance back into the
+    // new-balance box) nor a debit posted elsewhere after the look-up lets a rental past the limit.
+    void limitAtThePress_data() {
+        QTest::addColumn<QString>("matricula");
+        QTest::addColumn<QString>("pagamento");
+        QTest::addColumn<QString>("change");      // what happens between the look-up and the press
+        QTest::addColumn<QString>("novoSaldo");   // shown after the refusal
+        // 1007: limit 30, balance -30, daily 10: with nothing paid the new balance is -40.
+        QTest::newRow("rider number typed again after a refusal") << "1007" << "0" << "retype" << "-40,00";
+        // 1010: limit 50, balance -30, daily 15, pays 20: -25 at the look-up; a debit of 40 posted
+        // by another desk makes it -65.
+        QTest::newRow("debit posted by another desk after the look-up") << "1010" << "20" << "debit" << "-65,00";
+    }
+    void limitAtThePress() {
+        QFETCH(QString, matricula);
+        QFETCH(QString, pagamento);
+        QFETCH(QString, change);
+        QFETCH(QString, novoSaldo);
+        abre();
+        preenche(matricula, QStringLiteral("109"), pagamento);
+        if (change == u"retype") {
+            f->msgs.clear();
+            locar();
+            QCOMPARE(f->msgs.texts(), QStringList{kLimite});
+            w->edtMatricula->clear();
+            digita(w->edtMatricula, matricula);
+            QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-30,00"));   // the bare balance again
+            QCOMPARE(w->edtvalorpagamento->text(), pagamento);
+        } else {
+            auto outra = f->db.connectAgain();
+            outra->call(QStringLiteral("proc_lancadebito_motoqueiro"),
+                        {{"moto", matricula.toInt()}, {"flcredito", 0}, {"vl_movimento", QVariant::fromValue(Money::fromUnits(40))},
+                         {"tpLancamento", 7}, {"usuario", ana}});
+        }
+        const QString antes = estado();
+        f->msgs.clear();
+        locar();
+        QCOMPARE(f->msgs.count(), 1);
+        QVERIFY(f->msgs.last().kind == Kind::Error);
+        QCOMPARE(f->msgs.last().text, kLimite);
+        QCOMPARE(estado(), antes);
+        QCOMPARE(IdLocacaoNova, 0);
+        QCOMPARE(w->edtnovosaldo->text(), novoSaldo);
     }
 
     // ------------------------------------------------------------------ refusals before anything is stored
