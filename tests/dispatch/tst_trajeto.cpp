@@ -326,8 +326,8 @@ private slots:
         Gui::type(&w, QStringLiteral("35210101"));
         QVERIFY(w.edtSolicitante->isVisible());
         chooseRoute(QStringLiteral("CENTRO/VILA NOVA"));
-        QCOMPARE(w.edtValorDia->text(), QStringLiteral("7"));
-        QCOMPARE(w.edtValornoite->text(), QStringLiteral("8.5"));
+        QCOMPARE(w.edtValorDia->text(), QStringLiteral("7,00"));
+        QCOMPARE(w.edtValornoite->text(), QStringLiteral("8,50"));
 
         inside<TfrmTrajeto>([&](TfrmTrajeto* s) {
             QTest::keyClicks(s->edtTrajeto, QStringLiteral("CENTRO/VILA"));
@@ -346,8 +346,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
 
         chooseRoute(QStringLiteral("CENTRO/VILA NOVA"));
-        QCOMPARE(w.edtValorDia->text(), QStringLiteral("12"));
-        QCOMPARE(w.edtValornoite->text(), QStringLiteral("15"));
+        QCOMPARE(w.edtValorDia->text(), QStringLiteral("12,00"));
+        QCOMPARE(w.edtValornoite->text(), QStringLiteral("15,00"));
         QCOMPARE(IdTrajetoPedido, 2);
         frmPrincipal = nullptr;
     }

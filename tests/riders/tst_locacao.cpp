@@ -307,8 +307,8 @@ private slots:
         abre();
         digita(w->edtMatricula, QStringLiteral("0042"));
         QCOMPARE(w->edtMotoqueiro->text(), QStringLiteral("ZE DA SILVA"));
-        QCOMPARE(w->edtvalorlocacao->text(), QStringLiteral("15"));
-        QCOMPARE(w->edtlimitedebito->text(), QStringLiteral("50"));
+        QCOMPARE(w->edtvalorlocacao->text(), QStringLiteral("15,00"));
+        QCOMPARE(w->edtlimitedebito->text(), QStringLiteral("50,00"));
         QCOMPARE(f->msgs.texts(), QStringList{kSemRadioParceiro});
         QCOMPARE(dmLocacao->cdsConsultaMotoqueiro->RecordCount(), 1);
         QCOMPARE(w->grdconsulta->model()->index(0, 0).data().toString(), QStringLiteral("0042"));
