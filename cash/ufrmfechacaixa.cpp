@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "platform/report.h"
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,11 +29,23 @@ void VerificaCaixaAberto(TSQLQuery& qry, int caixa)
     }
     if (aberto) return;
     DmFinanceiro->cdsfechacaixa->Close();
-    if (caixa < 1)
-        throw Exception(QStringLiteral("Não há caixa aberto. Nenhum lançamento foi feito."));
-    throw Exception(QStringLiteral("O caixa %1 não está mais aberto (foi fechado em outro terminal). "
-                                   "Nenhum lançamento foi feito.").arg(caixa));
+    throw ERegisterNotOpen(caixa);
 }
+
+void PostToOpenRegister(const std::function<void()>& posting)
+{
+    try {
+        posting();
+    } catch (const ERegisterNotOpen&) {
+        DmFinanceiro->cdsfechacaixa->Close();
+        throw;
+    }
+}
+
+namespace {
+// The open register's movements, by register: the closing reads those of the register it closes.
+const QString kMovementsOfRegister = QStringLiteral("DBO.PRS_CONSULTA_CAIXA_ABERTO :acaixa");
+} // namespace
 
 Tfrmfechacaixa::Tfrmfechacaixa(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("frmfechacaixa"));
@@ -75,7 +88,32 @@ Tfrmfechacaixa::Tfrmfechacaixa(QWidget* parent) : TForm(parent) {
     Guard::connect(btnfechacaixa, &QPushButton::clicked, this, [this] { btnfechacaixaClick(); });
 }
 
-Tfrmfechacaixa::~Tfrmfechacaixa() = default;
+Tfrmfechacaixa::~Tfrmfechacaixa()
+{
+    restoreMovements();
+}
+
+void Tfrmfechacaixa::loadMovementsOf(int caixa)
+{
+    TClientDataSet* movimentos = DmFinanceiro->cdsCaixaPlantao;
+    movimentos->Close();
+    if (m_movementsCommand.isNull())
+        m_movementsCommand = movimentos->CommandText();
+    movimentos->setCommandText(kMovementsOfRegister);
+    movimentos->ParamByName(QStringLiteral("acaixa")).setDataType(FieldType::Integer);
+    movimentos->ParamByName(QStringLiteral("acaixa")).setAsInteger(caixa);
+    movimentos->Open();
+}
+
+void Tfrmfechacaixa::restoreMovements()
+{
+    if (m_movementsCommand.isNull() || !DmFinanceiro)
+        return;
+    TClientDataSet* movimentos = DmFinanceiro->cdsCaixaPlantao;
+    movimentos->Close();
+    movimentos->setCommandText(m_movementsCommand);
+    m_movementsCommand = QString();
+}
 
 void Tfrmfechacaixa::FormCreate()
 {
@@ -108,22 +146,13 @@ void Tfrmfechacaixa::btnfechacaixaClick()
         close();
         return;
     }
+    // The closing report shows the movements of the register closed, as FechaCaixa read them in
+    // the closing's own transaction; afterwards the movements dataset is the open register's again.
+    const auto restore = qScopeGuard([this] { restoreMovements(); });
     FechaCaixa();
-
-    // The closing report: the movements of the register just closed, as FechaCaixa read them
-    // right before closing it.
     TClientDataSet* movimentos = DmFinanceiro->cdsCaixaPlantao;
     if (!movimentos->Active())
         movimentos->Open();
-    const int caixa = m_caixaFechado;
-    movimentos->setFilter([caixa](const TClientDataSet& ds) {
-        return ds.FieldByName(QStringLiteral("ID_ABERTURA_CAIXA")).AsInteger() == caixa;
-    });
-    movimentos->setFiltered(true);
-    struct Unfilter {
-        TClientDataSet* ds;
-        ~Unfilter() { ds->setFiltered(false); }
-    } unfilter{movimentos};
     DmFinanceiro->RvFECHACAIXA->ExecuteReport(QStringLiteral("rptFechamentoCaixa"));
 
     Msg::Plain(QStringLiteral("O sistema será reiniciado para abertura de um novo caixa"));
@@ -147,8 +176,7 @@ void Tfrmfechacaixa::FechaCaixa()
             aberto = false;
         }
         if (aberto) {
-            DmFinanceiro->cdsCaixaPlantao->Close();
-            DmFinanceiro->cdsCaixaPlantao->Open();
+            loadMovementsOf(caixa);
             Proc_FECHACAIXA->Params(0).setAsInteger(caixa);
             Proc_FECHACAIXA->Params(1).setAsInteger(1);
             Proc_FECHACAIXA->ExecProc();
@@ -161,8 +189,6 @@ void Tfrmfechacaixa::FechaCaixa()
         caixas->Open();
         throw Exception(QStringLiteral("O caixa %1 já foi fechado em outro terminal; escolha um caixa aberto.").arg(caixa));
     }
-    m_caixaFechado = caixa;
-
     IdAberturaCaixa = 0;
     caixas->Close();
     caixas->Open();

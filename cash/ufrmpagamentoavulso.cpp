@@ -121,10 +121,11 @@ void TfrmPagamentoavulso::btnOkClick()
     const int matricula = StrToInt(cbbMotoqueiro->currentText());
     {
         // The credit, the cash entry and the register check are one unit: a failing step leaves
-        // nothing behind. Messages and printing wait for the commit.
+        // nothing behind. Messages and printing wait for the commit. The register is checked (and
+        // its row locked) after the rider's credit, in the order every posting takes its locks.
         Transaction t(*DM->SQLConnection());
-        VerificaCaixaAberto(*qryLancacaixa, IdAberturaCaixa);
         LancaReciboAvulso();
+        VerificaCaixaAberto(*qryLancacaixa, IdAberturaCaixa);
         LancaEntradaCaixa();
         t.commit();
     }

@@ -17,3 +17,18 @@ class EDatabaseError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// A posting refused because the cash register it books against is not open: closed (at this desk
+// or another), never opened, or none at all (0). Nothing of the posting is stored.
+class ERegisterNotOpen : public EDatabaseError {
+public:
+    explicit ERegisterNotOpen(long long caixa)
+        : EDatabaseError(caixa < 1
+              ? QStringLiteral("Não há caixa aberto. Nenhum lançamento foi feito.")
+              : QStringLiteral("O caixa %1 não está mais aberto (foi fechado em outro terminal). "
+                               "Nenhum lançamento foi feito.").arg(caixa)),
+          m_caixa(caixa) {}
+    long long caixa() const { return m_caixa; }
+private:
+    long long m_caixa;
+};

@@ -32,6 +32,21 @@ int receiptFlag(Database& db, qint64 type) {
     return rs.rows[0].value(0).toInt() == 1 ? 1 : 0;
 }
 
+// Money goes only into an open register. Refuses (ERegisterNotOpen) a register that is closed,
+// was never opened, or is none (0). On PostgreSQL the register's row stays locked until the
+// posting's transaction ends, and the closing locks the same row, so a posting and a closing at
+// two desks never interleave: the posting is stored wholly before the closing reads the totals,
+// or it finds the register closed. (SQLite writers are serialised by the transaction itself.)
+void requireOpenRegister(Database& db, qint64 caixa) {
+    if (caixa >= 1) {
+        const ResultSet rs = db.query(QStringLiteral(
+            "SELECT id_abertura_caixa FROM tb_abertura_caixa WHERE id_abertura_caixa = :c AND dt_fechamento IS NULL {{FOR_UPDATE}}"),
+            {{QStringLiteral("c"), QVariant::fromValue<qlonglong>(caixa)}});
+        if (!rs.rows.isEmpty()) return;
+    }
+    throw ERegisterNotOpen(caixa);
+}
+
 // ------------------------------------------------------------------ movements of the register
 
 // One row per movement, oldest first. VL_RECEITA and VL_DESPESA hold the amount on the side of
@@ -145,8 +160,8 @@ QVariant longValue(qint64 v) { return QVariant::fromValue<qlonglong>(v); }
 
 void registerFinanceProcedures(ProcedureRegistry& r) {
     // A cash entry (rental payment 1, return payment 2, petty receipt 3) booked against the
-    // register the screen holds. Only receipt types are taken: an expense type here would turn
-    // money taken in into money paid out.
+    // register the screen holds, which must be open. Only receipt types are taken: an expense type
+    // here would turn money taken in into money paid out.
     r.add({QStringLiteral("pri_movimento_Caixa"),
            {{QStringLiteral("@aIdCaixa"), ParamType::Integer}, {QStringLiteral("@aTipoLancamento"), ParamType::Integer},
             {QStringLiteral("@aValor"), ParamType::Money}, {QStringLiteral("@aMatricula"), ParamType::Integer},
@@ -155,6 +170,7 @@ void registerFinanceProcedures(ProcedureRegistry& r) {
                if (a.isNull(QStringLiteral("aTipoLancamento")) || receiptFlag(db, a.integer(QStringLiteral("aTipoLancamento"))) != 1)
                    throw EDatabaseError(QStringLiteral("pri_movimento_Caixa: o tipo de lançamento %1 não é uma entrada de caixa.")
                                             .arg(a.text(QStringLiteral("aTipoLancamento"))));
+               requireOpenRegister(db, a.isNull(QStringLiteral("aIdCaixa")) ? 0 : a.integer(QStringLiteral("aIdCaixa")));
                db.exec(QStringLiteral(
                    "INSERT INTO tb_movimento_caixa (id_abertura_caixa, id_tipo_lancamento, vl_lancamento, nr_matricula, id_usuario, dt_lancamento) "
                    "VALUES (:caixa, :tipo, :valor, :matricula, :usuario, {{NOW()}})"),
@@ -166,9 +182,9 @@ void registerFinanceProcedures(ProcedureRegistry& r) {
                return {};
            }});
 
-    // An expense or an employee advance (type 5) paid out of the register. @ID_FUNCIONARIO is
-    // the operator who posts an expense, the employee (operator id) who receives an advance.
-    // Amounts are taken as sent, 0 and below included.
+    // An expense or an employee advance (type 5) paid out of the register, which must be open.
+    // @ID_FUNCIONARIO is the operator who posts an expense, the employee (operator id) who
+    // receives an advance. Amounts are taken as sent, 0 and below included.
     r.add({QStringLiteral("proc_lancadespezaCaixa"),
            {{QStringLiteral("@ID_ABERTURA_CAIXA"), ParamType::Integer}, {QStringLiteral("@ID_TIPO_LANCAMENTO"), ParamType::Integer},
             {QStringLiteral("@VL_LANCAMENTO"), ParamType::Money}, {QStringLiteral("@ID_FUNCIONARIO"), ParamType::Integer}},
@@ -176,6 +192,7 @@ void registerFinanceProcedures(ProcedureRegistry& r) {
                const qint64 tipo = a.integer(QStringLiteral("ID_TIPO_LANCAMENTO"));
                if (receiptFlag(db, tipo) == 1)
                    throw EDatabaseError(QStringLiteral("proc_lancadespezaCaixa: o tipo de lançamento %1 é de entrada, não de despesa.").arg(tipo));
+               requireOpenRegister(db, a.isNull(QStringLiteral("ID_ABERTURA_CAIXA")) ? 0 : a.integer(QStringLiteral("ID_ABERTURA_CAIXA")));
                db.exec(QStringLiteral(
                    "INSERT INTO tb_movimento_caixa (id_abertura_caixa, id_tipo_lancamento, vl_lancamento, id_funcionario, dt_lancamento) "
                    "VALUES (:caixa, :tipo, :valor, :funcionario, {{NOW()}})"),
@@ -197,10 +214,14 @@ void registerFinanceProcedures(ProcedureRegistry& r) {
                const qint64 status = a.isNull(QStringLiteral("STATUSFECHAMENTO")) ? 1 : a.integer(QStringLiteral("STATUSFECHAMENTO"));
                if (status != 1 && status != 2)
                    throw EDatabaseError(QStringLiteral("PRI_FECHAMENTO_CAIXA: situação de fechamento inválida: %1").arg(status));
-               const int closed = db.exec(QStringLiteral(
-                   "UPDATE tb_abertura_caixa SET dt_fechamento = {{NOW()}} WHERE id_abertura_caixa = :c AND dt_fechamento IS NULL"),
-                   {{QStringLiteral("c"), longValue(caixa)}});
-               if (closed != 1) return {};
+               // The register's row is locked first, as every posting locks it: a posting under
+               // way is waited for and counted, a later one finds the register closed.
+               if (db.query(QStringLiteral(
+                       "SELECT id_abertura_caixa FROM tb_abertura_caixa WHERE id_abertura_caixa = :c AND dt_fechamento IS NULL {{FOR_UPDATE}}"),
+                       {{QStringLiteral("c"), longValue(caixa)}}).rows.isEmpty())
+                   return {};
+               db.exec(QStringLiteral("UPDATE tb_abertura_caixa SET dt_fechamento = {{NOW()}} WHERE id_abertura_caixa = :c"),
+                       {{QStringLiteral("c"), longValue(caixa)}});
                const Totals t = registerTotals(db, caixa);
                db.exec(QStringLiteral(
                    "INSERT INTO tb_fechamento_caixa (id_abertura_caixa, dt_fechamento, id_status_fechamento_caixa, vl_total_receitas, vl_total_despesas) "
@@ -258,10 +279,12 @@ void registerFinanceProcedures(ProcedureRegistry& r) {
            }});
 
     // The movements of the newest open register (whoever opened it); none when no register is open.
-    r.add({QStringLiteral("PRS_CONSULTA_CAIXA_ABERTO"), {},
-           [](Database& db, const ProcArgs&) -> ResultSet {
-               return movementRows(db, QStringLiteral("WHERE m.id_abertura_caixa = :c"),
-                                   {{QStringLiteral("c"), longValue(openRegister(db))}});
+    // With @acaixa, the movements of that register: the closing reads those of the register it
+    // closes, which need not be the newest.
+    r.add({QStringLiteral("PRS_CONSULTA_CAIXA_ABERTO"), {{QStringLiteral("@acaixa"), ParamType::Integer}},
+           [](Database& db, const ProcArgs& a) -> ResultSet {
+               const qint64 caixa = a.isNull(QStringLiteral("acaixa")) ? openRegister(db) : a.integer(QStringLiteral("acaixa"));
+               return movementRows(db, QStringLiteral("WHERE m.id_abertura_caixa = :c"), {{QStringLiteral("c"), longValue(caixa)}});
            }});
 
     // The movements of every register posted from the first to the last date-time, both included.

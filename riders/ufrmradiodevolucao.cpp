@@ -1,5 +1,6 @@
 #include "riders/ufrmradiodevolucao.h"
 
+#include "cash/ufrmfechacaixa.h"
 #include "core/formutils.h"
 #include "core/ubusca.h"
 #include "core/udm.h"
@@ -346,7 +347,7 @@ void TfrmRadioDevolucao::ConfirmaDevolucao() {
 
 void TfrmRadioDevolucao::ProcessaDevolucao() {
     const TDevolucaoRadioPostada devolucao = DadosDevolucao();
-    PostaDevolucaoRadio(*DM->SQLConnection(), devolucao);
+    PostToOpenRegister([&] { PostaDevolucaoRadio(*DM->SQLConnection(), devolucao); });
 
     // The return is stored: a receipt that cannot be printed is reported and the screen still
     // clears for the next rider.

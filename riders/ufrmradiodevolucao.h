@@ -28,8 +28,8 @@ struct TDevolucaoRadioPostada {
 
 // Posts a return on db as one transaction: the return record (which refuses, under a row lock, a
 // rental that is no longer open), the credit of the payment on the rider's account (also of 0)
-// and the cash entry of type 2 when something was paid. Either everything is stored or nothing is
-// (the exception is passed on).
+// and the cash entry of type 2 when something was paid (refused, ERegisterNotOpen, unless
+// devolucao.caixa is open). Either everything is stored or nothing is (the exception is passed on).
 void PostaDevolucaoRadio(Database& db, const TDevolucaoRadioPostada& devolucao);
 
 class TfrmRadioDevolucao : public TForm {

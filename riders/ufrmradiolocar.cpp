@@ -1,5 +1,6 @@
 #include "riders/ufrmradiolocar.h"
 
+#include "cash/ufrmfechacaixa.h"
 #include "core/formutils.h"
 #include "core/ubusca.h"
 #include "core/udm.h"
@@ -436,8 +437,9 @@ void TfrmRadioLocar::ConcluiLocacao() {
     BuscaRadioDisponivel(edtRadio->text(), radio);
     VerificaRadioLocado(edtMatricula->text());
 
-    // The rental record tests radio and rider again inside the transaction.
-    IdLocacaoNova = PostaLocacaoRadio(*DM->SQLConnection(), locacao);
+    // The rental record tests radio and rider again inside the transaction, the cash entry that
+    // the register is still open.
+    PostToOpenRegister([&] { IdLocacaoNova = PostaLocacaoRadio(*DM->SQLConnection(), locacao); });
     DMBUSCA->cdsRelRadioLocado->Close();
     DMBUSCA->cdsRelRadioLocado->Open();
     Msg::Plain(QStringLiteral("locacão realizada com sucesso !"));

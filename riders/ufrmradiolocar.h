@@ -31,9 +31,10 @@ struct TLocacaoRadio {
 
 // Posts a rental on db as one transaction: the rental record (which tests again, under row locks,
 // that the radio is free and the rider holds none: "O Rádio selecionado não esta disponivel ",
-// "Motoqueiro já tem Rádio locado "), the cash entry of type 1 when something was paid, the new
-// debit limit when the rental value is 0 or less, and the movements on the rider's account. Either
-// everything is stored or nothing is (the exception is passed on). Answers the new rental's id.
+// "Motoqueiro já tem Rádio locado "), the cash entry of type 1 when something was paid (refused,
+// ERegisterNotOpen, unless locacao.caixa is open), the new debit limit when the rental value is 0
+// or less, and the movements on the rider's account. Either everything is stored or nothing is
+// (the exception is passed on). Answers the new rental's id.
 int PostaLocacaoRadio(Database& db, const TLocacaoRadio& locacao);
 
 class TfrmRadioLocar : public TForm {

@@ -188,6 +188,55 @@ private slots:
         QCOMPARE(f->msgs.last().text, kReinicia);
     }
 
+    void closingReportOfTheChosenRegister_data() {
+        QTest::addColumn<bool>("older");   // the older of two open registers chosen in the grid
+        QTest::newRow("older register chosen") << true;
+        QTest::newRow("newest register chosen") << false;
+    }
+    // With two registers open the closing report shows the movements and totals of the register
+    // closed, whichever it is, and they are the totals stored with its closing.
+    void closingReportOfTheChosenRegister() {
+        QFETCH(bool, older);
+        db().exec(QStringLiteral("INSERT INTO tb_abertura_caixa (dt_abertura, cd_usuario) VALUES ({{NOW()}}, :u)"), {{"u", ana}});
+        const int novo = int(scalar(QStringLiteral("SELECT MAX(id_abertura_caixa) FROM tb_abertura_caixa")));
+        entrada(1, 4537, 1001);
+        despesa(8, 1200);
+        Caixa::entrada(db(), novo, 3, 999, 1002, ana);
+        const int escolhido = older ? caixa : novo;
+
+        QString relatorio;
+        fechaCaixa([&](Tfrmfechacaixa* form) {
+            QCOMPARE(form->grdconsulta->model()->rowCount(), 2);
+            form->grdconsulta->selectRow(older ? 1 : 0);
+            QCOMPARE(DmFinanceiro->cdsfechacaixa->FieldByName(QStringLiteral("id_abertura_caixa")).AsInteger(), qint64(escolhido));
+            f->msgs.script(Answer::Yes);
+            Gui::onDialog(QStringLiteral("Report Preview"), [&](QDialog* d) {
+                if (auto* p = qobject_cast<TReportPreview*>(d)) relatorio = simplified(p->document().pageText(0));
+            });
+            QTest::mouseClick(form->btnfechacaixa, Qt::LeftButton);
+        });
+
+        const QStringList esperado = older
+            ? QStringList{QStringLiteral("Caixa nº: %1").arg(caixa), QStringLiteral("Lançamentos: 2"),
+                          QStringLiteral("Total de entradas: R$ 45,37"), QStringLiteral("Total de saídas: R$ 12,00"),
+                          QStringLiteral("Saldo do caixa: R$ 33,37")}
+            : QStringList{QStringLiteral("Caixa nº: %1").arg(novo), QStringLiteral("Lançamentos: 1"),
+                          QStringLiteral("Total de entradas: R$ 9,99"), QStringLiteral("Total de saídas: R$ 0,00"),
+                          QStringLiteral("Saldo do caixa: R$ 9,99")};
+        for (const QString& linha : esperado)
+            QVERIFY2(relatorio.contains(linha), qPrintable(linha + QStringLiteral(" | ") + relatorio));
+        QVERIFY2(!relatorio.contains(older ? QStringLiteral("9,99") : QStringLiteral("45,37")), qPrintable(relatorio));
+
+        const ResultSet fechamento = db().query(QStringLiteral(
+            "SELECT vl_total_receitas, vl_total_despesas FROM tb_fechamento_caixa WHERE id_abertura_caixa = :c"),
+            {{QStringLiteral("c"), escolhido}});
+        QCOMPARE(fechamento.rows.size(), 1);
+        QCOMPARE(dbvalue::toMoney(fechamento.rows[0][0]).cents(), older ? qint64(4537) : qint64(999));
+        QCOMPARE(dbvalue::toMoney(fechamento.rows[0][1]).cents(), older ? qint64(1200) : qint64(0));
+        QCOMPARE(abertos(), qint64(1));
+        QCOMPARE(f->msgs.last().text, kReinicia);
+    }
+
     void naoFecha_data() {
         QTest::addColumn<bool>("pelaJanela");
         QTest::newRow("answer No") << false;

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QtTest>
+#include <tuple>
 
 namespace {
 
@@ -335,6 +336,57 @@ private slots:
         QCOMPARE(scalar(db(), QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro")), riderMoves);
         QCOMPARE(scalar(db(), QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa")), cashMoves);
         closeRegister(caixa);
+    }
+
+    void postingIntoARegisterNotOpen_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("state");   // "closed", "none" (register 0) or "unknown" (an id never opened)
+        const QList<std::tuple<const char*, const char*, int>> postings = {
+            {"rental payment", "entry", 1}, {"return payment", "entry", 2}, {"petty receipt", "entry", 3},
+            {"expense", "expense", 6}, {"employee advance", "expense", 5}};
+        for (const auto& [name, kind, type] : postings)
+            for (const char* state : {"closed", "none", "unknown"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, register %2").arg(QLatin1String(name), QLatin1String(state))))
+                    << QString::fromLatin1(kind) << type << QString::fromLatin1(state);
+    }
+
+    // Money is booked only into an open register: the procedures themselves refuse any other,
+    // with the message the cash screens show, and store nothing.
+    void postingIntoARegisterNotOpen() {
+        QFETCH(QString, kind);
+        QFETCH(int, type);
+        QFETCH(QString, state);
+        QVERIFY(ready());
+        qint64 caixa = 0;
+        if (state == u"closed") {
+            caixa = openRegister();
+            closeRegister(caixa);
+        } else if (state == u"unknown") {
+            caixa = scalar(db(), QStringLiteral("SELECT COALESCE(MAX(id_abertura_caixa), 0) + 50 FROM tb_abertura_caixa"));
+        }
+        const QString expected = caixa == 0
+            ? QStringLiteral("Não há caixa aberto. Nenhum lançamento foi feito.")
+            : QStringLiteral("O caixa %1 não está mais aberto (foi fechado em outro terminal). Nenhum lançamento foi feito.").arg(caixa);
+        const qint64 cashMoves = scalar(db(), QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa"));
+        QString message;
+        try {
+            if (kind == u"entry") postEntry(caixa, type, 12.5, 1004);
+            else postExpense(caixa, type, 12, m_operator);
+        } catch (const EDatabaseError& e) {
+            message = e.message();
+        }
+        QCOMPARE(message, expected);
+        QCOMPARE(scalar(db(), QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa")), cashMoves);
+        QVERIFY(!DM->SQLConnection()->inTransaction());
+        if (state == u"closed") {
+            const ResultSet closing = db().query(QStringLiteral(
+                "SELECT vl_total_receitas, vl_total_despesas FROM tb_fechamento_caixa WHERE id_abertura_caixa = :c"),
+                {{QStringLiteral("c"), caixa}});
+            QCOMPARE(closing.rows.size(), 1);
+            QCOMPARE(dbvalue::toMoney(closing.rows[0].value(0)), Money());
+            QCOMPARE(dbvalue::toMoney(closing.rows[0].value(1)), Money());
+        }
     }
 
     void rentalReceipt_data() {

@@ -1,9 +1,15 @@
 // zelvora: both-engines
-// Two desks posting at once through the named procedures: every posting is stored exactly once and whole.
+// Desks posting at once through the named procedures: every posting is stored exactly once and
+// whole, and while one desk closes registers the others' money goes only into open ones.
 #include "database/procedures.h"
+#include "riders/ufrmradiodevolucao.h"
+#include "riders/ufrmradiolocar.h"
 #include "support/testdb.h"
 #include <QtTest>
 #include <atomic>
+#include <chrono>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -22,6 +28,25 @@ void registerPosting() {
             return ResultSet{};
         }});
 }
+
+// The newest open register, as a desk's main window reads it; 0 when none is open.
+int currentRegister(Database& db) {
+    const ResultSet rs = db.query(QStringLiteral("SELECT id_abertura_caixa FROM vw_caixa_aberto ORDER BY id_abertura_caixa DESC"));
+    return rs.rows.isEmpty() ? 0 : rs.rows[0].value(0).toInt();
+}
+
+// The two refusals of a posting against a register that is not open.
+bool isRegisterRefusal(const QString& message) {
+    return message == QStringLiteral("Não há caixa aberto. Nenhum lançamento foi feito.")
+        || (message.startsWith(QStringLiteral("O caixa "))
+            && message.endsWith(QStringLiteral(" não está mais aberto (foi fechado em outro terminal). Nenhum lançamento foi feito.")));
+}
+
+// What one desk was told: postings stored, postings refused for the register, anything else.
+struct DeskLog {
+    int rentals = 0, returns = 0, expenses = 0, advances = 0, petty = 0, refused = 0;
+    QStringList errors;
+};
 }
 
 class TestConcurrency : public QObject {
@@ -68,6 +93,203 @@ private slots:
         QCOMPARE(dbvalue::toMoney(s.rows[0][0]).cents(), expected);
         QCOMPARE(s.rows[0][1].toInt(), 2 * perDesk);
         QCOMPARE(dbvalue::toMoney(db.query(QStringLiteral("SELECT SUM(valor) FROM lanc_item")).rows[0][0]).cents(), expected);
+    }
+
+    // Two desks rent and return radios, a third posts expenses, advances and petty receipts, and a
+    // fourth keeps closing the register and opening a new one. Each posting desk books against the
+    // register it read last and reads it again after a refusal (and now and then, as a desk that
+    // restarts). At the end every closed register's stored totals equal its movements, every cash
+    // entry belongs to a register, and what each desk was told is what is stored.
+    void closingDeskWhileOthersPost() {
+        TestDatabase t(true, true);
+        REQUIRE_TEST_DATABASE(t);
+        const int operador = t.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("1"), QStringLiteral("x"));
+        const int funcionario = t.addOperator(QStringLiteral("bia"), QStringLiteral("Bia Souza"), QStringLiteral("1"), QStringLiteral("y"));
+        Database& db = t.db();
+        auto count = [&](const QString& sql) { return db.query(sql).rows.value(0).value(0).toLongLong(); };
+        const qint64 firstRegister = count(QStringLiteral("SELECT COALESCE(MAX(id_abertura_caixa), 0) + 1 FROM tb_abertura_caixa"));
+        const qint64 cashBefore = count(QStringLiteral("SELECT COALESCE(MAX(id_movimento_caixa), 0) FROM tb_movimento_caixa"));
+        const qint64 rentalsBefore = count(QStringLiteral("SELECT COALESCE(MAX(id_locacao), 0) FROM tb_locacao_radio"));
+        const qint64 riderMovesBefore = count(QStringLiteral("SELECT COALESCE(MAX(id_movimento_motoqueiro), 0) FROM tb_movimento_motoqueiro"));
+        db.call(QStringLiteral("PRI_ABERTURA_CAIXA"), {{QStringLiteral("@PCdUsuario"), operador}});
+
+        const int cycles = 20;          // rent and return, per renting desk
+        const int cashPostings = 45;    // expenses, advances and petty receipts, in turn
+        std::atomic<int> posting{3};    // posting desks still at work
+        DeskLog logs[3];
+        int closings = 0;
+        QStringList closerErrors;
+
+        // Runs one posting; a refusal for the register makes the desk read its register again.
+        auto attempt = [](DeskLog& log, Database& conn, int& caixa, int& sinceRead, const std::function<void()>& post) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (++sinceRead >= 7) { caixa = currentRegister(conn); sinceRead = 0; }
+            try {
+                post();
+                return true;
+            } catch (const Exception& e) {
+                if (!isRegisterRefusal(e.message())) { log.errors << e.message(); return false; }
+                ++log.refused;
+                caixa = currentRegister(conn);
+                sinceRead = 0;
+                return false;
+            }
+        };
+
+        auto renting = [&](int desk, int moto, int radio) {
+            DeskLog& log = logs[desk];
+            try {
+                auto conn = t.connectAgain();
+                int caixa = currentRegister(*conn), sinceRead = 0;
+                std::optional<int> rental;
+                for (int done = 0, tries = 0; done < cycles && tries < 20 * cycles && log.errors.isEmpty(); ++tries) {
+                    if (!rental) {
+                        TLocacaoRadio l;
+                        l.radio = radio; l.matricula = moto; l.usuario = operador; l.caixa = caixa;
+                        l.pagamento = Money::fromUnits(10); l.valor = Money::fromUnits(15);
+                        attempt(log, *conn, caixa, sinceRead, [&] { l.caixa = caixa; rental = PostaLocacaoRadio(*conn, l); ++log.rentals; });
+                    } else {
+                        TDevolucaoRadioPostada d;
+                        d.idLocacao = *rental; d.matricula = moto; d.usuario = operador; d.pagamento = Money::fromUnits(5);
+                        if (attempt(log, *conn, caixa, sinceRead, [&] { d.caixa = caixa; PostaDevolucaoRadio(*conn, d); ++log.returns; })) {
+                            rental.reset();
+                            ++done;
+                        }
+                    }
+                }
+            } catch (const Exception& e) {
+                log.errors << e.message();
+            }
+            --posting;
+        };
+
+        auto cashier = [&] {
+            DeskLog& log = logs[2];
+            try {
+                auto conn = t.connectAgain();
+                int caixa = currentRegister(*conn), sinceRead = 0;
+                for (int i = 0; i < cashPostings && log.errors.isEmpty(); ++i) {
+                    const qint64 cents = 100 + i;
+                    if (i % 3 == 0) {
+                        attempt(log, *conn, caixa, sinceRead, [&] {
+                            conn->call(QStringLiteral("proc_lancadespezaCaixa"),
+                                       {{QStringLiteral("@ID_ABERTURA_CAIXA"), caixa}, {QStringLiteral("@ID_TIPO_LANCAMENTO"), 6},
+                                        {QStringLiteral("@VL_LANCAMENTO"), QVariant::fromValue(Money::fromCents(cents))},
+                                        {QStringLiteral("@ID_FUNCIONARIO"), operador}});
+                            ++log.expenses;
+                        });
+                    } else if (i % 3 == 1) {
+                        attempt(log, *conn, caixa, sinceRead, [&] {
+                            conn->call(QStringLiteral("proc_lancadespezaCaixa"),
+                                       {{QStringLiteral("@ID_ABERTURA_CAIXA"), caixa}, {QStringLiteral("@ID_TIPO_LANCAMENTO"), 5},
+                                        {QStringLiteral("@VL_LANCAMENTO"), QVariant::fromValue(Money::fromCents(cents))},
+                                        {QStringLiteral("@ID_FUNCIONARIO"), funcionario}});
+                            ++log.advances;
+                        });
+                    } else {
+                        // The petty receipt of a rider who also rents at another desk: the rider's
+                        // credit and the cash entry as one unit.
+                        attempt(log, *conn, caixa, sinceRead, [&] {
+                            Transaction tr(*conn);
+                            conn->call(QStringLiteral("PRI_RECIBO_AVULSO"),
+                                       {{QStringLiteral("aMoto"), 1004}, {QStringLiteral("aTpCredito"), 1},
+                                        {QStringLiteral("aValor"), QVariant::fromValue(Money::fromCents(cents))},
+                                        {QStringLiteral("aMovimento"), 1}, {QStringLiteral("aUsuario"), operador}});
+                            conn->call(QStringLiteral("pri_movimento_Caixa"),
+                                       {{QStringLiteral("@aIdCaixa"), caixa}, {QStringLiteral("@aTipoLancamento"), 3},
+                                        {QStringLiteral("@aValor"), QVariant::fromValue(Money::fromCents(cents))},
+                                        {QStringLiteral("@aMatricula"), 1004}, {QStringLiteral("@aUsuario"), operador}});
+                            tr.commit();
+                            ++log.petty;
+                        });
+                    }
+                }
+            } catch (const Exception& e) {
+                log.errors << e.message();
+            }
+            --posting;
+        };
+
+        // Closes the newest open register, then opens the next one a moment later.
+        auto closer = [&] {
+            try {
+                auto conn = t.connectAgain();
+                for (int round = 0; (posting > 0 || closings < 3) && round < 2000; ++round) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(4 + round % 9));
+                    const int caixa = currentRegister(*conn);
+                    if (caixa) {
+                        conn->call(QStringLiteral("PRI_FECHAMENTO_CAIXA"),
+                                   {{QStringLiteral("@PIntAberturaCaixa"), caixa}, {QStringLiteral("@STATUSFECHAMENTO"), 1}});
+                        ++closings;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    conn->call(QStringLiteral("PRI_ABERTURA_CAIXA"), {{QStringLiteral("@PCdUsuario"), operador}});
+                }
+            } catch (const Exception& e) {
+                closerErrors << e.message();
+            }
+        };
+
+        std::thread a(renting, 0, 1004, 104), b(renting, 1, 1010, 109), c(cashier), d(closer);
+        a.join();
+        b.join();
+        c.join();
+        d.join();
+        QStringList errors = closerErrors;
+        for (const DeskLog& log : logs) errors << log.errors;
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+        QVERIFY(closings >= 3);
+        for (int desk : {0, 1}) QCOMPARE(logs[desk].returns, cycles);
+        QCOMPARE(logs[2].expenses + logs[2].advances + logs[2].petty + logs[2].refused, cashPostings);
+
+        // Every closed register's stored totals are its movements, to the cent.
+        const ResultSet mismatches = db.query(QStringLiteral(
+            "SELECT a.id_abertura_caixa, f.vl_total_receitas, f.vl_total_despesas, "
+            "       (SELECT COALESCE(SUM(m.vl_lancamento), 0) FROM tb_movimento_caixa m "
+            "          JOIN tb_tipo_lancamento tl ON tl.id_tipo_lancamento = m.id_tipo_lancamento "
+            "         WHERE m.id_abertura_caixa = a.id_abertura_caixa AND tl.fl_receita = 1) AS receitas, "
+            "       (SELECT COALESCE(SUM(m.vl_lancamento), 0) FROM tb_movimento_caixa m "
+            "          JOIN tb_tipo_lancamento tl ON tl.id_tipo_lancamento = m.id_tipo_lancamento "
+            "         WHERE m.id_abertura_caixa = a.id_abertura_caixa AND tl.fl_receita <> 1) AS despesas "
+            "FROM tb_abertura_caixa a LEFT JOIN tb_fechamento_caixa f ON f.id_abertura_caixa = a.id_abertura_caixa "
+            "WHERE a.id_abertura_caixa >= :first AND a.dt_fechamento IS NOT NULL"),
+            {{QStringLiteral("first"), firstRegister}});
+        QVERIFY(mismatches.rows.size() >= 3);
+        QStringList wrong;
+        int withMovements = 0;
+        for (const QVariantList& r : mismatches.rows) {
+            if (dbvalue::toMoney(r[3]) != Money() || dbvalue::toMoney(r[4]) != Money()) ++withMovements;
+            if (r[1].isNull() || dbvalue::toMoney(r[1]) != dbvalue::toMoney(r[3]) || dbvalue::toMoney(r[2]) != dbvalue::toMoney(r[4]))
+                wrong << QStringLiteral("register %1: stored %2/%3, movements %4/%5")
+                             .arg(r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(), r[4].toString());
+        }
+        qInfo("%d registers closed, %d of them with movements; %d, %d and %d postings refused",
+              closings, withMovements, logs[0].refused, logs[1].refused, logs[2].refused);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        // The closings fell among the postings, not only before or after them.
+        QVERIFY(withMovements >= 2);
+
+        // No cash entry belongs to no register.
+        QCOMPARE(count(QStringLiteral(
+            "SELECT COUNT(*) FROM tb_movimento_caixa m WHERE m.id_movimento_caixa > %1 AND NOT EXISTS "
+            "(SELECT 1 FROM tb_abertura_caixa a WHERE a.id_abertura_caixa = m.id_abertura_caixa)").arg(cashBefore)), qint64(0));
+
+        // What the desks were told is what is stored: refused postings left nothing behind.
+        auto entries = [&](int type) {
+            return count(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_movimento_caixa > %1 AND id_tipo_lancamento = %2")
+                             .arg(cashBefore).arg(type));
+        };
+        QCOMPARE(entries(1), qint64(logs[0].rentals + logs[1].rentals));
+        QCOMPARE(entries(2), qint64(logs[0].returns + logs[1].returns));
+        QCOMPARE(entries(3), qint64(logs[2].petty));
+        QCOMPARE(entries(6), qint64(logs[2].expenses));
+        QCOMPARE(entries(5), qint64(logs[2].advances));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tb_locacao_radio WHERE id_locacao > %1").arg(rentalsBefore)),
+                 qint64(logs[0].rentals + logs[1].rentals));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tb_locacao_radio WHERE id_locacao > %1 AND dt_devolucao IS NULL").arg(rentalsBefore)),
+                 qint64(0));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE id_movimento_motoqueiro > %1 AND id_locacao IS NULL")
+                           .arg(riderMovesBefore)), qint64(logs[2].petty));
     }
 
     void connectionFailureNamesTheServerErrorNotThePassword() {

@@ -4,6 +4,7 @@
 // step of the posting (nothing stored), the refusals before anything is stored, and a return
 // attempted twice.
 #include "core/udm.h"
+#include "core/udmfinanceiro.h"
 #include "core/udmlocacao.h"
 #include "core/ufrmlogin.h"
 #include "dispatch/ufrmprincipal.h"
@@ -346,6 +347,44 @@ private slots:
         QVERIFY(!DM->SQLConnection()->inTransaction());
         QCOMPARE(caixas(), tela);
         QVERIFY(pdfFiles().isEmpty());
+    }
+
+    // ------------------------------------------------------------------ the register
+
+    void registerNotOpen_data() {
+        QTest::addColumn<bool>("none");   // IdAberturaCaixa 0 rather than a register closed at another desk
+        QTest::newRow("register closed at another desk") << false;
+        QTest::newRow("no register at all") << true;
+    }
+    // A payment is never booked into a register that is not open: the return is refused in the
+    // error box, the rental stays open with nothing of the return stored or printed, the screen
+    // keeps what was typed, and the open registers are left closed for the main window to read.
+    void registerNotOpen() {
+        QFETCH(bool, none);
+        abre();
+        digita(w->edtMatricula, QStringLiteral("1001"));
+        digita(w->edtvalorpagamento, QStringLiteral("5"));
+        const int caixa = IdAberturaCaixa;
+        f->db.connectAgain()->call(QStringLiteral("PRI_FECHAMENTO_CAIXA"),
+                                   {{QStringLiteral("@PIntAberturaCaixa"), caixa}, {QStringLiteral("@STATUSFECHAMENTO"), 1}});
+        if (none) IdAberturaCaixa = 0;
+        DmFinanceiro->cdsfechacaixa->Open();
+        const QStringList tela = caixas();
+        const QString antes = estado();
+        f->msgs.clear();
+        f->msgs.script(Answer::Yes);
+        devolver();
+        QCOMPARE(f->msgs.count(), 2);
+        QVERIFY(f->msgs.last().kind == Kind::Error);
+        QCOMPARE(f->msgs.last().text, none
+            ? QStringLiteral("Não há caixa aberto. Nenhum lançamento foi feito.")
+            : QStringLiteral("O caixa %1 não está mais aberto (foi fechado em outro terminal). Nenhum lançamento foi feito.").arg(caixa));
+        QCOMPARE(estado(), antes);
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_locacao_radio WHERE nr_matricula = 1001 AND dt_devolucao IS NULL")).toInt(), 1);
+        QVERIFY(!DM->SQLConnection()->inTransaction());
+        QCOMPARE(caixas(), tela);
+        QVERIFY(pdfFiles().isEmpty());
+        QVERIFY(!DmFinanceiro->cdsfechacaixa->Active());
     }
 
     // ------------------------------------------------------------------ twice

@@ -4,6 +4,7 @@
 // a failure at each step of the posting (nothing stored), the refusals before anything is stored,
 // and two desks renting at once.
 #include "core/udm.h"
+#include "core/udmfinanceiro.h"
 #include "core/udmlocacao.h"
 #include "core/ufrmlogin.h"
 #include "dispatch/ufrmprincipal.h"
@@ -626,6 +627,65 @@ private slots:
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa = :c"), {{"c", IdAberturaCaixa}}).toInt(), 1);
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE id_locacao = :l"), {{"l", IdLocacaoNova}}).toInt(),
                  categoria.isEmpty() ? 2 : 1);
+    }
+
+    // ------------------------------------------------------------------ the register
+
+    void registerNotOpen_data() {
+        QTest::addColumn<bool>("none");   // IdAberturaCaixa 0 rather than a register closed at another desk
+        QTest::newRow("register closed at another desk") << false;
+        QTest::newRow("no register at all") << true;
+    }
+    // A payment is never booked into a register that is not open: the rental is refused in the
+    // error box and nothing of it is stored or printed; the screen keeps what was typed, and the
+    // open registers are left closed so that the main window reads them again at its next key.
+    void registerNotOpen() {
+        QFETCH(bool, none);
+        abre();
+        preenche(QStringLiteral("1010"), QStringLiteral("109"), QStringLiteral("20"));
+        const int caixa = IdAberturaCaixa;
+        f->db.connectAgain()->call(QStringLiteral("PRI_FECHAMENTO_CAIXA"),
+                                   {{QStringLiteral("@PIntAberturaCaixa"), caixa}, {QStringLiteral("@STATUSFECHAMENTO"), 1}});
+        if (none) IdAberturaCaixa = 0;
+        DmFinanceiro->cdsfechacaixa->Open();
+        const QStringList tela = caixas();
+        const QString antes = estado();
+        const QString totais = rowsAsText(db(), {QStringLiteral(
+            "SELECT id_abertura_caixa, vl_total_receitas, vl_total_despesas FROM tb_fechamento_caixa ORDER BY id_abertura_caixa")});
+        f->msgs.clear();
+        f->msgs.script(Answer::Yes);
+        locar();
+        QCOMPARE(f->msgs.count(), 2);
+        QCOMPARE(f->msgs.at(0).text, kConfirma);
+        QVERIFY(f->msgs.last().kind == Kind::Error);
+        QCOMPARE(f->msgs.last().text, none
+            ? QStringLiteral("Não há caixa aberto. Nenhum lançamento foi feito.")
+            : QStringLiteral("O caixa %1 não está mais aberto (foi fechado em outro terminal). Nenhum lançamento foi feito.").arg(caixa));
+        QCOMPARE(estado(), antes);
+        QCOMPARE(rowsAsText(db(), {QStringLiteral(
+            "SELECT id_abertura_caixa, vl_total_receitas, vl_total_despesas FROM tb_fechamento_caixa ORDER BY id_abertura_caixa")}), totais);
+        QCOMPARE(IdLocacaoNova, 0);
+        QVERIFY(!DM->SQLConnection()->inTransaction());
+        QCOMPARE(caixas(), tela);
+        QVERIFY(pdfFiles().isEmpty());
+        QVERIFY(!DmFinanceiro->cdsfechacaixa->Active());
+    }
+
+    // Nothing paid, nothing booked into the register: such a rental needs no open register.
+    void rentalWithoutPaymentNeedsNoRegister() {
+        f->db.connectAgain()->call(QStringLiteral("PRI_FECHAMENTO_CAIXA"),
+                                   {{QStringLiteral("@PIntAberturaCaixa"), IdAberturaCaixa}, {QStringLiteral("@STATUSFECHAMENTO"), 1}});
+        IdAberturaCaixa = 0;
+        abre();
+        preenche(QStringLiteral("1010"), QStringLiteral("109"), QStringLiteral("0"));
+        const int movimentos = um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa")).toInt();
+        f->msgs.clear();
+        f->msgs.script(Answer::Yes);
+        locar();
+        QCOMPARE(f->msgs.texts(), (QStringList{kConfirma, kSucesso}));
+        QVERIFY(IdLocacaoNova > 0);
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa")).toInt(), movimentos);
+        QVERIFY(telaLimpa());
     }
 
     // ------------------------------------------------------------------ two desks
