@@ -316,7 +316,7 @@ private slots:
 
         digita(w->edtRadio, QStringLiteral("109"));
         digita(w->edtvalorpagamento, QStringLiteral("10"));
-        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-5"));
+        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-5,00"));
         f->msgs.clear();
         f->msgs.script({Answer::Yes, Answer::No});
         locar();
