@@ -6,4 +6,5 @@ void registerCoreProcedures(ProcedureRegistry& r) {
     registerRentalProcedures(r);
     registerFinanceProcedures(r);
     registerReportProcedures(r);
+    registerCustomerProcedures(r);
 }

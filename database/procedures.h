@@ -58,3 +58,4 @@ void registerLookupProcedures(ProcedureRegistry& r);    // proc_lookup.cpp: look
 void registerRentalProcedures(ProcedureRegistry& r);    // proc_rental.cpp: radios, riders, accounts
 void registerFinanceProcedures(ProcedureRegistry& r);   // proc_finance.cpp: cash register, receipts
 void registerReportProcedures(ProcedureRegistry& r);    // proc_report.cpp: statistics, administration
+void registerCustomerProcedures(ProcedureRegistry& r);  // proc_customer.cpp: customers and streets

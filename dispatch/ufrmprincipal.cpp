@@ -16,7 +16,13 @@
 #include "core/udmlocacao.h"
 #include "core/ufrmlogin.h"
 #include "core/uservicos.h"
-#include "dispatch/ufrmcadcliente.h"
+#include "dispatch/ufrmantigobanco.h"
+#include "dispatch/ufrmcadbairro.h"
+#include "dispatch/ufrmcadlogradouro.h"
+#include "dispatch/ufrmcliente.h"
+#include "dispatch/ufrmconsultacortezia.h"
+#include "dispatch/ufrmconsultaruasantigas.h"
+#include "dispatch/ufrmondechamar.h"
 #include "platform/conversions.h"
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
@@ -983,8 +989,8 @@ void TfrmPrincipal::ac_ConsultaCaixaExecute()
 }
 
 void TfrmPrincipal::ac_MotoqueiroExecute() {}                  // TfrmCadMotoqueiro
-void TfrmPrincipal::ac_LogradouroExecute() {}                  // TfrmCadLogradouro
-void TfrmPrincipal::ac_BairroExecute() {}                      // TfrmCadbairro
+void TfrmPrincipal::ac_LogradouroExecute() { AbreForm(frmCadLogradouro, -1); }
+void TfrmPrincipal::ac_BairroExecute() { AbreForm(frmCadbairro, -1); }
 void TfrmPrincipal::ac_MotoqueiroesperaExecute() {}            // TfrmAguardaVaga
 void TfrmPrincipal::ac_ReclamacaoClienteExecute() {}           // TfrmReclamacaoCliente
 void TfrmPrincipal::ac_cmovimento100CorridasExecute() {}       // TfrmMovimentoCorridas
@@ -995,12 +1001,12 @@ void TfrmPrincipal::ac_relcorridasmesExecute() {}              // TfrmtotalPedid
 void TfrmPrincipal::ac_cBairroExecute() {}                     // TfrmRelBairroTurno
 void TfrmPrincipal::ac_TurnoedataExecute() {}                  // TfrmconsultaPedido
 #ifndef ZELVORA_EARLY_BUILD
-void TfrmPrincipal::ac_CorteziaExecute() {}                    // TfrmCortezia
+void TfrmPrincipal::ac_CorteziaExecute() { AbreForm(frmCortezia, -1); }
 #endif
 void TfrmPrincipal::ac_cTrajetoExecute() {}                    // TfrmTrajeto
-void TfrmPrincipal::ac_ondechamarExecute() {}                  // TfrmOndechamar
-void TfrmPrincipal::ac_ConsultaruasantigasExecute() {}         // TfrmConsultaRuasAntigas
-void TfrmPrincipal::ac_AntigoBancoExecute() {}                 // TfrmAntigoBanco
+void TfrmPrincipal::ac_ondechamarExecute() { AbreForm(frmOndechamar, -1); }
+void TfrmPrincipal::ac_ConsultaruasantigasExecute() { AbreForm(frmConsultaRuasAntigas, -1); }
+void TfrmPrincipal::ac_AntigoBancoExecute() { AbreForm(frmAntigoBanco, -1); }
 void TfrmPrincipal::ac_locacoes_motoqueiroExecute() {}         // TfrmMovimentoLocacaoMotoqueiro
 void TfrmPrincipal::ac_MotosemfotoExecute() {}                 // TfrmMotosemfoto
 void TfrmPrincipal::ac_MTurnoExecute() {}                      // TfrmRelTurnoMotoqueiro

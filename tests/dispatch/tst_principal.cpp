@@ -6,7 +6,7 @@
 #include "core/udmbusca.h"
 #include "core/udmfinanceiro.h"
 #include "core/ufrmlogin.h"
-#include "dispatch/ufrmcadcliente.h"
+#include "dispatch/ufrmcliente.h"
 #include "dispatch/ufrmprincipal.h"
 #include "platform/datasetmodel.h"
 #include "support/gui.h"
