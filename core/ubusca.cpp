@@ -112,7 +112,8 @@ PrefixRange prefixRange(const QString& typed) {
         if (c == u'%' || c == u'_' || c.unicode() > 0x7E || c.unicode() < 0x20) break;
         r.prefix += c.toUpper();
     }
-    r.inicio = r.prefix;
+    // An empty text is sent as NULL: below every name, the lowest character that a name may hold.
+    r.inicio = r.prefix.isEmpty() ? QString(QChar(1)) : r.prefix;
     // Beyond every text that begins with the prefix, in byte order: the last code point after it.
     r.fim = r.prefix + QString::fromUcs4(U"\U0010FFFF");
     return r;

@@ -25,8 +25,10 @@ TfrmCadLogradouro::TfrmCadLogradouro(QWidget* parent) : TForm(parent)
     cbbCidade->lineEdit()->setMaxLength(50);
     for (QComboBox* box : {cbbLogradouro, cbbBairroI, cbbBairroF, cbbCidade})
         box->setCompleter(nullptr);
-    for (QComboBox* box : {cbbBairroI, cbbBairroF, cbbCidade})
+    for (QComboBox* box : {cbbBairroI, cbbBairroF, cbbCidade}) {
         box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
+    }
     connect(cbbBairroI, &QComboBox::activated, this, [this](int i) { m_bairroI.clicado = i; });
     connect(cbbBairroF, &QComboBox::activated, this, [this](int i) { m_bairroF.clicado = i; });
     connect(cbbCidade, &QComboBox::activated, this, [this](int i) { m_cidade.clicado = i; });
@@ -59,11 +61,11 @@ void TfrmCadLogradouro::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
 bool TfrmCadLogradouro::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && FormUtils::focusMovedInside(event)) {
-        if (watched == cbbBairroI)
+        if (watched == cbbBairroI || watched == cbbBairroI->lineEdit())
             Guard::run([this] { cbbBairroIExit(); });
-        else if (watched == cbbBairroF)
+        else if (watched == cbbBairroF || watched == cbbBairroF->lineEdit())
             Guard::run([this] { cbbBairroFExit(); });
-        else if (watched == cbbCidade)
+        else if (watched == cbbCidade || watched == cbbCidade->lineEdit())
             Guard::run([this] { cbbCidadeExit(); });
     }
     return TForm::eventFilter(watched, event);

@@ -74,6 +74,7 @@ TfrmCliente::TfrmCliente(QWidget* parent) : TForm(parent)
         box->setCompleter(nullptr);
         FormUtils::upperCase(box->lineEdit());
         box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
     }
     // A street entry is "NAME - NEIGHBOURHOOD"; a category holds at most 30 characters.
     cbbEndereco->lineEdit()->setMaxLength(153);
@@ -167,9 +168,9 @@ bool TfrmCliente::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut && FormUtils::focusMovedInside(event)) {
         if (watched == edtTelefone)
             Guard::run([this] { edtTelefoneExit(); });
-        else if (watched == cbbEndereco)
+        else if (watched == cbbEndereco || watched == cbbEndereco->lineEdit())
             Guard::run([this] { cbbEnderecoExit(); });
-        else if (watched == cbbCategoriaTelefone)
+        else if (watched == cbbCategoriaTelefone || watched == cbbCategoriaTelefone->lineEdit())
             Guard::run([this] { cbbCategoriaTelefoneExit(); });
     } else if (watched == lblDesativaFiltro && event->type() == QEvent::MouseButtonRelease) {
         Guard::run([this] { lblDesativaFiltroClick(); });
@@ -311,9 +312,10 @@ void TfrmCliente::cbbCategoriaTelefoneExit()
 
 void TfrmCliente::ConfereEscolhas() const
 {
-    if (cbbEndereco->currentText() != m_ruaEscolhida || m_ruaEscolhida.isEmpty())
+    // An empty box is left to the required-field check.
+    if (!cbbEndereco->currentText().isEmpty() && cbbEndereco->currentText() != m_ruaEscolhida)
         throw Exception(QStringLiteral("Endereço: escolha uma rua da lista."));
-    if (cbbCategoriaTelefone->currentText() != m_categoriaEscolhida || m_categoriaEscolhida.isEmpty())
+    if (!cbbCategoriaTelefone->currentText().isEmpty() && cbbCategoriaTelefone->currentText() != m_categoriaEscolhida)
         throw Exception(QStringLiteral("Categoria Telefone: escolha uma categoria da lista."));
 }
 
@@ -321,10 +323,10 @@ void TfrmCliente::btnCadlogradouroClick() { AbreForm(frmCadLogradouro, -1); }
 
 void TfrmCliente::btnCadastrarClick()
 {
+    ConfereEscolhas();
     const QString faltam = TServicos::missingRequiredFields(this);
     if (!faltam.isEmpty())
         throw Exception(QStringLiteral("Para cadastrar o cliente informe:") + QChar(13) + faltam);
-    ConfereEscolhas();
     GravaNovoCliente();
 }
 
@@ -352,8 +354,8 @@ void TfrmCliente::GravaNovoCliente()
 
 void TfrmCliente::btnATualizarClick()
 {
-    TServicos::tag(this);
     ConfereEscolhas();
+    TServicos::tag(this);
     GravaAlteracaoCliente();
 }
 
