@@ -106,6 +106,27 @@ QStringList ListaRadioMoto() { return listColumn(DMBUSCA->CdsListaRadioMoto, QSt
 
 // ---------------------------------------------------------------- customer by telephone
 
+PrefixRange prefixRange(const QString& typed) {
+    PrefixRange r;
+    for (const QChar c : typed) {
+        if (c == u'%' || c == u'_' || c.unicode() > 0x7E || c.unicode() < 0x20) break;
+        r.prefix += c.toUpper();
+    }
+    // An empty text is sent as NULL: below every name, the lowest character that a name may hold.
+    r.inicio = r.prefix.isEmpty() ? QString(QChar(1)) : r.prefix;
+    // Beyond every text that begins with the prefix, in byte order: the last code point after it.
+    r.fim = r.prefix + QString::fromUcs4(U"\U0010FFFF");
+    return r;
+}
+
+void bindPrefixRange(TClientDataSet* ds, const QString& typed) {
+    const PrefixRange r = prefixRange(typed);
+    ds->ParamByName(QStringLiteral("aInicio")).setAsString(r.inicio);
+    ds->ParamByName(QStringLiteral("aFim")).setAsString(r.fim);
+    if (TParam* rua = ds->Params().FindParam(QStringLiteral("aRua")))
+        rua->setAsString(r.prefix);
+}
+
 void BuscaCliente(const QString& telefone, TCliente& cliente) {
     // Every look-up starts from no customer: a number without one (or a customer without a street,
     // neighbourhood or category) must not carry the previous caller's ids into an order or a save.

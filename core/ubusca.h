@@ -96,6 +96,23 @@ QStringList ListaBairros();
 QStringList ListaTrajetos();
 QStringList ListaRadioMoto();
 
+// ---------------------------------------------------------------- prefix searches
+// The bounds, in capitals, of the texts that begin like a typed search text: its beginning up to the
+// first wildcard ("%" or "_") or letter outside plain ASCII (prefix), and the range [inicio, fim) of
+// every text in capitals that begins with it. A search matches the full pattern as well; the range
+// only lets it read an index.
+struct PrefixRange {
+    QString prefix;
+    QString inicio;
+    QString fim;
+};
+PrefixRange prefixRange(const QString& typed);
+
+// Binds a customer search's range parameters (aInicio, aFim and, where present, aRua) for the
+// typed text.
+class TClientDataSet;
+void bindPrefixRange(TClientDataSet* ds, const QString& typed);
+
 // ---------------------------------------------------------------- finders
 // Each replaces the caller's record when its query returns a row and leaves it as it was
 // otherwise; those with a minimum length query nothing below it.

@@ -90,20 +90,32 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     CdsCategoriaValorCorrida->addField(QStringLiteral("valorDia"), FieldType::Money).setRequired(true).setCurrency(true).setAlignment(left);
     CdsCategoriaValorCorrida->addField(QStringLiteral("valorNoite"), FieldType::Money).setCurrency(true).setAlignment(left);
 
+    // The name and address searches match the typed beginning (aNome, aEndereco); aInicio and aFim
+    // bound the beginning in capitals (prefixRange) so that the search reads an index on either engine.
     CdsClienteNome = dataset("CdsClienteNome",
-        QStringLiteral("select * from vw_cliente_2008 where nome {{ILIKE}} :aNome order by ID_CLIENTE desc"));
+        QStringLiteral("select * from vw_cliente_2008 where nome {{ILIKE}} :aNome "
+                       "and UPPER(NOME){{BYTEWISE}} >= :aInicio and UPPER(NOME){{BYTEWISE}} < :aFim "
+                       "order by ID_CLIENTE desc"));
+    // The address begins with the street's name: the customers of the streets whose name begins with
+    // the text, or with which the text begins (aRua, the text before its first wildcard).
     CdsclienteEndereco = dataset("CdsclienteEndereco",
-        QStringLiteral("select * from vw_cliente_2008 where endereco {{ILIKE}} :aEndereco order by ID_CLIENTE desc"));
+        QStringLiteral("select * from vw_cliente_2008 where endereco {{ILIKE}} :aEndereco "
+                       "and ID_CLIENTE in (select c.id_cliente from logradouro l "
+                       "join cliente c on c.id_logradouro = l.id_logradouro "
+                       "where (UPPER(l.nome_logradouro){{BYTEWISE}} >= :aInicio "
+                       "and UPPER(l.nome_logradouro){{BYTEWISE}} < :aFim) "
+                       "or :aRua {{ILIKE}} l.nome_logradouro || '%') "
+                       "order by ID_CLIENTE desc"));
 
     auto customerFields = [](TClientDataSet* ds) {
         ds->addCalculatedField(QStringLiteral("RecNo"), FieldType::Integer);
         ds->addField(QStringLiteral("TELEFONE"), FieldType::Integer).setRequired(true);
-        ds->addField(QStringLiteral("NOME"), FieldType::Text, 50).setRequired(true);
-        ds->addField(QStringLiteral("endereco"), FieldType::Text, 172);
-        ds->addField(QStringLiteral("ANTIGA"), FieldType::Text, 10);
+        ds->addField(QStringLiteral("NOME"), FieldType::Text, 80).setRequired(true);
+        ds->addField(QStringLiteral("endereco"), FieldType::Text, 117);
+        ds->addField(QStringLiteral("ANTIGA"), FieldType::Text, 50);
         ds->addField(QStringLiteral("BAIRRO"), FieldType::Text, 50).setRequired(true);
         ds->addField(QStringLiteral("CIDADE"), FieldType::Text, 50);
-        ds->addField(QStringLiteral("CEP"), FieldType::Text, 50);
+        ds->addField(QStringLiteral("CEP"), FieldType::Text, 20);
         ds->addField(QStringLiteral("CATEGORIA_TELEFONE"), FieldType::Text, 30);
         ds->addField(QStringLiteral("USUARIO"), FieldType::Text, 20);
         ds->addField(QStringLiteral("DATACAD"), FieldType::DateTime).setRequired(true);

@@ -108,6 +108,7 @@ QString pgMacro(const QString& name, const QString& arg) {
     if (name == u"BLOB") return QStringLiteral("BYTEA");
     if (name == u"NOW") return QStringLiteral("LOCALTIMESTAMP(0)");
     if (name == u"ILIKE") return QStringLiteral("ILIKE");
+    if (name == u"BYTEWISE") return QStringLiteral(" COLLATE \"C\"");
     if (name == u"YEAR" || name == u"MONTH" || name == u"DAY" || name == u"HOUR")
         return QStringLiteral("CAST(EXTRACT(%1 FROM %2) AS INTEGER)").arg(name, arg);
     if (name == u"DATEOF") return QStringLiteral("CAST(%1 AS DATE)").arg(arg);
@@ -127,6 +128,7 @@ QString sqliteMacro(const QString& name, const QString& arg) {
     if (name == u"BLOB") return QStringLiteral("BLOB");
     if (name == u"NOW") return QStringLiteral("datetime('now','localtime')");
     if (name == u"ILIKE") return QStringLiteral("LIKE");
+    if (name == u"BYTEWISE") return QStringLiteral(" COLLATE BINARY");
     if (name == u"YEAR") return QStringLiteral("CAST(strftime('%Y',%1) AS INTEGER)").arg(arg);
     if (name == u"MONTH") return QStringLiteral("CAST(strftime('%m',%1) AS INTEGER)").arg(arg);
     if (name == u"DAY") return QStringLiteral("CAST(strftime('%d',%1) AS INTEGER)").arg(arg);

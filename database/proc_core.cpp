@@ -7,4 +7,5 @@ void registerCoreProcedures(ProcedureRegistry& r) {
     registerFinanceProcedures(r);
     registerReportProcedures(r);
     registerListProcedures(r);
+    registerCustomerProcedures(r);
 }

@@ -62,3 +62,4 @@ void registerRentalProcedures(ProcedureRegistry& r);    // proc_rental.cpp: radi
 void registerFinanceProcedures(ProcedureRegistry& r);   // proc_finance.cpp: cash register, receipts
 void registerReportProcedures(ProcedureRegistry& r);    // proc_report.cpp: statistics, administration
 void registerListProcedures(ProcedureRegistry& r);      // proc_lists.cpp: the call desk's registers
+void registerCustomerProcedures(ProcedureRegistry& r);  // proc_customer.cpp: customers and streets

@@ -5,7 +5,7 @@
 #include "core/udmbusca.h"
 #include "core/uservicos.h"
 #include "dispatch/ufrmatualizapedido.h"
-#include "dispatch/ufrmcadcliente.h"
+#include "dispatch/ufrmcliente.h"
 #include "dispatch/ufrmconsultapedido.h"
 #include "dispatch/ufrmtrajeto.h"
 #include "platform/datasetmodel.h"

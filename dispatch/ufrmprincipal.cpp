@@ -18,9 +18,15 @@
 #include "core/uservicos.h"
 #include "database/schema.h"
 #include "dispatch/ufrmaguardavaga.h"
-#include "dispatch/ufrmcadcliente.h"
+#include "dispatch/ufrmantigobanco.h"
+#include "dispatch/ufrmcadbairro.h"
+#include "dispatch/ufrmcadlogradouro.h"
+#include "dispatch/ufrmcliente.h"
+#include "dispatch/ufrmconsultacortezia.h"
 #include "dispatch/ufrmconsultapedido.h"
+#include "dispatch/ufrmconsultaruasantigas.h"
 #include "dispatch/ufrmmovimentocorridas.h"
+#include "dispatch/ufrmondechamar.h"
 #include "dispatch/ufrmreclamacaocliente.h"
 #include "dispatch/ufrmtrajeto.h"
 #include "platform/conversions.h"
@@ -1121,8 +1127,8 @@ void TfrmPrincipal::ac_ConsultaCaixaExecute()
 }
 
 void TfrmPrincipal::ac_MotoqueiroExecute() { AbreForm(frmCadMotoqueiro, -1); }
-void TfrmPrincipal::ac_LogradouroExecute() {}                  // TfrmCadLogradouro
-void TfrmPrincipal::ac_BairroExecute() {}                      // TfrmCadbairro
+void TfrmPrincipal::ac_LogradouroExecute() { AbreForm(frmCadLogradouro, -1); }
+void TfrmPrincipal::ac_BairroExecute() { AbreForm(frmCadbairro, -1); }
 void TfrmPrincipal::ac_MotoqueiroesperaExecute() { AbreForm(frmAguardaVaga, -1); }
 void TfrmPrincipal::ac_ReclamacaoClienteExecute() { AbreForm(frmReclamacaoCliente, -1); }
 void TfrmPrincipal::ac_cmovimento100CorridasExecute() { AbreForm(frmMovimentoCorridas, -1); }
@@ -1133,12 +1139,12 @@ void TfrmPrincipal::ac_relcorridasmesExecute() {}              // TfrmtotalPedid
 void TfrmPrincipal::ac_cBairroExecute() {}                     // TfrmRelBairroTurno
 void TfrmPrincipal::ac_TurnoedataExecute() { AbreForm(frmconsultaPedido, -1); }
 #ifndef ZELVORA_EARLY_BUILD
-void TfrmPrincipal::ac_CorteziaExecute() {}                    // TfrmCortezia
+void TfrmPrincipal::ac_CorteziaExecute() { AbreForm(frmCortezia, -1); }
 #endif
 void TfrmPrincipal::ac_cTrajetoExecute() { AbreForm(frmTrajeto, -1); }
-void TfrmPrincipal::ac_ondechamarExecute() {}                  // TfrmOndechamar
-void TfrmPrincipal::ac_ConsultaruasantigasExecute() {}         // TfrmConsultaRuasAntigas
-void TfrmPrincipal::ac_AntigoBancoExecute() {}                 // TfrmAntigoBanco
+void TfrmPrincipal::ac_ondechamarExecute() { AbreForm(frmOndechamar, -1); }
+void TfrmPrincipal::ac_ConsultaruasantigasExecute() { AbreForm(frmConsultaRuasAntigas, -1); }
+void TfrmPrincipal::ac_AntigoBancoExecute() { AbreForm(frmAntigoBanco, -1); }
 void TfrmPrincipal::ac_locacoes_motoqueiroExecute() { AbreForm(frmMovimentoLocacaoMotoqueiro, -1); }
 void TfrmPrincipal::ac_MotosemfotoExecute() { AbreForm(frmMotosemfoto, -1); }
 void TfrmPrincipal::ac_MTurnoExecute() { AbreForm(frmRelTurnoMotoqueiro, -1); }

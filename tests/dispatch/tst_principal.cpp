@@ -6,7 +6,7 @@
 #include "core/udmbusca.h"
 #include "core/udmfinanceiro.h"
 #include "core/ufrmlogin.h"
-#include "dispatch/ufrmcadcliente.h"
+#include "dispatch/ufrmcliente.h"
 #include "dispatch/ufrmprincipal.h"
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
@@ -300,7 +300,7 @@ private slots:
         QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<QString>("screen");   // the class of the screen it opens; empty: none yet
         QTest::newRow("F2") << "ac_cmovimento100Corridas" << QKeySequence(Qt::Key_F2) << "TfrmMovimentoCorridas";
-        QTest::newRow("F3") << "ac_Consultaruasantigas" << QKeySequence(Qt::Key_F3) << "";
+        QTest::newRow("F3") << "ac_Consultaruasantigas" << QKeySequence(Qt::Key_F3) << "TfrmConsultaRuasAntigas";
         QTest::newRow("F10") << "ac_caixaPlantao" << QKeySequence(Qt::Key_F10) << "TfrmCaixaPlantao";
         QTest::newRow("F11") << "ac_cTrajeto" << QKeySequence(Qt::Key_F11) << "TfrmTrajeto";
         QTest::newRow("Ctrl+L") << "ac_rdLocar" << QKeySequence(Qt::CTRL | Qt::Key_L) << "TfrmRadioLocar";
