@@ -35,7 +35,7 @@ void orderFields(TClientDataSet* ds, bool withCategory) {
 void annualCashFields(TClientDataSet* ds) {
     ds->addField(QStringLiteral("mesId"), FieldType::Integer);
     ds->addField(QStringLiteral("lancamentos"), FieldType::Integer);
-    ds->addField(QStringLiteral("receita"), FieldType::Money);
+    ds->addField(QStringLiteral("receita"), FieldType::Money).setCurrency(true);   // shown as money, not cents
     ds->addField(QStringLiteral("Mes"), FieldType::Text, 9);
     ds->addField(QStringLiteral("Status"), FieldType::Text, 20);
 }

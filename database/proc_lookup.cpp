@@ -135,9 +135,10 @@ ResultSet procPedidoPeriodo(Database& db, const ProcArgs& a) {
 
 ResultSet procChamadasBairroPeriodo(Database& db, const ProcArgs& a) {
     // Calls per neighbourhood: the orders of the period by the caller's own neighbourhood, most
-    // calls first; orders without a neighbourhood are not counted.
+    // calls first; the orders without a neighbourhood count in one row with an empty name, as in
+    // PROC_CHAMAS_BAIRRO, so the total is every call of the window.
     return db.query(QStringLiteral(
-        "SELECT b.bairro AS bairro, COUNT(*) AS Total FROM pedido p JOIN bairro b ON b.id_bairro = p.id_bairro "
+        "SELECT b.bairro AS bairro, COUNT(*) AS Total FROM pedido p LEFT JOIN bairro b ON b.id_bairro = p.id_bairro "
         "WHERE p.datacad >= :i AND p.datacad <= :f GROUP BY b.id_bairro, b.bairro ORDER BY COUNT(*) DESC, b.bairro"),
         {{"i", a.value(QStringLiteral("dataI"))}, {"f", a.value(QStringLiteral("dataF"))}});
 }
@@ -179,18 +180,18 @@ ResultSet procContaPedidoMes(Database& db, const ProcArgs& a) {
 }
 
 ResultSet procValeFuncionario(Database& db, const ProcArgs& a) {
-    // The advances (cash expenses of type 5) received in the period by the employee named, matched
-    // by the employee's name through the operator login that received them, or by that operator's
-    // own name or login; oldest first.
+    // The advances (cash expenses of type 5) received in the period by the employee of that name:
+    // an advance carries the operator login of the employee who received it, so the employee's
+    // name leads to its login (tb_funcionario.id_usuario). A name that is no employee's, or an
+    // employee without a login, has no advances. Oldest first.
     return db.query(QStringLiteral(
         "SELECT mc.id_movimento_caixa AS id_movimento_caixa, mc.dt_lancamento AS dt_lancamento, "
-        "COALESCE(f.nm_funcionario, u.Nm_usuario) AS nm_funcionario, u.usuario AS usuario, "
+        "f.nm_funcionario AS nm_funcionario, u.usuario AS usuario, "
         "mc.vl_lancamento AS vl_lancamento, mc.id_abertura_caixa AS id_abertura_caixa "
-        "FROM tb_movimento_caixa mc "
+        "FROM tb_funcionario f "
+        "JOIN tb_movimento_caixa mc ON mc.id_funcionario = f.id_usuario AND mc.id_tipo_lancamento = 5 "
         "LEFT JOIN usuario u ON u.id_usuario = mc.id_funcionario "
-        "LEFT JOIN tb_funcionario f ON f.id_usuario = mc.id_funcionario "
-        "WHERE mc.id_tipo_lancamento = 5 AND mc.dt_lancamento >= :i AND mc.dt_lancamento <= :f "
-        "AND (f.nm_funcionario = :n OR u.Nm_usuario = :n OR u.usuario = :n) "
+        "WHERE f.nm_funcionario = :n AND mc.dt_lancamento >= :i AND mc.dt_lancamento <= :f "
         "ORDER BY mc.dt_lancamento, mc.id_movimento_caixa"),
         {{"i", a.value(QStringLiteral("dataI"))}, {"f", a.value(QStringLiteral("dataF"))},
          {"n", a.value(QStringLiteral("Funcionario"))}});

@@ -34,6 +34,16 @@
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/report.h"
+#include "reports/ufrmbackup.h"
+#include "reports/ufrmcorridasmes.h"
+#include "reports/ufrmfaturamentomes.h"
+#include "reports/ufrmmovimentacaomensalcaixa.h"
+#include "reports/ufrmpedidodata.h"
+#include "reports/ufrmpedidodatas.h"
+#include "reports/ufrmrelbairroturno.h"
+#include "reports/ufrmrelestatisticas.h"
+#include "reports/ufrmrelvalefuncionario.h"
+#include "reports/ufrmtotalpedidodiames.h"
 #include "riders/ufrmcadmotoqueiro.h"
 #include "riders/ufrmextratomotoqueiro.h"
 #include "riders/ufrmlancamensalidademotoqueiro.h"
@@ -1132,11 +1142,11 @@ void TfrmPrincipal::ac_BairroExecute() { AbreForm(frmCadbairro, -1); }
 void TfrmPrincipal::ac_MotoqueiroesperaExecute() { AbreForm(frmAguardaVaga, -1); }
 void TfrmPrincipal::ac_ReclamacaoClienteExecute() { AbreForm(frmReclamacaoCliente, -1); }
 void TfrmPrincipal::ac_cmovimento100CorridasExecute() { AbreForm(frmMovimentoCorridas, -1); }
-void TfrmPrincipal::ac_CCorridasDataExecute() {}               // Tfrmpedidodata
-void TfrmPrincipal::ac_datasExecute() {}                       // Tfrmpedidodatas
-void TfrmPrincipal::ac_cCorridasMesExecute() {}                // TfrmCorridasMes
-void TfrmPrincipal::ac_relcorridasmesExecute() {}              // TfrmtotalPedidodiames
-void TfrmPrincipal::ac_cBairroExecute() {}                     // TfrmRelBairroTurno
+void TfrmPrincipal::ac_CCorridasDataExecute() { AbreForm(frmpedidodata, -1); }
+void TfrmPrincipal::ac_datasExecute() { AbreForm(frmpedidodatas, -1); }
+void TfrmPrincipal::ac_cCorridasMesExecute() { AbreForm(frmCorridasMes, -1); }
+void TfrmPrincipal::ac_relcorridasmesExecute() { AbreForm(frmtotalPedidodiames, -1); }
+void TfrmPrincipal::ac_cBairroExecute() { AbreForm(frmRelBairroTurno, -1); }
 void TfrmPrincipal::ac_TurnoedataExecute() { AbreForm(frmconsultaPedido, -1); }
 #ifndef ZELVORA_EARLY_BUILD
 void TfrmPrincipal::ac_CorteziaExecute() { AbreForm(frmCortezia, -1); }
@@ -1150,9 +1160,9 @@ void TfrmPrincipal::ac_MotosemfotoExecute() { AbreForm(frmMotosemfoto, -1); }
 void TfrmPrincipal::ac_MTurnoExecute() { AbreForm(frmRelTurnoMotoqueiro, -1); }
 void TfrmPrincipal::ac_MExtratoExecute() { AbreForm(frmextratoMotoqueiro, -1); }
 void TfrmPrincipal::ac_MnaoTrabalhandoExecute() { AbreForm(frmMotoqueiroAusente, -1); }
-void TfrmPrincipal::ac_caixamesExecute() {}                    // TfrmfaturamentoMes
-void TfrmPrincipal::ac_caixaanoExecute() {}                    // TfrmMovimentacaoMensalcaixa
-void TfrmPrincipal::ac_REstatisticasExecute() {}               // TfrmRelestatisticas (tag -1)
+void TfrmPrincipal::ac_caixamesExecute() { AbreForm(frmfaturamentoMes, -1); }
+void TfrmPrincipal::ac_caixaanoExecute() { AbreForm(frmMovimentacaoMensalcaixa, -1); }
+void TfrmPrincipal::ac_REstatisticasExecute() { AbreForm(frmRelestatisticas, -1); }
 void TfrmPrincipal::ac_locacaodatasExecute() { AbreForm(frmLocacaoAnterior, -1); }
 void TfrmPrincipal::ac_locacoesRadioExecute() { AbreForm(frmLocacoesRadio, -1); }
 void TfrmPrincipal::ac_rdLocarExecute() { AbreForm(frmRadioLocar, -1); }
@@ -1167,10 +1177,10 @@ void TfrmPrincipal::ac_ConsultaUltimosCaixasExecute() { AbreForm(frmCaixaNumero,
 void TfrmPrincipal::ac_saidascaixaExecute() { AbreForm(frmsaidascaixa, -1); }
 void TfrmPrincipal::ac_ParceirosRadioExecute() { AbreForm(frmParceirosRadio, -1); }
 #ifndef ZELVORA_EARLY_BUILD
-void TfrmPrincipal::ac_ConsultaValeFuncionarioExecute() {}     // TfrmRelValeFuncionario
+void TfrmPrincipal::ac_ConsultaValeFuncionarioExecute() { AbreForm(frmRelValeFuncionario, -1); }
 #endif
 void TfrmPrincipal::ac_adminMotoqueiroExecute() { AbreForm(frmManutencaomotoqueiro, -1); }
-void TfrmPrincipal::ac_BackupExecute() {}                      // Tfrmbackup
+void TfrmPrincipal::ac_BackupExecute() { AbreForm(frmbackup, -1); }
 void TfrmPrincipal::ac_LancamensalidadeExecute() { AbreForm(frmLancaMensalidadeMotoqueiro, -1); }
 void TfrmPrincipal::ac_lancamovindividualExecute() { AbreForm(frmLancamentoMotoqueiro, -1); }
 void TfrmPrincipal::ac_ReciboconvenioExecute() {}              // TfrmRecibo

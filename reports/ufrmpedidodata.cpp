@@ -1,0 +1,72 @@
+#include "reports/ufrmpedidodata.h"
+#include "ui_ufrmpedidodata.h"
+
+#include "core/formutils.h"
+#include "core/phonecategory.h"
+#include "core/periodo.h"
+#include "core/udmbusca.h"
+#include "core/uservicos.h"
+#include "platform/dataset.h"
+#include "platform/datasetmodel.h"
+#include "platform/guard.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+
+Tfrmpedidodata* frmpedidodata = nullptr;
+
+Tfrmpedidodata::Tfrmpedidodata(QWidget* parent)
+    : TForm(parent), ui(std::make_unique<Ui::Tfrmpedidodata>())
+{
+    ui->setupUi(this);
+    setWindowState(Qt::WindowMaximized);
+    setKeyPreview(true);
+    lblTotal = ui->lblTotal;
+    dtpDataI = ui->dtpDataI;
+    btnConsulta = ui->btnConsulta;
+    grdConsulta = ui->grdConsulta;
+    FormUtils::setTextColor(lblTotal, clMaroon);
+
+    grdConsulta->setDataSet(DMBUSCA->cdspedidodata, {{QStringLiteral("Recno"), QString()},
+                                                     {QStringLiteral("datacad"), QStringLiteral("Data")},
+                                                     {QStringLiteral("ID_PEDIDO"), QStringLiteral("Pedido")},
+                                                     {QStringLiteral("ID_MOTOQUEIRO"), QStringLiteral("Moto")},
+                                                     {QStringLiteral("TELEFONE"), QStringLiteral("Telefone")},
+                                                     {QStringLiteral("SOLICITANTE"), QStringLiteral("Solicitante ")},
+                                                     {QStringLiteral("ENDEREÇO"), QStringLiteral("Endereço")},
+                                                     {QStringLiteral("BAIRRO"), QStringLiteral("Bairro")},
+                                                     {QStringLiteral("VALOR"), QStringLiteral("Valor")},
+                                                     {QStringLiteral("CATEGORIA_TELEFONE"), QStringLiteral("Tipo telefone")},
+                                                     {QStringLiteral("USUARIO"), QStringLiteral("Atendente")},
+                                                     {QStringLiteral("OBS"), QString()}});
+#ifndef ZELVORA_EARLY_BUILD
+    colourByPhoneCategory(grdConsulta, QStringLiteral("ID_CATEGORIA"));
+#endif
+
+    Guard::connect(btnConsulta, &QPushButton::clicked, this, [this] { btnConsultaClick(); });
+}
+
+Tfrmpedidodata::~Tfrmpedidodata() = default;
+
+void Tfrmpedidodata::FormCreate()
+{
+    dtpDataI->setDate(QDate::currentDate());
+}
+
+void Tfrmpedidodata::btnConsultaClick()
+{
+    TClientDataSet* ds = DMBUSCA->cdspedidodata;
+    ds->Close();
+    ds->ParamByName(QStringLiteral("dataInicial")).setAsString(InicioDoDia(dtpDataI->date()));
+    ds->ParamByName(QStringLiteral("Datafinal")).setAsString(FimDoDia(dtpDataI->date()));
+    ds->Open();
+    lblTotal->setText(QString::number(ds->RecordCount()));
+}
+
+void Tfrmpedidodata::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    Q_UNUSED(key);
+    Q_UNUSED(shift);
+    TServicos::EnterporTab(this);
+}
