@@ -57,7 +57,7 @@ void RecordingWordProcessor::ensureAvailable()
 
 void RecordingWordProcessor::open(const QString& fileName)
 {
-    if (!m_available) throw Exception(WordProcessor::notAvailableMessage());
+    if (!m_available || m_openFails) throw Exception(WordProcessor::notAvailableMessage());
     m_opened << fileName;
 }
 

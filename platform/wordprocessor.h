@@ -35,9 +35,12 @@ public:
     void open(const QString& fileName) override;
     // When false, both calls raise the missing-word-processor error.
     void setAvailable(bool available) { m_available = available; }
+    // When true, the word processor is found but fails to show the document.
+    void setOpenFails(bool fails) { m_openFails = fails; }
     const QStringList& opened() const { return m_opened; }
 private:
     bool m_available = true;
+    bool m_openFails = false;
     QStringList m_opened;
 };
 

@@ -342,6 +342,7 @@ private slots:
         QTest::newRow("saidas") << "ac_saidascaixa" << "Tfrmsaidascaixa";
         QTest::newRow("vale") << "ac_valefuncionario" << "Tfrmvalefuncionario";
         QTest::newRow("turno e data") << "ac_Turnoedata" << "TfrmconsultaPedido";
+        QTest::newRow("recibo convenio") << "ac_Reciboconvenio" << "TfrmRecibo";
     }
     void managementActionsOpenTheirScreens() {
         QFETCH(QString, action);
