@@ -6,6 +6,7 @@
 #include "cash/ufrmdetalhescaixa.h"
 #include "cash/ufrmfechacaixa.h"
 #include "cash/ufrmpagamentoavulso.h"
+#include "cash/ufrmrecibo.h"
 #include "cash/ufrmsaidascaixa.h"
 #include "cash/ufrmvalefuncionario.h"
 #include "core/formutils.h"
@@ -1183,4 +1184,4 @@ void TfrmPrincipal::ac_adminMotoqueiroExecute() { AbreForm(frmManutencaomotoquei
 void TfrmPrincipal::ac_BackupExecute() { AbreForm(frmbackup, -1); }
 void TfrmPrincipal::ac_LancamensalidadeExecute() { AbreForm(frmLancaMensalidadeMotoqueiro, -1); }
 void TfrmPrincipal::ac_lancamovindividualExecute() { AbreForm(frmLancamentoMotoqueiro, -1); }
-void TfrmPrincipal::ac_ReciboconvenioExecute() {}              // TfrmRecibo
+void TfrmPrincipal::ac_ReciboconvenioExecute() { AbreForm(frmRecibo, -1); }

@@ -352,6 +352,7 @@ private slots:
         QTest::newRow("locações por rádio") << "ac_locacoesRadio" << "TfrmLocacoesRadio";
         QTest::newRow("locações do motoqueiro") << "ac_locacoes_motoqueiro" << "TfrmMovimentoLocacaoMotoqueiro";
         QTest::newRow("locação por datas") << "ac_locacaodatas" << "TfrmLocacaoAnterior";
+        QTest::newRow("recibo convenio") << "ac_Reciboconvenio" << "TfrmRecibo";
     }
     void managementActionsOpenTheirScreens() {
         QFETCH(QString, action);
