@@ -105,7 +105,16 @@ void TfrmRecibo::edtTelefoneChange()
 
 void TfrmRecibo::edtValorChange()
 {
-    edtExtenso->setText(ValorExtenso(valorDigitado(edtValor->text())));
+    // The words follow the amount as it is typed: a separator just typed ("150,", "1.") and a
+    // thousands group not yet complete ("1.23") are steps of the typing, not errors. The receipt
+    // itself takes only a whole amount (ConfereRecibo).
+    QString typing = edtValor->text();
+    if (typing.endsWith(u',') || typing.endsWith(u'.')) typing.chop(1);
+    const qsizetype comma = typing.indexOf(u',');
+    QString whole = comma < 0 ? typing : typing.left(comma);
+    whole.remove(u'.');
+    typing = whole + (comma < 0 ? QString() : typing.mid(comma));
+    edtExtenso->setText(ValorExtenso(valorDigitado(typing)));
 }
 
 TfrmRecibo::Recibo TfrmRecibo::ConfereRecibo() const
