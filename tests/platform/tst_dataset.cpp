@@ -154,6 +154,65 @@ private slots:
         QCOMPARE(cds.RecordCount(), expected);
     }
 
+    // The placeholders the database binds and the parameters a dataset makes come from one reading
+    // of the statement: quotes, comments and casts hide a colon from both.
+    void placeholderNames_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("text");          // as sent to the engine
+        QTest::addColumn<QStringList>("bound");     // one per "?"
+        QTest::addColumn<QStringList>("params");    // the dataset's parameters
+        QTest::newRow("repeated in another case")
+            << "a = :p or b = :P and c = :q_1" << "a = ? or b = ? and c = ?"
+            << QStringList{"p", "P", "q_1"} << QStringList{"p", "q_1"};
+        QTest::newRow("cast") << "x::text = :v" << "x::text = ?" << QStringList{"v"} << QStringList{"v"};
+        QTest::newRow("doubled quote inside a text")
+            << "o = 'it''s :x' and n = :n" << "o = 'it''s :x' and n = ?" << QStringList{"n"} << QStringList{"n"};
+        QTest::newRow("quoted identifier") << "select \":c\" from t where a = :a" << "select \":c\" from t where a = ?"
+                                            << QStringList{"a"} << QStringList{"a"};
+        QTest::newRow("comment up to the line's end")
+            << "select 1 -- :nada\nwhere a = :a" << "select 1 -- :nada\nwhere a = ?" << QStringList{"a"} << QStringList{"a"};
+        QTest::newRow("colon before a digit") << "t = '10:30' or h = :1 or v = :v" << "t = '10:30' or h = :1 or v = ?"
+                                              << QStringList{"v"} << QStringList{"v"};
+        QTest::newRow("text left open") << "a = :a and b = ':b" << "a = ? and b = ':b" << QStringList{"a"} << QStringList{"a"};
+    }
+    void placeholderNames() {
+        QFETCH(QString, sql);
+        QFETCH(QString, text);
+        QFETCH(QStringList, bound);
+        QFETCH(QStringList, params);
+        const Placeholders p = parsePlaceholders(sql);
+        QCOMPARE(p.text, text);
+        QCOMPARE(p.names, bound);
+        QCOMPARE(parseParamNames(sql), params);
+        TClientDataSet cds(&db(), sql);
+        QStringList made;
+        for (int i = 0; i < cds.Params().Count(); ++i) made << cds.Params(i).Name();
+        QCOMPARE(made, params);
+    }
+
+    void sameParamNames_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("an @ and another case") << "@aMoto" << "AMOTO" << true;
+        QTest::newRow("blanks around") << " @aMoto " << "amoto" << true;
+        QTest::newRow("both with @") << "@x" << "@X" << true;
+        QTest::newRow("only one @ is dropped") << "@@x" << "x" << false;
+        QTest::newRow("other names") << "@aMoto" << "aMotor" << false;
+    }
+    // A procedure's declared parameters, a call's named values and a component's parameters are
+    // matched by one rule.
+    void sameParamNames() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QCOMPARE(sameParamName(a, b), same);
+        QCOMPARE(sameParamName(b, a), same);
+        TParams list;
+        list.CreateParam(a, FieldType::Integer).setAsInteger(7);
+        QCOMPARE(list.FindParam(b) != nullptr, same);
+    }
+
     void parameterNeverSetSendsNull() {
         addPerson("ANA");
         TClientDataSet cds(&db(), QStringLiteral("select count(*) as n from tst_pessoa where coalesce(:x, 'nada') = 'nada'"));
