@@ -1,6 +1,7 @@
 #include "riders/ufrmcadmotoqueiro.h"
 #include "ui_ufrmcadmotoqueiro.h"
 
+#include "core/documentchecks.h"
 #include "core/formutils.h"
 #include "core/ubusca.h"
 #include "core/udm.h"

@@ -2,7 +2,7 @@
 // zelvora-db: init (twice), add-operator, load-sample, and the program's start on an unprepared database.
 #include "core/datamodules.h"
 #include "core/udmbusca.h"
-#include "core/uservicos.h"
+#include "core/logincheck.h"
 #include "database/config.h"
 #include "database/schema.h"
 #include "support/testdb.h"
