@@ -1,23 +1,11 @@
 #include "core/udmlocacao.h"
+#include "core/moduledataset.h"
 #include "core/udm.h"
 
 TdmLocacao* dmLocacao = nullptr;
 
-namespace {
-
-TClientDataSet* dataSet(QObject* owner, Database* db, const char* name, const QString& command) {
-    auto* ds = new TClientDataSet(db, command, owner);
-    ds->setObjectName(QLatin1String(name));
-    return ds;
-}
-
-TSQLQuery* query(QObject* owner, Database* db, const char* name) {
-    auto* q = new TSQLQuery(db, owner);
-    q->setObjectName(QLatin1String(name));
-    return q;
-}
-
-} // namespace
+using DataModule::dataSet;
+using DataModule::query;
 
 TdmLocacao::TdmLocacao(QObject* parent) : QObject(parent) {
     Database* db = DM->SQLConnection();

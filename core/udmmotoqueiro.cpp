@@ -1,17 +1,11 @@
 #include "core/udmmotoqueiro.h"
+#include "core/moduledataset.h"
 #include "core/udm.h"
 
 TDMMotoqueiro* DMMotoqueiro = nullptr;
 
-namespace {
-
-TClientDataSet* dataSet(QObject* owner, Database* db, const char* name, const QString& command) {
-    auto* ds = new TClientDataSet(db, command, owner);
-    ds->setObjectName(QLatin1String(name));
-    return ds;
-}
-
-} // namespace
+using DataModule::dataSet;
+using DataModule::query;
 
 TDMMotoqueiro::TDMMotoqueiro(QObject* parent) : QObject(parent) {
     Database* db = DM->SQLConnection();
@@ -72,8 +66,7 @@ TDMMotoqueiro::TDMMotoqueiro(QObject* parent) : QObject(parent) {
     }
     dsExtratoDiaria = cdsExtratoDiariaMotoqueiro;
 
-    qryUltimalocacao = new TSQLQuery(db, this);
-    qryUltimalocacao->setObjectName(QStringLiteral("qryUltimalocacao"));
+    qryUltimalocacao = query(this, db, "qryUltimalocacao");
 
     RvSystem = new TRvSystem(this);
     RvSystem->setObjectName(QStringLiteral("RvSystem"));
