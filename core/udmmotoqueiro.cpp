@@ -1,5 +1,6 @@
 #include "core/udmmotoqueiro.h"
 #include "core/moduledataset.h"
+#include "core/periodo.h"
 #include "core/udm.h"
 
 TDMMotoqueiro* DMMotoqueiro = nullptr;
@@ -59,7 +60,7 @@ TDMMotoqueiro::TDMMotoqueiro(QObject* parent) : QObject(parent) {
         // The period asked, "dd/MM/yyyy a dd/MM/yyyy", for the printed statements' heading.
         d->addCalculatedField(QStringLiteral("Periodo"), FieldType::Text, 23).setCalculation([](const TClientDataSet& ds) {
             auto dia = [&](int i) {
-                return QDate::fromString(ds.Params()[i].AsString().left(10), QStringLiteral("yyyy/MM/dd")).toString(QStringLiteral("dd/MM/yyyy"));
+                return PeriodDay(ds.Params()[i].AsString()).toString(QStringLiteral("dd/MM/yyyy"));
             };
             return QVariant(dia(1) + QStringLiteral(" a ") + dia(2));
         });
