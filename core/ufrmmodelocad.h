@@ -15,7 +15,6 @@
 
 #include <QList>
 #include <QPointer>
-#include <QTableView>
 
 class QAction;
 class QComboBox;
@@ -26,24 +25,6 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class TClientDataSet;
-
-// A grid whose cells can be edited: typing into a cell puts the dataset's current row into
-// editing and stores the text in that field (posted by the next save, or when another row is
-// edited). Selecting a row moves the dataset's cursor there and a cursor move selects the row.
-class TDBGridEditavel : public QTableView {
-    Q_OBJECT
-public:
-    explicit TDBGridEditavel(QWidget* parent = nullptr);
-    void setDataSet(TClientDataSet* ds, QList<GridColumn> columns = {});
-    TClientDataSet* dataSet() const { return m_model->dataSet(); }
-    DataSetModel* dataSetModel() const { return m_model; }
-
-private:
-    void followCursor();
-    DataSetModel* m_model;
-    QMetaObject::Connection m_cursorConnection, m_resetConnection;
-    bool m_syncing = false;
-};
 
 class TfrmModeloCad : public TForm {
     Q_OBJECT
@@ -85,7 +66,7 @@ public:
     QLineEdit* edtvalor;
     QPushButton* btnPesquisar;
     QLabel* lblfiltra;           // clickable: closes the dataset
-    TDBGridEditavel* DBGrid2;
+    TDBGrid* DBGrid2;            // editable
     QWidget* Panel2;
 
     // The handlers; a derived screen replaces one by overriding it.

@@ -7,6 +7,7 @@
 #include "platform/dataset.h"
 #include "platform/datasetmodel.h"
 #include "platform/dbcontrols.h"
+#include "platform/messages.h"
 #include "support/testdb.h"
 #include <QtTest>
 
@@ -698,6 +699,61 @@ private slots:
         QCOMPARE(m->rowCount(), 2);
         cds.Close();
         QCOMPARE(m->rowCount(), 0);
+    }
+
+    // One grid class serves both uses: read-only unless made editable; editable, the cells of the
+    // fields that can be written take typing into the dataset's row, the row edited before is
+    // posted when another is typed into, and a refused text is shown and leaves the row as it was.
+    void editableGrid() {
+        for (const char* n : {"ANA", "BIA"}) addPerson(n);
+        ScriptedMessages msgs;
+        Messages::Scope scope(msgs);
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa order by nome"));
+        declarePersonFields(cds);
+        cds.FieldByName("ID").setReadOnly(true);
+        cds.addCalculatedField(QStringLiteral("inicial"), FieldType::Text, 1)
+            .setCalculation([](const TClientDataSet& d) { return QVariant(d.FieldByName("nome").AsString().left(1)); });
+        cds.Open();
+        TDBGrid grid;
+        grid.setDataSet(&cds, {{"id"}, {"nome"}, {"inicial"}});
+        DataSetModel* m = grid.dataSetModel();
+        const QModelIndex anaName = m->index(0, 1), biaName = m->index(1, 1);
+
+        QVERIFY(!grid.editable());
+        QCOMPARE(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(grid.selectionBehavior(), QAbstractItemView::SelectRows);
+        QVERIFY(!(m->flags(anaName) & Qt::ItemIsEditable));
+        QVERIFY(!m->setData(anaName, QStringLiteral("ZECA")));
+        QCOMPARE(cds.State(), DataSetState::Browse);
+
+        grid.setEditable(true);
+        QCOMPARE(grid.selectionBehavior(), QAbstractItemView::SelectItems);
+        QVERIFY(m->flags(anaName) & Qt::ItemIsEditable);
+        QVERIFY(!(m->flags(m->index(0, 0)) & Qt::ItemIsEditable));   // read-only field
+        QVERIFY(!(m->flags(m->index(0, 2)) & Qt::ItemIsEditable));   // calculated field
+
+        QVERIFY(m->setData(anaName, QStringLiteral("ZECA")));
+        QCOMPARE(cds.State(), DataSetState::Edit);
+        QCOMPARE(anaName.data().toString(), QStringLiteral("ZECA"));
+        QCOMPARE(anaName.data(Qt::EditRole).toString(), QStringLiteral("ZECA"));
+        QCOMPARE(biaName.data(Qt::EditRole).toString(), QStringLiteral("BIA"));
+        QCOMPARE(cds.ChangeCount(), 0);
+
+        QVERIFY(m->setData(biaName, QStringLiteral("BETO")));   // ZECA is posted first
+        QCOMPARE(cds.ChangeCount(), 1);
+        QCOMPARE(cds.RecNo(), 2);
+        QCOMPARE(m->index(1, 2).data().toString(), QStringLiteral("B"));
+
+        QVERIFY(!m->setData(biaName, QString(51, u'X')));
+        QCOMPARE(msgs.texts().size(), 1);
+        QVERIFY2(msgs.texts().value(0).contains(QStringLiteral("at most 50")), qPrintable(msgs.texts().value(0)));
+        QCOMPARE(biaName.data().toString(), QStringLiteral("BETO"));
+        cds.Post();
+        QCOMPARE(cds.ChangeCount(), 2);
+        QCOMPARE(cds.ApplyUpdates(0), 0);
+        QStringList stored;
+        for (const QVariantList& r : db().query(QStringLiteral("SELECT nome FROM tst_pessoa ORDER BY nome")).rows) stored << r[0].toString();
+        QCOMPARE(stored, (QStringList{"BETO", "ZECA"}));
     }
 
     // A text field of a declared size takes no more: typing stops at the size, a longer text set
