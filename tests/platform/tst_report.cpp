@@ -23,6 +23,9 @@
 #include "support/testdb.h"
 #include <QApplication>
 #include <QLabel>
+#include <QGraphicsView>
+#include <QPrintPreviewWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QDir>
 #include <QRegularExpression>
@@ -409,21 +412,37 @@ private slots:
             QVERIFY(preview);
             QVERIFY(preview->pageCount() >= 3);
             QCOMPARE(preview->currentPage(), 1);
+            // The pages shown are the document's, and the one shown follows the buttons.
+            auto* pages = d->findChild<QPrintPreviewWidget*>();
+            QVERIFY(pages);
+            QCOMPARE(pages->pageCount(), preview->pageCount());
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnNext")), Qt::LeftButton);
             QCOMPARE(preview->currentPage(), 2);
+            QCOMPARE(pages->currentPage(), 2);
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnLast")), Qt::LeftButton);
             QCOMPARE(preview->currentPage(), preview->pageCount());
+            QCOMPARE(pages->currentPage(), preview->pageCount());
             QCOMPARE(d->findChild<QLabel*>(QStringLiteral("lblPage"))->text(),
                      QStringLiteral("Page %1 of %1").arg(preview->pageCount()));
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnFirst")), Qt::LeftButton);
             QCOMPARE(preview->currentPage(), 1);
+            QCOMPARE(pages->currentPage(), 1);
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnZoomIn")), Qt::LeftButton);
             QCOMPARE(preview->zoom(), 125);
-            const int width = d->findChild<QLabel*>(QStringLiteral("imgPage"))->width();
+            const qreal factor = pages->zoomFactor();
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnZoomOut")), Qt::LeftButton);
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnZoomOut")), Qt::LeftButton);
             QCOMPARE(preview->zoom(), 75);
-            QVERIFY(d->findChild<QLabel*>(QStringLiteral("imgPage"))->width() < width);
+            QVERIFY(pages->zoomFactor() < factor);
+            // Scrolling through the pages turns them as the buttons do.
+            auto* view = pages->findChild<QGraphicsView*>();
+            QVERIFY(view);
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+            QVERIFY(pages->currentPage() > 1);
+            QCOMPARE(preview->currentPage(), pages->currentPage());
+            QCOMPARE(d->findChild<QLabel*>(QStringLiteral("lblPage"))->text(),
+                     QStringLiteral("Page %1 of %2").arg(pages->currentPage()).arg(preview->pageCount()));
+            QVERIFY(d->findChild<QPushButton*>(QStringLiteral("btnPrior"))->isEnabled());
             QVERIFY(pdfsIn(printerFolder()).isEmpty());
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnPrint")), Qt::LeftButton);
             QCOMPARE(pdfsIn(printerFolder()).size(), 1);
