@@ -1,7 +1,7 @@
 #include "platform/reportevaluator.h"
 #include "database/errors.h"
 #include "database/money.h"
-#include "platform/dataset.h"
+#include "platform/tclientdataset.h"
 #include "platform/reportexpr.h"
 
 namespace Report {

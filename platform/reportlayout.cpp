@@ -1,5 +1,5 @@
 #include "platform/reportlayout.h"
-#include "platform/dataset.h"
+#include "platform/tclientdataset.h"
 #include "platform/reportexpr.h"
 #include <QFontMetricsF>
 #include <QImage>
