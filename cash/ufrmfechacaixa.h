@@ -5,10 +5,9 @@
 //
 // Also the checks of the postings that book money against the open register.
 #include "core/tform.h"
+#include "ui_ufrmfechacaixa.h"
 #include <functional>
 
-class QPushButton;
-class TDBGrid;
 class TSQLQuery;
 class TSQLStoredProc;
 
@@ -26,14 +25,12 @@ void VerificaCaixaAberto(TSQLQuery& qry, int caixa);
 // so that the main window reads them again at its next key press, and the refusal goes on.
 void PostToOpenRegister(const std::function<void()>& posting);
 
-class Tfrmfechacaixa : public TForm {
+class Tfrmfechacaixa : public TForm, public Ui::Tfrmfechacaixa {
     Q_OBJECT
 public:
     explicit Tfrmfechacaixa(QWidget* parent = nullptr);
     ~Tfrmfechacaixa() override;
 
-    TDBGrid* grdconsulta;
-    QPushButton* btnfechacaixa;
     TSQLStoredProc* Proc_FECHACAIXA;   // PRI_FECHAMENTO_CAIXA @PIntAberturaCaixa, @STATUSFECHAMENTO
     TSQLQuery* qryCaixaAberto;         // the check that the chosen register is still open
 
