@@ -130,8 +130,9 @@ private slots:
     }
     void cleanup() {
         if (f) QVERIFY2(f->msgs.ok(), qPrintable(f->msgs.failures().join(u'\n')));
+        // The printer's folder goes before the database's folder, which holds the settings file.
+        pdfs.reset();
         f.reset();
-        Config::write(QStringLiteral("printer"), {{QStringLiteral("pdf_folder"), QString()}});
     }
 
     // ------------------------------------------------------------------ the three postings
