@@ -1,6 +1,7 @@
 #include "core/udm.h"
 #include "database/config.h"
 #include "database/schema.h"
+#include "platform/messages.h"
 #include <QFileInfo>
 
 TDM* DM = nullptr;
@@ -13,6 +14,8 @@ TDM::TDM(QObject* parent) : QObject(parent) {
     if (!Schema::isReady(*m_connection))
         throw EDatabaseError(QStringLiteral("O banco de dados não foi preparado ou está desatualizado.\r"
                                             "Prepare-o com o comando: zelvora-db init"));
+    // What became of a posting whose commit was cut off with the connection, once it is known.
+    m_connection->setNoticeHandler([](const QString& text) { Msg::Plain(text); });
 }
 
 TDM::~TDM() = default;
