@@ -15,6 +15,7 @@
 #include "support/faults.h"
 #include "support/gui.h"
 #include "support/printed.h"
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -45,16 +46,27 @@ public:
     }
 
     bool stop() { return run({QStringLiteral("-D"), m_data, QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("stop")}); }
-    // extra: further server options for this start only.
+    // extra: further server options for this start only (kExtra marks them on the command line).
     bool start(const QString& extra = QString()) {
-        QStringList args{QStringLiteral("-D"), m_data, QStringLiteral("-w"), QStringLiteral("-o"), m_options + u' ' + extra};
+        QString options = m_options;
+        if (!extra.isEmpty()) options += QStringLiteral(" -c application_name=") + kExtra + u' ' + extra;
+        QStringList args{QStringLiteral("-D"), m_data, QStringLiteral("-w"), QStringLiteral("-o"), options};
         if (!m_log.isEmpty()) args << QStringLiteral("-l") << m_log;
         args << QStringLiteral("start");
-        m_special = !extra.isEmpty();
         return run(args);
     }
     bool running() { return run({QStringLiteral("-D"), m_data, QStringLiteral("status")}); }
-    bool startedWithExtras() const { return m_special; }
+    // Leaves the server running with the options of the test script, whatever an earlier test
+    // (or an earlier run of this one that ended halfway) left behind. The server's own record of
+    // its command line tells whether it runs with extra options.
+    bool restoreNormal() {
+        if (running()) {
+            QFile opts(m_data + QStringLiteral("/postmaster.opts"));
+            if (!opts.open(QIODevice::ReadOnly) || !opts.readAll().contains(kExtra.toUtf8())) return true;
+            if (!stop()) return false;
+        }
+        return start();
+    }
 
     // Stops the server after ms, from a process of its own, while the test waits in a statement.
     std::unique_ptr<QProcess> stopLater(int ms) {
@@ -77,9 +89,15 @@ private:
         return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
+    inline static const QString kExtra = QStringLiteral("zelvora_test_extra");
     QString m_data, m_ctl, m_options, m_log;
     QStringList m_as;
-    bool m_special = false;
+};
+
+// Puts the server back to normal when the scope ends, even by an exception.
+struct NormalAgain {
+    Cluster& cluster;
+    ~NormalAgain() { cluster.restoreNormal(); }
 };
 
 } // namespace
@@ -144,12 +162,16 @@ private slots:
         pdfs = std::make_unique<PrintedFolder>();
     }
 
+    void initTestCase() {
+        if (cluster.available() && TestDatabase::engine() == Engine::Postgres) QVERIFY(cluster.restoreNormal());
+    }
+    void cleanupTestCase() {
+        if (cluster.available() && TestDatabase::engine() == Engine::Postgres) QVERIFY(cluster.restoreNormal());
+    }
+
     void cleanup() {
         // Whatever happened, the server is left running as the other tests expect it.
-        if (cluster.available() && TestDatabase::engine() == Engine::Postgres) {
-            if (cluster.running() && cluster.startedWithExtras()) cluster.stop();
-            if (!cluster.running()) QVERIFY(cluster.start());
-        }
+        if (cluster.available() && TestDatabase::engine() == Engine::Postgres) QVERIFY(cluster.restoreNormal());
         if (f) {
             try { wake(); } catch (...) {}
             QVERIFY2(f->msgs.ok(), qPrintable(f->msgs.failures().join(u'\n')));
@@ -231,6 +253,7 @@ private slots:
         IdAberturaCaixa = Caixa::abre(db(), ana);
         const QString before = estado();
 
+        NormalAgain normalAgain{cluster};
         std::unique_ptr<QProcess> stopper;
         switch (how) {
         case 0:
@@ -269,7 +292,7 @@ private slots:
         QVERIFY2(text.contains(f->db.settings().name), qPrintable(text));
         QVERIFY(!DM->SQLConnection()->inTransaction());
 
-        if (!cluster.running()) QVERIFY(cluster.start());
+        QVERIFY(cluster.restoreNormal());
         wake();
         if (how == 0) db().exec(QStringLiteral("DROP TRIGGER tst_pausa ON tb_movimento_motoqueiro"));
         if (how == 1) db().exec(QStringLiteral("DROP TRIGGER tst_corta ON tb_movimento_motoqueiro"));
