@@ -78,3 +78,12 @@ ProgramFixture::~ProgramFixture() {
     if (m_modules) DataModules::destroyAll();
     Messages::install(m_previous);
 }
+
+Msg::Answer LingeringMessages::show(const Msg::Request& request) {
+    texts.append(request.text);
+    ++m_open;
+    maxOpen = std::max(maxOpen, m_open);
+    QTest::qWait(texts.size() == 1 ? m_firstMs : 30);
+    --m_open;
+    return Msg::Answer::Ok;
+}
