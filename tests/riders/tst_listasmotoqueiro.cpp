@@ -5,9 +5,9 @@
 // shift boxes, the riders without a photo, the radio partners (query by partner, the update and its
 // refusals, what the rental screen then says) and the rental histories of a radio, of a rider over
 // a period and between two dates.
+#include "core/caixaaberto.h"
 #include "core/udm.h"
 #include "core/udmbusca.h"
-#include "dispatch/ufrmprincipal.h"
 #include "core/udmmotoqueiro.h"
 #include "core/udmrelatorio.h"
 #include "core/ufrmlogin.h"
