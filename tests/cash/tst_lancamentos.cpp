@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The cash register's postings and views over the sample data, driven through the real screens:
 // an expense, an employee advance and a petty receipt, each seen in the movements view, the open
 // register's summary, the register by number, the day's movements and the printed list with the

@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The open cash register's unit over the sample data: the check that a register is still open,
 // the one cash entry of money taken in, and a posting run against the open register. Each on the
 // program's connection and on another desk's, inside the caller's transaction.

@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The rental and rider data modules over the sample data: every dataset opens, the look-ups answer
 // the rows the rental screens read, a rental and its return post to the cent, and the refusals and
 // locks that keep a radio with one rider at a time.

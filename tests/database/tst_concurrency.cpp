@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // Desks posting at once through the named procedures: every posting is stored exactly once and
 // whole, and while one desk closes registers the others' money goes only into open ones.
 #include "core/udmlocacao.h"

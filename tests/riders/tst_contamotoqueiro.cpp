@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The rider's account over the sample data: the manual credit or debit and its refusals, the
 // monthly fee once and twice and with its limit step failing, the block and the debit limit, and
 // the rental screen's figures for the rider after each posting.

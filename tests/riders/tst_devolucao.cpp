@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The radio return screen over the sample data: the look-up of the open rental and its figures,
 // the postings of a return row by row with the printed receipt, the questions, a failure at each
 // step of the posting (nothing stored), the refusals before anything is stored, and a return

@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The rider lists over the sample data and small fixtures: the statement of a rider (entries on
 // both sides of the period's limits, their count and total, both printed forms with their text,
 // an inverted period, the rides), the riders of a shift and those not working at each item of the

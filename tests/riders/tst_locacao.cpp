@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The radio rental screen over the sample data: the look-ups and their messages, the figures, the
 // debit-limit rule at its boundary, the postings of a rental row by row with the printed receipt,
 // a failure at each step of the posting (nothing stored), the refusals before anything is stored,
