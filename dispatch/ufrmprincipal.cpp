@@ -242,7 +242,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent) : QMainWindow(parent) {
     timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("timer"));
     timer->setInterval(1000);
-    Guard::connect(timer, &QTimer::timeout, this, [this] { timerTimer(); });
+    Guard::connectBackground(timer, &QTimer::timeout, this, [this] { timerTimer(); });
     timer->start();
 
     edtTelefone->setFocus();

@@ -131,11 +131,12 @@ private slots:
         DmFinanceiro->cdsfechacaixa->Close();
     }
     void cleanup() {
-        // The fixture goes first, so that a failing check cannot leave it to the next test.
+        // The fixture goes first, so that a failing check cannot leave it to the next test; the
+        // printer's folder goes before the database's folder, which holds the settings file.
         const bool ok = !f || f->msgs.ok();
         const QString failures = f ? f->msgs.failures().join(u'\n') : QString();
+        pdfs.reset();
         f.reset();
-        Config::write(QStringLiteral("printer"), {{QStringLiteral("pdf_folder"), QString()}});
         QVERIFY2(ok, qPrintable(failures));
     }
 
