@@ -1,8 +1,9 @@
 #include "cash/ufrmfechacaixa.h"
+#include "core/caixaaberto.h"
+#include "core/mainform.h"
 #include "core/udm.h"
 #include "core/udmfinanceiro.h"
 #include "core/uservicos.h"
-#include "dispatch/ufrmprincipal.h"
 #include "platform/dataset.h"
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
@@ -14,33 +15,6 @@
 #include <QVBoxLayout>
 
 Tfrmfechacaixa* frmfechacaixa = nullptr;
-
-void VerificaCaixaAberto(TSQLQuery& qry, int caixa)
-{
-    bool aberto = false;
-    if (caixa >= 1) {
-        qry.Close();
-        qry.setSQL(QStringLiteral("select id_abertura_caixa from tb_abertura_caixa "
-                                  "where id_abertura_caixa = :acaixa and dt_fechamento is null {{FOR_UPDATE}}"));
-        qry.ParamByName(QStringLiteral("acaixa")).setAsInteger(caixa);
-        qry.Open();
-        aberto = !qry.IsEmpty();
-        qry.Close();
-    }
-    if (aberto) return;
-    DmFinanceiro->cdsfechacaixa->Close();
-    throw ERegisterNotOpen(caixa);
-}
-
-void PostToOpenRegister(const std::function<void()>& posting)
-{
-    try {
-        posting();
-    } catch (const ERegisterNotOpen&) {
-        DmFinanceiro->cdsfechacaixa->Close();
-        throw;
-    }
-}
 
 namespace {
 // The open register's movements, by register: the closing reads those of the register it closes.
@@ -157,8 +131,8 @@ void Tfrmfechacaixa::btnfechacaixaClick()
 
     Msg::Plain(QStringLiteral("O sistema será reiniciado para abertura de um novo caixa"));
     close();
-    if (frmPrincipal)
-        frmPrincipal->close();
+    if (QWidget* principal = MainForm())
+        principal->close();
 }
 
 void Tfrmfechacaixa::FechaCaixa()

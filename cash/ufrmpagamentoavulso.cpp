@@ -1,12 +1,11 @@
 #include "cash/ufrmpagamentoavulso.h"
-#include "cash/ufrmfechacaixa.h"
+#include "core/caixaaberto.h"
 #include "core/formutils.h"
 #include "core/ubusca.h"
 #include "core/udm.h"
 #include "core/udmrecibo.h"
 #include "core/ufrmlogin.h"
 #include "core/uservicos.h"
-#include "dispatch/ufrmprincipal.h"
 #include "platform/conversions.h"
 #include "platform/dataset.h"
 #include "platform/guard.h"
@@ -182,17 +181,8 @@ void TfrmPagamentoavulso::LancaReciboAvulso()
 
 void TfrmPagamentoavulso::LancaEntradaCaixa()
 {
-    const Money valor = StrToMoney(edtValor->text());
-    if (valor <= Money())
-        return;
-    qryLancacaixa->Close();
-    qryLancacaixa->setSQL(QStringLiteral("exec pri_movimento_Caixa :aidcaixa,:atipoLancamento,:aValor ,:aMatricula,:aUsuario"));
-    qryLancacaixa->ParamByName(QStringLiteral("aIdCaixa")).setAsInteger(IdAberturaCaixa);
-    qryLancacaixa->ParamByName(QStringLiteral("aTipolancamento")).setAsInteger(3);   // petty receipt
-    qryLancacaixa->ParamByName(QStringLiteral("aValor")).setAsMoney(valor);
-    qryLancacaixa->ParamByName(QStringLiteral("aMatricula")).setAsInteger(StrToInt(cbbMotoqueiro->currentText()));
-    qryLancacaixa->ParamByName(QStringLiteral("aUsuario")).setAsInteger(IdUsuarioLogado);
-    qryLancacaixa->ExecSQL();
+    PostCashEntry(*qryLancacaixa, IdAberturaCaixa, CashEntryType::PettyReceipt, StrToMoney(edtValor->text()),
+                  StrToInt(cbbMotoqueiro->currentText()), IdUsuarioLogado);
 }
 
 void TfrmPagamentoavulso::ImprimeReciboAvulso(int matricula)

@@ -10,6 +10,7 @@
 #include "cash/ufrmsaidascaixa.h"
 #include "cash/ufrmvalefuncionario.h"
 #include "core/formutils.h"
+#include "core/mainform.h"
 #include "core/tform.h"
 #include "core/ubusca.h"
 #include "core/udmbusca.h"
@@ -73,14 +74,12 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 #include <algorithm>
-#include <memory>
 #include <type_traits>
 
 using FormUtils::focusMovedInside;
 using FormUtils::upperCase;
 
 TfrmPrincipal* frmPrincipal = nullptr;
-int IdAberturaCaixa = 0;
 int IdLogradouroPedido = 0;
 int IdDestinoPedido = 0;
 int IdTrajetoPedido = 0;
@@ -90,14 +89,8 @@ namespace {
 // The platform's colours, as $BBGGRR values turned around.
 const QColor clSkyBlue(0xA6, 0xCA, 0xF0);
 
-// The lines of a lookup list, whichever way the routine hands it over; the list is released here.
+// The lines of a lookup list.
 QStringList takeLines(QStringList lines) { return lines; }
-QStringList takeLines(std::unique_ptr<QStringList> lines) { return lines ? *lines : QStringList(); }
-QStringList takeLines(QStringList* lines)
-{
-    std::unique_ptr<QStringList> owner(lines);
-    return owner ? *owner : QStringList();
-}
 
 // The entry of a drop-down box that its text designates: the current entry when the text is its
 // own, else the entry of the same text (without regard to case); -1 when none.
@@ -210,6 +203,7 @@ void TXPColorMap::applyTo(QMenuBar* bar) const
 
 TfrmPrincipal::TfrmPrincipal(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
+    setMainForm(this);
     XPColorMap = new TXPColorMap(this);
     ActionManager1 = new QObject(this);
     ActionManager1->setObjectName(QStringLiteral("ActionManager1"));

@@ -3,6 +3,7 @@
 // Above, the call desk: the telephone look-up, the customer card, the last orders and the order
 // panel. Along the right edge, the radios rented now with the riders holding them. The menu bar
 // opens every other screen, each modally, and shows the entries the operator's level allows.
+#include "core/caixaaberto.h"   // IdAberturaCaixa, kept by this window
 #include "ui_ufrmprincipal.h"
 #include <QColor>
 #include <QHash>
@@ -13,11 +14,6 @@ class QAction;
 class QKeyEvent;
 class QMenuBar;
 class QTimer;
-
-// The id of the open cash register: the newest register still open (whoever opened it), 0 when
-// none. Written by the main window (at its creation, right after it opens a register and at every
-// key press) and by the closing of the register; the posting screens book against it.
-extern int IdAberturaCaixa;
 
 // The state of the order being typed: the pick-up street, the destination neighbourhood and the
 // route. 0 at start-up, after the window is cleared and whenever the box they come from is emptied;

@@ -48,9 +48,10 @@ TfrmReclamacaoCliente::TfrmReclamacaoCliente(QWidget* parent)
                          {QStringLiteral("DS_MOTIVO_RECLAMACAO"), QStringLiteral("Ds_Motivo_Reclamação")},
                          {QStringLiteral("status"), QStringLiteral("Status")},
                          {QStringLiteral("dt_cadastro"), QStringLiteral("Dt_Cadastro")}});
-    DBGrid2->setDataSet(nullptr, {{QStringLiteral("TELEFONE_CLIENTE")},
-                                  {QStringLiteral("NM_CLIENTE")},
-                                  {QStringLiteral("DS_MOTIVO_RECLAMACAO")}});
+    // Titled by the fields' display labels.
+    DBGrid2->setDataSet(nullptr, {{QStringLiteral("TELEFONE_CLIENTE"), QString()},
+                                  {QStringLiteral("NM_CLIENTE"), QString()},
+                                  {QStringLiteral("DS_MOTIVO_RECLAMACAO"), QString()}});
 }
 
 TClientDataSet* TfrmReclamacaoCliente::DataSetCadastro()

@@ -1,14 +1,12 @@
 #include "riders/ufrmradiodevolucao.h"
 
-#include "cash/ufrmfechacaixa.h"
+#include "core/caixaaberto.h"
 #include "core/formutils.h"
 #include "core/ubusca.h"
-#include "core/udm.h"
 #include "core/udmlocacao.h"
 #include "core/udmrecibo.h"
 #include "core/ufrmlogin.h"
 #include "core/uservicos.h"
-#include "dispatch/ufrmprincipal.h"
 #include "platform/conversions.h"
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
@@ -22,98 +20,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <memory>
 
 using namespace FormUtils;
 
 TfrmRadioDevolucao* frmRadioDevolucao = nullptr;
 int IdLocacaoDevolucao = 0;
-
-namespace {
-
-// ------------------------------------------------------------------------- the posting
-
-// The queries the posting runs through: the rental module's on its own connection, fresh ones on
-// any other connection (another desk's, in the tests of two desks at once).
-struct Componentes {
-    std::unique_ptr<QObject> dono;
-    TSQLQuery* QryLancaDevoluca = nullptr;
-    TSQLQuery* qryMovMotoqueiro = nullptr;
-    TSQLQuery* qrylancaCaixa = nullptr;
-};
-
-Componentes componentes(Database& db) {
-    Componentes c;
-    if (dmLocacao && dmLocacao->QryLancaDevoluca->database() == &db) {
-        c.QryLancaDevoluca = dmLocacao->QryLancaDevoluca;
-        c.qryMovMotoqueiro = dmLocacao->qryMovMotoqueiro;
-        c.qrylancaCaixa = dmLocacao->qrylancaCaixa;
-        return c;
-    }
-    c.dono = std::make_unique<QObject>();
-    c.QryLancaDevoluca = new TSQLQuery(&db, c.dono.get());
-    c.qryMovMotoqueiro = new TSQLQuery(&db, c.dono.get());
-    c.qrylancaCaixa = new TSQLQuery(&db, c.dono.get());
-    return c;
-}
-
-// The return record: the rental closes and the radio's status becomes 5 (returned).
-void GravaDevolucao(const Componentes& c, const TDevolucaoRadioPostada& d) {
-    TSQLQuery* q = c.QryLancaDevoluca;
-    q->Close();
-    q->clearSQL();
-    q->setSQL(QStringLiteral("exec pri_devolucao :aIdLocacao,:aUsuario,:aVlpagamento,:aIdstatusRadio"));
-    q->ParamByName(QStringLiteral("aIdlocacao")).setAsInteger(d.idLocacao);
-    q->ParamByName(QStringLiteral("aUsuario")).setAsInteger(d.usuario);
-    q->ParamByName(QStringLiteral("avlPagamento")).setAsMoney(d.pagamento);
-    q->ParamByName(QStringLiteral("aIdstatusRadio")).setAsInteger(5);
-    q->ExecSQL();
-}
-
-// The credit of the payment on the rider's account, for every return, also of 0.
-void LancaMovimentoMotoqueiro(const Componentes& c, const TDevolucaoRadioPostada& d) {
-    TSQLQuery* q = c.qryMovMotoqueiro;
-    q->Close();
-    q->clearSQL();
-    q->setSQL(QStringLiteral(
-        "exec pri_motoqueiro_movimento :aMatricula,:aidlocacao,:atipocredito,:aPagamento,:atipomovimento,:aUsuario"));
-    q->ParamByName(QStringLiteral("aMatricula")).setAsInteger(d.matricula);
-    q->ParamByName(QStringLiteral("aIdLocacao")).setAsInteger(d.idLocacao);
-    q->ParamByName(QStringLiteral("atipocredito")).setAsInteger(1);
-    q->ParamByName(QStringLiteral("aPagamento")).setAsMoney(d.pagamento);
-    q->ParamByName(QStringLiteral("aTipoMovimento")).setAsInteger(1);
-    q->ParamByName(QStringLiteral("aUsuario")).setAsInteger(d.usuario);
-    q->Open();
-    q->Close();
-}
-
-// The cash entry of the payment (type 2), only when something was paid.
-void LancaCaixa(const Componentes& c, const TDevolucaoRadioPostada& d) {
-    if (d.pagamento <= Money()) return;
-    TSQLQuery* q = c.qrylancaCaixa;
-    q->Close();
-    q->clearSQL();
-    q->setSQL(QStringLiteral("exec pri_movimento_Caixa :aidcaixa,:atipoLancamento,:aValor ,:aMatricula,:aUsuario"));
-    q->ParamByName(QStringLiteral("aIdCaixa")).setAsInteger(d.caixa);
-    q->ParamByName(QStringLiteral("aTipolancamento")).setAsInteger(2);
-    q->ParamByName(QStringLiteral("aValor")).setAsMoney(d.pagamento);
-    q->ParamByName(QStringLiteral("aMatricula")).setAsInteger(d.matricula);
-    q->ParamByName(QStringLiteral("aUsuario")).setAsInteger(d.usuario);
-    q->ExecSQL();
-}
-
-} // namespace
-
-void PostaDevolucaoRadio(Database& db, const TDevolucaoRadioPostada& devolucao) {
-    const Componentes c = componentes(db);
-    Transaction t(db);
-    GravaDevolucao(c, devolucao);
-    LancaMovimentoMotoqueiro(c, devolucao);
-    LancaCaixa(c, devolucao);
-    t.commit();
-}
-
-// ---------------------------------------------------------------------------------------------
 
 TfrmRadioDevolucao::TfrmRadioDevolucao(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("frmRadioDevolucao"));
@@ -347,7 +258,7 @@ void TfrmRadioDevolucao::ConfirmaDevolucao() {
 
 void TfrmRadioDevolucao::ProcessaDevolucao() {
     const TDevolucaoRadioPostada devolucao = DadosDevolucao();
-    PostToOpenRegister([&] { PostaDevolucaoRadio(*DM->SQLConnection(), devolucao); });
+    PostToOpenRegister([&] { dmLocacao->PostaDevolucaoRadio(devolucao); });
 
     // The return is stored: a receipt that cannot be printed is reported and the screen still
     // clears for the next rider.

@@ -4,9 +4,8 @@
 // figures. "&Devolver" asks and posts the return record, the credit of the payment on the rider's
 // account and its cash entry as one transaction, then offers the printed receipt.
 #include "core/tform.h"
-#include "database/money.h"
+#include "core/udmlocacao.h"
 
-class Database;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -16,21 +15,6 @@ class TDBGrid;
 
 // The id of the open rental found by the last look-up that found one; 0 at start.
 extern int IdLocacaoDevolucao;
-
-// One return as it is posted.
-struct TDevolucaoRadioPostada {
-    int idLocacao = 0;      // the open rental found
-    int matricula = 0;      // the rider of that rental
-    int usuario = 0;        // operator (IdUsuarioLogado)
-    Money pagamento;        // paid now, whole reais
-    int caixa = 0;          // the open cash register (IdAberturaCaixa)
-};
-
-// Posts a return on db as one transaction: the return record (which refuses, under a row lock, a
-// rental that is no longer open), the credit of the payment on the rider's account (also of 0)
-// and the cash entry of type 2 when something was paid (refused, ERegisterNotOpen, unless
-// devolucao.caixa is open). Either everything is stored or nothing is (the exception is passed on).
-void PostaDevolucaoRadio(Database& db, const TDevolucaoRadioPostada& devolucao);
 
 class TfrmRadioDevolucao : public TForm {
     Q_OBJECT

@@ -2,7 +2,6 @@
 // dataset opens, the register's figures add up to the cent in every view of it, the postings and
 // the closing reach the server as the screens send them, and the statistics return the rows and
 // columns their screens read.
-// zelvora: both-engines
 #include "core/udm.h"
 #include "core/udmadministrativo.h"
 #include "core/udmfinanceiro.h"

@@ -1,5 +1,3 @@
-// zelvora: both-engines
-// zelvora: run-serial
 // The PostgreSQL server stopped and started again under the running program: the radio timer
 // reports the lost connection in one box, the desk works again once the server is back, and a
 // rental cut off on its way is either stored whole or not at all, the operator being told which.

@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The program's start: an error while connecting names the file or server, the step that failed
 // and the settings file; a settings file whose password others can read is warned about on
 // standard error, and the program starts all the same.

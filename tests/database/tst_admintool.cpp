@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // zelvora-db: init (twice), add-operator, load-sample, and the program's start on an unprepared
 // database, on a newer one and with a driver it does not know.
 #include "core/datamodules.h"

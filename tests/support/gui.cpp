@@ -14,7 +14,8 @@ void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods) {
 
 void type(QWidget* window, const QString& text) {
     // A window just shown may not have given its first control the focus yet (a busy machine).
-    QTest::qWaitFor([window] { return window->focusWidget() != nullptr; }, 2000);
+    // Without a focused control after the wait the keys go to the window itself.
+    (void)QTest::qWaitFor([window] { return window->focusWidget() != nullptr; }, 2000);
     keyClicks(window->focusWidget() ? window->focusWidget() : window, text);
 }
 
