@@ -21,12 +21,6 @@ void setTextColor(QWidget* w, const QColor& colour) {
     w->setPalette(p);
 }
 
-void setWhiteBase(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    w->setPalette(p);
-}
-
 void upperCase(QLineEdit* edit) {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
         const QString upper = text.toUpper();

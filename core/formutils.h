@@ -28,9 +28,6 @@ namespace FormUtils {
 // The colour of the text a control shows (its text and its window text).
 void setTextColor(QWidget* w, const QColor& colour);
 
-// A white box (the text area of an edit or a grid).
-void setWhiteBase(QWidget* w);
-
 // The box turns typed letters into capitals, keeping the cursor where it was.
 void upperCase(QLineEdit* edit);
 
