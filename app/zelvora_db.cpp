@@ -24,7 +24,10 @@ QTextStream& err() { static QTextStream s(stderr); return s; }
 QTextStream& out() { static QTextStream s(stdout); return s; }
 
 int fail(const QString& msg) {
-    err() << "zelvora-db: " << msg << Qt::endl;
+    // The messages shared with the program break their lines with a carriage return.
+    QString text = msg;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    err() << "zelvora-db: " << text << Qt::endl;
     return 1;
 }
 
@@ -61,23 +64,36 @@ std::unique_ptr<Database> openDatabase(bool create) {
             throw Exception(QStringLiteral("O banco de dados %1 não existe: execute 'zelvora-db init'.").arg(s.path));
         QDir().mkpath(QFileInfo(s.path).absolutePath());
     }
-    return Database::open(s);
+    try {
+        return Database::open(s);
+    } catch (const EDatabaseError& e) {
+        throw Exception(e.message() + QStringLiteral("\nConfiguração: ") + Config::settingsFile());
+    }
 }
 
 std::unique_ptr<Database> openReady() {
     auto db = openDatabase(false);
-    if (!Schema::isReady(*db))
-        throw Exception(QStringLiteral("O banco de dados não foi preparado: execute 'zelvora-db init'."));
+    Schema::requireReady(*db);
     return db;
 }
+
+// The widths of the columns usuario.usuario and usuario.Nm_usuario.
+constexpr int kLoginWidth = 20;
+constexpr int kNameWidth = 100;
 
 int addOperator(Database& db, const QString& login, const QString& name, const QString& level, const QString& password) {
     if (login.trimmed().isEmpty()) return fail(QStringLiteral("informe o login (--login)."));
     if (name.trimmed().isEmpty()) return fail(QStringLiteral("informe o nome (--name)."));
     if (level != u"1" && level != u"2" && level != u"3") return fail(QStringLiteral("o nível (--level) deve ser 1, 2 ou 3."));
     if (password.isEmpty()) return fail(QStringLiteral("a senha não pode ser vazia."));
-    if (name.size() > 100) return fail(QStringLiteral("o nome tem mais de 100 caracteres."));
-    const QString upperLogin = Password::upperAscii(login.trimmed());
+    // The login is stored as the login dialog compares it: in capitals, blanks and all.
+    if (login.size() > kLoginWidth)
+        return fail(QStringLiteral("o login (--login) tem %1 caracteres; o máximo é %2. Nada foi gravado.")
+                        .arg(login.size()).arg(kLoginWidth));
+    if (name.trimmed().size() > kNameWidth)
+        return fail(QStringLiteral("o nome (--name) tem %1 caracteres; o máximo é %2. Nada foi gravado.")
+                        .arg(name.trimmed().size()).arg(kNameWidth));
+    const QString upperLogin = Password::upperAscii(login);
     const ResultSet rs = db.query(QStringLiteral("SELECT COUNT(*) FROM usuario WHERE usuario = :u"), {{QStringLiteral("u"), upperLogin}});
     if (!rs.rows.isEmpty() && rs.rows[0].value(0).toInt() > 0)
         return fail(QStringLiteral("já existe um operador com o login %1.").arg(upperLogin));
@@ -151,6 +167,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments();
     args.removeFirst();
+    const QString warning = Config::readablePasswordWarning();
+    if (!warning.isEmpty()) err() << warning << Qt::endl;
     try {
         return run(args);
     } catch (const Exception& e) {

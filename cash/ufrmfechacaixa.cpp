@@ -1,46 +1,17 @@
 #include "cash/ufrmfechacaixa.h"
+#include "core/caixaaberto.h"
+#include "core/mainform.h"
 #include "core/udm.h"
 #include "core/udmfinanceiro.h"
 #include "core/uservicos.h"
-#include "dispatch/ufrmprincipal.h"
 #include "platform/dataset.h"
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/report.h"
-#include <QHeaderView>
 #include <QScopeGuard>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 Tfrmfechacaixa* frmfechacaixa = nullptr;
-
-void VerificaCaixaAberto(TSQLQuery& qry, int caixa)
-{
-    bool aberto = false;
-    if (caixa >= 1) {
-        qry.Close();
-        qry.setSQL(QStringLiteral("select id_abertura_caixa from tb_abertura_caixa "
-                                  "where id_abertura_caixa = :acaixa and dt_fechamento is null {{FOR_UPDATE}}"));
-        qry.ParamByName(QStringLiteral("acaixa")).setAsInteger(caixa);
-        qry.Open();
-        aberto = !qry.IsEmpty();
-        qry.Close();
-    }
-    if (aberto) return;
-    DmFinanceiro->cdsfechacaixa->Close();
-    throw ERegisterNotOpen(caixa);
-}
-
-void PostToOpenRegister(const std::function<void()>& posting)
-{
-    try {
-        posting();
-    } catch (const ERegisterNotOpen&) {
-        DmFinanceiro->cdsfechacaixa->Close();
-        throw;
-    }
-}
 
 namespace {
 // The open register's movements, by register: the closing reads those of the register it closes.
@@ -48,29 +19,8 @@ const QString kMovementsOfRegister = QStringLiteral("DBO.PRS_CONSULTA_CAIXA_ABER
 } // namespace
 
 Tfrmfechacaixa::Tfrmfechacaixa(QWidget* parent) : TForm(parent) {
-    setObjectName(QStringLiteral("frmfechacaixa"));
-    setWindowTitle(QStringLiteral("Fecha o caixa "));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
-    setFixedSize(520, 260);
-
-    grdconsulta = new TDBGrid(this);
-    grdconsulta->setObjectName(QStringLiteral("grdconsulta"));
-    grdconsulta->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdconsulta->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdconsulta->horizontalHeader()->setStretchLastSection(true);
-
-    btnfechacaixa = new QPushButton(QStringLiteral("Fecha caixa "), this);
-    btnfechacaixa->setObjectName(QStringLiteral("btnfechacaixa"));
-    btnfechacaixa->setAutoDefault(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(grdconsulta, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnfechacaixa);
-    layout->addLayout(buttons);
+    setupUi(this);
 
     Proc_FECHACAIXA = new TSQLStoredProc(DM->SQLConnection(), QStringLiteral("PRI_FECHAMENTO_CAIXA"), this);
     Proc_FECHACAIXA->setObjectName(QStringLiteral("Proc_FECHACAIXA"));
@@ -157,8 +107,8 @@ void Tfrmfechacaixa::btnfechacaixaClick()
 
     Msg::Plain(QStringLiteral("O sistema será reiniciado para abertura de um novo caixa"));
     close();
-    if (frmPrincipal)
-        frmPrincipal->close();
+    if (QWidget* principal = MainForm())
+        principal->close();
 }
 
 void Tfrmfechacaixa::FechaCaixa()

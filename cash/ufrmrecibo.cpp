@@ -1,5 +1,4 @@
 #include "cash/ufrmrecibo.h"
-#include "ui_ufrmrecibo.h"
 
 #include "core/formutils.h"
 #include "core/ubusca.h"
@@ -44,31 +43,11 @@ Money valorDigitado(const QString& text)
 
 } // namespace
 
-TfrmRecibo::TfrmRecibo(QWidget* parent) : TForm(parent), ui(std::make_unique<Ui::TfrmRecibo>())
+TfrmRecibo::TfrmRecibo(QWidget* parent) : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setObjectName(QStringLiteral("frmRecibo"));
     setKeyPreview(false);
-
-    edtTelefone = ui->edtTelefone;
-    edtCliente = ui->edtCliente;
-    edtLogradouro = ui->edtLogradouro;
-    edtNomeLogradouro = ui->edtNomeLogradouro;
-    edtNumero = ui->edtNumero;
-    edtBairro = ui->edtBairro;
-    edtCidade = ui->edtCidade;
-    edtuf = ui->edtuf;
-    edtCep = ui->edtCep;
-    edtValor = ui->edtValor;
-    edtExtenso = ui->edtExtenso;
-    dtpDataVencimento = ui->dtpDataVencimento;
-    dtpDatapagamento = ui->dtpDatapagamento;
-    rbCash = ui->rbCash;
-    rbCheque = ui->rbCheque;
-    rbCard = ui->rbCard;
-    btnRecibo = ui->btnRecibo;
-    btnLimpa = ui->btnLimpa;
-    btnSair = ui->btnSair;
 
     // The customer's name is stored: the box takes what its column holds.
     FormUtils::limitToColumn(edtCliente, Schema::textLength(QStringLiteral("tb_recibo"), QStringLiteral("cliente")));
@@ -86,8 +65,6 @@ TfrmRecibo::TfrmRecibo(QWidget* parent) : TForm(parent), ui(std::make_unique<Ui:
     Guard::connect(btnLimpa, &QPushButton::clicked, this, [this] { btnLimpaClick(); });
     Guard::connect(btnSair, &QPushButton::clicked, this, [this] { btnSairClick(); });
 }
-
-TfrmRecibo::~TfrmRecibo() = default;
 
 void TfrmRecibo::edtTelefoneChange()
 {

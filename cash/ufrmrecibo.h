@@ -3,48 +3,21 @@
 // amount is written out in words as it is typed, and "&Recibo:" stores the receipt and fills a copy
 // of the template "modelo.doc" (beside the program), which opens in the word processor. Telephone,
 // customer and amount are checked first; the receipt is stored and the document made as one step,
-// so neither stays without the other.
+// so neither stays without the other. The payment forms (rbCash, rbCheque, rbCard) are offered
+// and read by nothing.
 #include "core/tform.h"
+#include "ui_ufrmrecibo.h"
 #include "database/money.h"
 
 #include <QDate>
-#include <memory>
 
-class QDateEdit;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class TSQLStoredProc;
 
-namespace Ui {
-class TfrmRecibo;
-}
-
-class TfrmRecibo : public TForm {
+class TfrmRecibo : public TForm, public Ui::TfrmRecibo {
     Q_OBJECT
 public:
     explicit TfrmRecibo(QWidget* parent = nullptr);
-    ~TfrmRecibo() override;
 
-    QLineEdit* edtTelefone;
-    QLineEdit* edtCliente;
-    QLineEdit* edtLogradouro;
-    QLineEdit* edtNomeLogradouro;
-    QLineEdit* edtNumero;
-    QLineEdit* edtBairro;
-    QLineEdit* edtCidade;
-    QLineEdit* edtuf;
-    QLineEdit* edtCep;
-    QLineEdit* edtValor;
-    QLineEdit* edtExtenso;
-    QDateEdit* dtpDataVencimento;
-    QDateEdit* dtpDatapagamento;
-    QRadioButton* rbCash;    // the payment forms: offered, read by nothing
-    QRadioButton* rbCheque;
-    QRadioButton* rbCard;
-    QPushButton* btnRecibo;
-    QPushButton* btnLimpa;
-    QPushButton* btnSair;
     TSQLStoredProc* Proc_Recibo; // proc_cadRecibo
 
     // The customer of the typed telephone into the eight customer boxes (emptied when none).
@@ -72,9 +45,6 @@ public:
     QString GeraReciboWord();
     // proc_cadRecibo with the checked values.
     void GravaRecibo(const Recibo& recibo);
-
-private:
-    std::unique_ptr<Ui::TfrmRecibo> ui;
 };
 
 extern TfrmRecibo* frmRecibo;

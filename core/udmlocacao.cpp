@@ -1,4 +1,5 @@
 #include "core/udmlocacao.h"
+#include "core/caixaaberto.h"
 #include "core/moduledataset.h"
 #include "core/udm.h"
 
@@ -7,8 +8,10 @@ TdmLocacao* dmLocacao = nullptr;
 using DataModule::dataSet;
 using DataModule::query;
 
-TdmLocacao::TdmLocacao(QObject* parent) : QObject(parent) {
-    Database* db = DM->SQLConnection();
+TdmLocacao::TdmLocacao(QObject* parent) : TdmLocacao(*DM->SQLConnection(), parent) {}
+
+TdmLocacao::TdmLocacao(Database& connection, QObject* parent) : QObject(parent), m_db(&connection) {
+    Database* db = m_db;
 
     cdsRadioDisponivel = dataSet(this, db, "cdsRadioDisponivel", QStringLiteral("PRC_SEL_RADIO_DISPONIVEL :aRadio"));
     cdsRadioDisponivel->ParamByName(QStringLiteral("aRadio")).setDataType(FieldType::Integer);
@@ -80,3 +83,122 @@ TdmLocacao::TdmLocacao(QObject* parent) : QObject(parent) {
 }
 
 TdmLocacao::~TdmLocacao() = default;
+
+// ------------------------------------------------------------------------- the rental
+
+int TdmLocacao::PostaLocacaoRadio(const TLocacaoRadio& locacao) {
+    Transaction t(*m_db);
+    const int id = GravaLocacao(locacao);
+    LancaCaixa(locacao);
+    AtualizaLimite(locacao);
+    LancaMovimentoMotoqueiro(locacao, id);
+    t.commit();
+    return id;
+}
+
+// The rental record; answers the new rental's id. A rental that gives back no id is refused, so
+// that nothing is ever posted against the id of an earlier rental.
+int TdmLocacao::GravaLocacao(const TLocacaoRadio& l) {
+    TSQLQuery* q = qryIdLocacao;
+    q->Close();
+    q->clearSQL();
+    q->setSQL(QStringLiteral("exec pri_locacao :aRadio,:aMatricula,:aUsuario,:aCategoria,:aPagamento,:aValor,:aStatus "));
+    q->ParamByName(QStringLiteral("aRadio")).setAsInteger(l.radio);
+    q->ParamByName(QStringLiteral("aMatricula")).setAsInteger(l.matricula);
+    q->ParamByName(QStringLiteral("aUsuario")).setAsInteger(l.usuario);
+    q->ParamByName(QStringLiteral("acategoria")).setAsInteger(l.categoria);
+    q->ParamByName(QStringLiteral("aPagamento")).setAsMoney(l.pagamento);
+    q->ParamByName(QStringLiteral("aValor")).setAsMoney(l.valor);
+    q->ParamByName(QStringLiteral("aStatus")).setAsInteger(2);
+    q->Open();
+    TField* id = q->FindField(QStringLiteral("ID_LOCACAO"));
+    if (q->IsEmpty() || !id || id->IsNull())
+        throw EDatabaseError(QStringLiteral("A locação não foi registrada: o banco de dados não informou o número da locação."));
+    const int novo = int(id->AsInteger());
+    q->Close();
+    return novo;
+}
+
+// The cash entry of the payment, only when something was paid.
+void TdmLocacao::LancaCaixa(const TLocacaoRadio& l) {
+    PostCashEntry(*qrylancaCaixa, l.caixa, CashEntryType::RentalPayment, l.pagamento, l.matricula, l.usuario);
+}
+
+// A rider who pays no rental value gets the next debit limit.
+void TdmLocacao::AtualizaLimite(const TLocacaoRadio& l) {
+    if (l.valor > Money()) return;
+    TSQLQuery* q = qryAtualizaLimiteMotoqueiro;
+    q->Close();
+    q->clearSQL();
+    q->setSQL(QStringLiteral("update tb_motoqueiro set vl_limite_debito =:aLimite where nr_matricula =:aMotoqueiro"));
+    q->ParamByName(QStringLiteral("aMotoqueiro")).setAsInteger(l.matricula);
+    q->ParamByName(QStringLiteral("alimite")).setAsMoney(l.proximoLimite);
+    q->ExecSQL();
+}
+
+void TdmLocacao::movimento(const TLocacaoRadio& l, int idLocacao, bool credito, Money valor) {
+    TSQLStoredProc* p = proc_LancaMovimentoMensal;
+    p->Params(0).setAsInteger(l.matricula);
+    p->Params(1).setAsInteger(idLocacao);
+    p->Params(2).setAsBoolean(credito);
+    p->Params(3).setAsMoney(valor);
+    p->Params(4).setAsInteger(1);
+    p->Params(5).setAsInteger(l.usuario);
+    p->ExecProc();
+}
+
+// The rider's account: the debit of the rental value (when there is one) and the credit of the
+// payment (always when there is no rental value, even of 0).
+void TdmLocacao::LancaMovimentoMotoqueiro(const TLocacaoRadio& l, int idLocacao) {
+    if (l.valor > Money()) {
+        movimento(l, idLocacao, false, l.valor);
+        if (l.pagamento > Money()) movimento(l, idLocacao, true, l.pagamento);
+    } else {
+        movimento(l, idLocacao, true, l.pagamento);
+    }
+}
+
+// ------------------------------------------------------------------------- the return
+
+void TdmLocacao::PostaDevolucaoRadio(const TDevolucaoRadioPostada& devolucao) {
+    Transaction t(*m_db);
+    GravaDevolucao(devolucao);
+    LancaMovimentoMotoqueiro(devolucao);
+    LancaCaixa(devolucao);
+    t.commit();
+}
+
+// The return record: the rental closes and the radio's status becomes 5 (returned).
+void TdmLocacao::GravaDevolucao(const TDevolucaoRadioPostada& d) {
+    TSQLQuery* q = QryLancaDevoluca;
+    q->Close();
+    q->clearSQL();
+    q->setSQL(QStringLiteral("exec pri_devolucao :aIdLocacao,:aUsuario,:aVlpagamento,:aIdstatusRadio"));
+    q->ParamByName(QStringLiteral("aIdlocacao")).setAsInteger(d.idLocacao);
+    q->ParamByName(QStringLiteral("aUsuario")).setAsInteger(d.usuario);
+    q->ParamByName(QStringLiteral("avlPagamento")).setAsMoney(d.pagamento);
+    q->ParamByName(QStringLiteral("aIdstatusRadio")).setAsInteger(5);
+    q->ExecSQL();
+}
+
+// The credit of the payment on the rider's account, for every return, also of 0.
+void TdmLocacao::LancaMovimentoMotoqueiro(const TDevolucaoRadioPostada& d) {
+    TSQLQuery* q = qryMovMotoqueiro;
+    q->Close();
+    q->clearSQL();
+    q->setSQL(QStringLiteral(
+        "exec pri_motoqueiro_movimento :aMatricula,:aidlocacao,:atipocredito,:aPagamento,:atipomovimento,:aUsuario"));
+    q->ParamByName(QStringLiteral("aMatricula")).setAsInteger(d.matricula);
+    q->ParamByName(QStringLiteral("aIdLocacao")).setAsInteger(d.idLocacao);
+    q->ParamByName(QStringLiteral("atipocredito")).setAsInteger(1);
+    q->ParamByName(QStringLiteral("aPagamento")).setAsMoney(d.pagamento);
+    q->ParamByName(QStringLiteral("aTipoMovimento")).setAsInteger(1);
+    q->ParamByName(QStringLiteral("aUsuario")).setAsInteger(d.usuario);
+    q->Open();
+    q->Close();
+}
+
+// The cash entry of the payment, only when something was paid.
+void TdmLocacao::LancaCaixa(const TDevolucaoRadioPostada& d) {
+    PostCashEntry(*qrylancaCaixa, d.caixa, CashEntryType::ReturnPayment, d.pagamento, d.matricula, d.usuario);
+}

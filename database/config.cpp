@@ -32,8 +32,15 @@ DbSettings databaseSettings() {
     QSettings s(settingsFile(), QSettings::IniFormat);
     s.beginGroup(QStringLiteral("database"));
     DbSettings d;
-    const QString driver = s.value(QStringLiteral("driver"), QStringLiteral("sqlite")).toString().trimmed().toLower();
-    d.engine = (driver == u"postgres" || driver == u"postgresql" || driver == u"pg") ? Engine::Postgres : Engine::SQLite;
+    const QString driver = s.value(QStringLiteral("driver"), QStringLiteral("sqlite")).toString();
+    const QString chosen = driver.trimmed().toLower();
+    if (chosen == u"sqlite") d.engine = Engine::SQLite;
+    else if (chosen == u"postgres") d.engine = Engine::Postgres;
+    else
+        throw Exception(QStringLiteral("O arquivo de configuração %1 tem driver=%2 no grupo [database], um driver que o "
+                                       "programa não conhece: os valores aceitos são sqlite e postgres.\r"
+                                       "Corrija o arquivo; nenhum banco de dados foi aberto nem criado.")
+                            .arg(settingsFile(), driver));
     d.path = s.value(QStringLiteral("path"), defaultDatabasePath()).toString();
     d.host = s.value(QStringLiteral("host"), QString()).toString();
     d.port = s.value(QStringLiteral("port"), 5432).toInt();
@@ -41,6 +48,17 @@ DbSettings databaseSettings() {
     d.user = s.value(QStringLiteral("user"), QStringLiteral("sa")).toString();
     d.password = s.value(QStringLiteral("password"), QString()).toString();
     return d;
+}
+
+QString readablePasswordWarning() {
+    const QString file = settingsFile();
+    if (!QFileInfo::exists(file)) return {};
+    const QSettings s(file, QSettings::IniFormat);
+    if (s.value(QStringLiteral("database/password")).toString().isEmpty()) return {};
+    const QFileDevice::Permissions p = QFile::permissions(file);
+    if (!(p & (QFileDevice::ReadGroup | QFileDevice::ReadOther))) return {};
+    return QStringLiteral("zelvora: aviso: o arquivo de configuração %1 guarda a senha do banco de dados e pode ser lido "
+                          "por outros usuários desta máquina; deixe-o legível só pelo dono: chmod 600 %1").arg(file);
 }
 
 void write(const QString& group, const QList<std::pair<QString, QVariant>>& values) {

@@ -1,12 +1,17 @@
 #include "database/database.h"
 #include "database/paramnames.h"
 #include "database/procedures.h"
+#include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QUuid>
+#include <QtDebug>
+#include <fcntl.h>
+#include <unistd.h>
 
 // ---------------------------------------------------------------- results and parameters
 
@@ -149,6 +154,57 @@ QVariant Database::toStorage(const QVariant& v) const {
 
 // ---------------------------------------------------------------- connection
 
+namespace {
+
+// Creates a new database file readable and writable by its owner only (SQLite gives its journal
+// files the mode of the database file). Nothing happens when something is already there or the
+// folder is missing: the engine's open then reports it.
+void createPrivateFile(const QString& path) {
+    if (path.isEmpty() || path.startsWith(u':') || path.startsWith(QLatin1String("file:"))) return;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+}
+
+// A statement that changes rows. Outside a transaction it runs in one of its own on PostgreSQL,
+// so that a write cut off with the connection can be looked up on the server afterwards.
+bool writesData(const QString& sql) {
+    int i = 0;
+    const int n = int(sql.size());
+    while (i < n) {
+        if (sql[i].isSpace()) { ++i; continue; }
+        if (sql[i] == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            const int end = sql.indexOf(u'\n', i);
+            if (end < 0) return false;
+            i = end + 1;
+            continue;
+        }
+        break;
+    }
+    int j = i;
+    while (j < n && sql[j].isLetter()) ++j;
+    const QString word = sql.mid(i, j - i).toUpper();
+    return word == u"INSERT" || word == u"UPDATE" || word == u"DELETE" || word == u"MERGE";
+}
+
+// A statement that only reads: when the connection turns out to be gone before any transaction
+// began, it is run again on a new connection without anyone noticing.
+bool readsOnly(const QString& sql) {
+    int i = 0;
+    const int n = int(sql.size());
+    while (i < n && sql[i].isSpace()) ++i;
+    int j = i;
+    while (j < n && sql[j].isLetter()) ++j;
+    const QString word = sql.mid(i, j - i).toUpper();
+    return word == u"SELECT" || word == u"VALUES" || word == u"SHOW" || word == u"SET";
+}
+
+QString engineText(const QSqlError& e) {
+    const QString s = describe(e).simplified();
+    return s.isEmpty() ? QStringLiteral("erro sem descrição do driver") : s;
+}
+
+} // namespace
+
 Database::Database(const DbSettings& s)
     : m_settings(s), m_connectionName(QStringLiteral("zelvora-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
 
@@ -156,11 +212,67 @@ Database::~Database() {
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (db.isOpen()) {
-            if (m_depth > 0) QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            if (m_depth > 0 && !m_cut) QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QString Database::target() const {
+    if (engine() == Engine::SQLite) return QStringLiteral("banco de dados SQLite \"%1\"").arg(m_settings.path);
+    return QStringLiteral("servidor PostgreSQL %1:%2 (banco de dados %3, usuário %4)")
+        .arg(m_settings.host.isEmpty() ? QStringLiteral("localhost") : m_settings.host)
+        .arg(m_settings.port)
+        .arg(m_settings.name, m_settings.user);
+}
+
+QString Database::connectionError(Step step, const QString& engineText) const {
+    QString doing;
+    switch (step) {
+    case Step::Open:
+        doing = engine() == Engine::SQLite ? QStringLiteral("Erro ao abrir o ") : QStringLiteral("Erro ao conectar ao ");
+        break;
+    case Step::Setup: doing = QStringLiteral("Erro ao preparar a conexão com o "); break;
+    case Step::Reconnect: doing = QStringLiteral("Erro ao reconectar ao "); break;
+    }
+    QString text = engineText;
+    if (!m_settings.password.isEmpty()) text.replace(m_settings.password, QStringLiteral("****"));
+    const QString hint = engine() == Engine::SQLite
+        ? QStringLiteral("Confira se o arquivo existe, se é um banco de dados do programa (criado por zelvora-db init) "
+                         "e se este usuário do sistema pode lê-lo e gravá-lo.")
+        : QStringLiteral("Confira se o servidor está no ar e acessível desta máquina e se o banco de dados, "
+                         "o usuário e a senha configurados estão certos.");
+    return doing + target() + QStringLiteral(": ") + text + QStringLiteral(".\r") + hint;
+}
+
+QString Database::lostMessage(const QString& fate) const {
+    QString s = QStringLiteral("A conexão com o %1 foi perdida.").arg(target());
+    if (!fate.isEmpty()) s += u'\r' + fate;
+    s += QStringLiteral("\rO programa volta a se conectar no próximo uso do banco de dados, assim que o servidor responder.");
+    return s;
+}
+
+// Opens the connection (again) and prepares the session; throws EDatabaseError naming the step.
+void Database::connectNow(Step step) {
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (db.isOpen()) db.close();
+    if (!db.open()) throw EDatabaseError(connectionError(step, engineText(db.lastError())));
+    QStringList setup;
+    if (engine() == Engine::Postgres)
+        setup << QStringLiteral("SET client_min_messages TO WARNING");
+    else
+        setup << QStringLiteral("PRAGMA journal_mode=WAL") << QStringLiteral("PRAGMA foreign_keys=ON")
+              << QStringLiteral("PRAGMA synchronous=NORMAL");
+    for (const QString& stmt : setup) {
+        QSqlQuery q(db);
+        if (!q.exec(stmt)) {
+            const QString text = engineText(q.lastError());
+            q.finish();
+            db.close();
+            throw EDatabaseError(connectionError(step == Step::Open ? Step::Setup : step, text));
+        }
+    }
 }
 
 std::unique_ptr<Database> Database::open(const DbSettings& settings) {
@@ -168,7 +280,8 @@ std::unique_ptr<Database> Database::open(const DbSettings& settings) {
     const bool pg = settings.engine == Engine::Postgres;
     QSqlDatabase db = QSqlDatabase::addDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), d->m_connectionName);
     if (!db.isValid())
-        throw EDatabaseError(QStringLiteral("O driver de banco de dados %1 não está instalado.").arg(pg ? "QPSQL" : "QSQLITE"));
+        throw EDatabaseError(QStringLiteral("Erro ao abrir o %1: o driver de banco de dados %2 não está instalado.")
+                                 .arg(d->target(), pg ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE")));
     if (pg) {
         db.setHostName(settings.host);
         db.setPort(settings.port);
@@ -179,42 +292,152 @@ std::unique_ptr<Database> Database::open(const DbSettings& settings) {
     } else {
         db.setDatabaseName(settings.path);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
+        createPrivateFile(settings.path);
     }
-    if (!db.open()) {
-        QString msg = describe(db.lastError());
-        if (!settings.password.isEmpty()) msg.replace(settings.password, QStringLiteral("****"));
-        throw EDatabaseError(QStringLiteral("Não foi possível conectar ao banco de dados: %1").arg(msg));
-    }
-    if (pg) {
-        d->exec(QStringLiteral("SET client_min_messages TO WARNING"));
-    } else {
-        d->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        d->exec(QStringLiteral("PRAGMA foreign_keys=ON"));
-        d->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    }
+    d->connectNow(Step::Open);
     return d;
+}
+
+// Whether a failed statement failed because the connection itself is gone. Only a server
+// connection breaks; the server answers every error of its own with an SQLSTATE, so a failure
+// without one is checked with a trivial statement.
+bool Database::connectionBroken(const QSqlError& e) {
+    if (engine() != Engine::Postgres) return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (!db.isOpen()) return true;
+    const QString code = e.nativeErrorCode();
+    if (code.startsWith(QLatin1String("08")) || code == u"57P01" || code == u"57P02" || code == u"57P03") return true;
+    if (!code.isEmpty()) return false;
+    QSqlQuery probe(db);
+    if (probe.exec(QStringLiteral("SELECT 1"))) return false;
+    return !db.isOpen() || probe.lastError().nativeErrorCode().isEmpty();
+}
+
+void Database::loseConnection() {
+    m_lost = true;
+    const bool first = !m_reported;
+    m_reported = true;
+    QString fate;
+    if (m_depth > 0) {
+        m_cut = true;
+        m_rollbackOnly = true;
+        fate = QStringLiteral("A operação em andamento foi desfeita pelo servidor: nada dela foi gravado.");
+    }
+    throw EConnectionLost(lostMessage(fate), first);
+}
+
+void Database::fail(const QSqlError& e, const QString& context) {
+    if (connectionBroken(e)) loseConnection();
+    if (m_depth > 0) m_rollbackOnly = true;
+    QString msg = describe(e);
+    if (msg.isEmpty()) msg = QStringLiteral("Erro sem descrição do driver no %1.").arg(target());
+    if (!context.isEmpty()) msg += u'\n' + context;
+    throw EDatabaseError(msg);
+}
+
+// Before every use: a lost connection is opened again, except inside the transaction it cut off,
+// whose remaining statements must not run on their own.
+void Database::ensureOpen() {
+    if (m_lost) {
+        if (m_depth > 0)
+            throw EConnectionLost(lostMessage(QStringLiteral("A operação em andamento foi desfeita pelo servidor: nada dela foi gravado.")), false);
+        reconnect();
+    } else if (m_pendingXid != 0 && m_depth == 0) {
+        resolvePendingCommit();
+    }
+}
+
+// After a server restart noticed by a statement that can safely run again: a new connection at
+// once. False when the server does not answer (the caller then reports the loss).
+bool Database::reconnectQuietly() {
+    try {
+        connectNow(Step::Reconnect);
+    } catch (const EDatabaseError&) {
+        return false;
+    }
+    m_lost = false;
+    m_reported = false;
+    if (m_pendingXid != 0) resolvePendingCommit();
+    return true;
+}
+
+void Database::reconnect() {
+    try {
+        connectNow(Step::Reconnect);
+    } catch (const EDatabaseError& e) {
+        const bool first = !m_reported;
+        m_reported = true;
+        throw EConnectionLost(QStringLiteral("A conexão com o banco de dados está perdida.\r") + e.message() +
+                                  QStringLiteral("\rO programa tenta de novo no próximo uso do banco de dados."),
+                              first);
+    }
+    m_lost = false;
+    m_reported = false;
+    if (m_pendingXid != 0) resolvePendingCommit();
+}
+
+// What the server made of a transaction whose commit got no answer.
+Database::CommitFate Database::askCommitFate(qint64 xid) {
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT txid_status(?)"));
+    q.bindValue(0, xid);
+    if (!q.exec()) fail(q.lastError());
+    if (!q.next() || q.isNull(0)) return CommitFate::NotStored;   // too old to know, or never written
+    const QString status = q.value(0).toString();
+    if (status == u"committed") return CommitFate::Stored;
+    if (status == u"aborted") return CommitFate::NotStored;
+    return CommitFate::Unknown;                                   // still in progress on the server
+}
+
+void Database::resolvePendingCommit() {
+    const CommitFate fate = askCommitFate(m_pendingXid);
+    if (fate == CommitFate::Unknown) return;
+    const QString when = m_pendingAt.toString(QStringLiteral("HH:mm:ss"));
+    m_pendingXid = 0;
+    notify(fate == CommitFate::Stored
+        ? QStringLiteral("A conexão com o %1 voltou.\rA gravação interrompida às %2 foi gravada por inteiro.").arg(target(), when)
+        : QStringLiteral("A conexão com o %1 voltou.\rA gravação interrompida às %2 não foi gravada: nada dela ficou no "
+                         "banco de dados. Faça-a de novo.").arg(target(), when));
+}
+
+void Database::notify(const QString& text) {
+    if (m_notice) m_notice(text);
+    else qWarning().noquote() << QString(text).replace(u'\r', u'\n');
 }
 
 ResultSet Database::run(const QString& sql, const QVariantList& bound, const QStringList& names, bool wantRows, int* affected) {
     Q_UNUSED(names);
+    if (m_depth == 0 && engine() == Engine::Postgres && writesData(sql)) {
+        Transaction t(*this);
+        ResultSet rs = runStatement(sql, bound, wantRows, affected);
+        t.commit();
+        return rs;
+    }
+    return runStatement(sql, bound, wantRows, affected);
+}
+
+ResultSet Database::runStatement(const QString& sql, const QVariantList& bound, bool wantRows, int* affected) {
+    ensureOpen();
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     QSqlQuery q(db);
-    q.setForwardOnly(true);
-    bool ok;
-    if (bound.isEmpty()) {
-        ok = q.exec(sql);
-    } else {
-        if (!q.prepare(sql)) {
-            if (m_depth > 0) m_rollbackOnly = true;
-            throw EDatabaseError(describe(q.lastError()));
+    for (int attempt = 0;; ++attempt) {
+        q = QSqlQuery(db);
+        q.setForwardOnly(true);
+        bool ok;
+        if (bound.isEmpty()) {
+            ok = q.exec(sql);
+        } else {
+            ok = q.prepare(sql);
+            if (ok) {
+                for (int i = 0; i < bound.size(); ++i) q.bindValue(i, toStorage(bound[i]));
+                ok = q.exec();
+            }
         }
-        for (int i = 0; i < bound.size(); ++i) q.bindValue(i, toStorage(bound[i]));
-        ok = q.exec();
-    }
-    if (!ok) {
-        const QString msg = describe(q.lastError());
-        if (m_depth > 0) m_rollbackOnly = true;
-        throw EDatabaseError(msg);
+        if (ok) break;
+        const QSqlError error = q.lastError();
+        if (attempt == 0 && m_depth == 0 && readsOnly(sql) && connectionBroken(error) && reconnectQuietly()) continue;
+        fail(error);
     }
     ResultSet rs;
     if (affected) *affected = q.numRowsAffected();
@@ -280,12 +503,10 @@ void Database::execScript(const QString& script) {
         for (const QString& l : stmt.split(u'\n'))
             if (!l.trimmed().isEmpty() && !l.trimmed().startsWith(QLatin1String("--"))) { onlyComments = false; break; }
         if (onlyComments) return;
+        ensureOpen();
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         QSqlQuery q(db);
-        if (!q.exec(stmt)) {
-            if (m_depth > 0) m_rollbackOnly = true;
-            throw EDatabaseError(describe(q.lastError()) + QStringLiteral("\n") + stmt.left(400));
-        }
+        if (!q.exec(stmt)) fail(q.lastError(), stmt.left(400));
     };
     for (const QString& line : expanded.split(u'\n')) {
         const QString t = line.trimmed();
@@ -317,11 +538,19 @@ void Database::execScript(const QString& script) {
 
 void Database::begin() {
     if (m_depth == 0) {
+        ensureOpen();
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         QSqlQuery q(db);
         const QString stmt = engine() == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
-        if (!q.exec(stmt)) throw EDatabaseError(describe(q.lastError()));
+        if (!q.exec(stmt)) {
+            // Nothing is under way yet: a connection found dead here is simply opened again.
+            const QSqlError error = q.lastError();
+            if (!connectionBroken(error) || !reconnectQuietly()) fail(error);
+            q = QSqlQuery(QSqlDatabase::database(m_connectionName, false));
+            if (!q.exec(stmt)) fail(q.lastError());
+        }
         m_rollbackOnly = false;
+        m_cut = false;
     }
     ++m_depth;
 }
@@ -330,29 +559,84 @@ void Database::commit() {
     if (m_depth <= 0) throw EDatabaseError(QStringLiteral("Nenhuma transação aberta."));
     if (m_depth > 1) { --m_depth; return; }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    QSqlQuery q(db);
     if (m_rollbackOnly) {
-        q.exec(QStringLiteral("ROLLBACK"));
+        if (!m_cut) QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         m_depth = 0;
         m_rollbackOnly = false;
+        m_cut = false;
         throw EDatabaseError(QStringLiteral("A transação foi desfeita por um erro anterior."));
     }
-    if (!q.exec(QStringLiteral("COMMIT"))) {
-        const QString msg = describe(q.lastError());
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        m_depth = 0;
-        throw EDatabaseError(msg);
+    // The transaction's id on the server, while it is still open: should the connection break
+    // before the commit is answered, the server is asked afterwards what became of it.
+    qint64 xid = 0;
+    if (engine() == Engine::Postgres) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT txid_current_if_assigned()"))) fail(q.lastError());
+        if (q.next() && !q.isNull(0)) xid = q.value(0).toLongLong();
     }
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("COMMIT"))) {
+        m_depth = 0;
+        return;
+    }
+    const QSqlError error = q.lastError();
     m_depth = 0;
+    m_rollbackOnly = false;
+    m_cut = false;
+    if (connectionBroken(error)) {
+        m_lost = true;
+        const bool first = !m_reported;
+        m_reported = true;
+        const QString lost = QStringLiteral("A conexão com o %1 foi perdida enquanto a gravação era confirmada.").arg(target());
+        const QString again = QStringLiteral("\rO programa volta a se conectar no próximo uso do banco de dados, assim que o servidor responder.");
+        if (xid == 0)   // nothing had been written
+            throw EConnectionLost(lost + QStringLiteral("\rNada foi gravado.") + again, first);
+        m_pendingXid = xid;
+        m_pendingAt = QDateTime::currentDateTime();
+        CommitFate fate = CommitFate::Unknown;
+        try {
+            connectNow(Step::Reconnect);
+            m_lost = false;
+            m_reported = false;
+            fate = askCommitFate(xid);
+            // The old server process may still be finishing the transaction: a moment later it is known.
+            for (int i = 0; i < 30 && fate == CommitFate::Unknown; ++i) {
+                QThread::msleep(100);
+                fate = askCommitFate(xid);
+            }
+        } catch (const EDatabaseError&) {
+            m_lost = true;
+            m_reported = true;
+        }
+        if (fate == CommitFate::Stored) {   // committed: the connection is back and nothing is lost
+            m_pendingXid = 0;
+            return;
+        }
+        if (fate == CommitFate::NotStored) {
+            m_pendingXid = 0;
+            throw EConnectionLost(lost + QStringLiteral("\rA gravação não foi concluída: nada dela foi gravado. Faça-a de novo."), first);
+        }
+        throw EConnectionLost(lost + QStringLiteral("\rAinda não se sabe se a gravação foi concluída: o programa confere assim que "
+                                                    "o servidor responder e avisa se ela foi gravada por inteiro ou não foi gravada.") + again,
+                              first);
+    }
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    QString msg = describe(error);
+    if (msg.isEmpty()) msg = QStringLiteral("Erro sem descrição do driver ao confirmar a gravação no %1.").arg(target());
+    throw EDatabaseError(msg);
 }
 
 void Database::rollback() {
     if (m_depth <= 0) return;
     if (m_depth > 1) { --m_depth; m_rollbackOnly = true; return; }
-    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    if (!m_cut && !m_lost) {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("ROLLBACK")) && engine() == Engine::Postgres && !db.isOpen()) m_lost = true;
+    }
     m_depth = 0;
     m_rollbackOnly = false;
+    m_cut = false;
 }
 
 // ---------------------------------------------------------------- named procedures

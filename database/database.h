@@ -7,7 +7,10 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
+
+class QSqlError;
 
 enum class Engine { SQLite, Postgres };
 
@@ -48,7 +51,8 @@ private:
 
 class Database {
 public:
-    // Opens the connection; throws EDatabaseError with the server's message (never the password).
+    // Opens the connection; throws EDatabaseError naming the file or server, the step that failed
+    // and the engine's message (never the password). A new SQLite file is created owner-only.
     static std::unique_ptr<Database> open(const DbSettings& settings);
     ~Database();
     Database(const Database&) = delete;
@@ -83,13 +87,47 @@ public:
     // Converts a value to what this engine stores (Money to cents, date-times to the engine's form).
     QVariant toStorage(const QVariant& v) const;
 
+    // What this connection reaches, for messages: the SQLite file, or the PostgreSQL server with
+    // its database and user.
+    QString target() const;
+
+    // A lost connection (the server stopped, restarted or unreachable) raises EConnectionLost;
+    // the connection is opened again at the next use once the server answers, never in the middle
+    // of a transaction (what the cut transaction wrote is gone: the server undid it). A commit cut
+    // off before its answer came is looked up on the server when the connection is back; when it
+    // cannot be looked up at once, the handler set here is told later what became of it.
+    void setNoticeHandler(std::function<void(const QString&)> handler) { m_notice = std::move(handler); }
+    bool connectionLost() const { return m_lost; }
+
 private:
+    enum class Step { Open, Setup, Reconnect };
+    enum class CommitFate { Stored, NotStored, Unknown };
     explicit Database(const DbSettings& s);
     ResultSet run(const QString& sql, const QVariantList& bound, const QStringList& names, bool wantRows, int* affected);
+    ResultSet runStatement(const QString& sql, const QVariantList& bound, bool wantRows, int* affected);
+    void connectNow(Step step);
+    QString connectionError(Step step, const QString& engineText) const;
+    QString lostMessage(const QString& fate) const;
+    bool connectionBroken(const QSqlError& e);
+    [[noreturn]] void fail(const QSqlError& e, const QString& context = QString());
+    [[noreturn]] void loseConnection();
+    void ensureOpen();
+    void reconnect();
+    bool reconnectQuietly();
+    CommitFate askCommitFate(qint64 xid);
+    void resolvePendingCommit();
+    void notify(const QString& text);
+
     DbSettings m_settings;
     QString m_connectionName;
     int m_depth = 0;
     bool m_rollbackOnly = false;
+    bool m_lost = false;        // the connection broke: open it again at the next use
+    bool m_reported = false;    // this outage has been reported once already
+    bool m_cut = false;         // the open transaction was cut off with the connection
+    qint64 m_pendingXid = 0;    // a commit cut off before its answer, not looked up yet
+    QDateTime m_pendingAt;
+    std::function<void(const QString&)> m_notice;
 };
 
 // RAII transaction: rolls back unless commit() was called.

@@ -32,3 +32,15 @@ public:
 private:
     long long m_caixa;
 };
+
+// The connection to the database server was lost (or could not be opened again). The message says
+// which server, and what became of the posting under way. firstReport is true for the first error
+// of an outage only: the ones after it, until the connection is back, repeat what was said.
+class EConnectionLost : public EDatabaseError {
+public:
+    EConnectionLost(const QString& message, bool firstReport)
+        : EDatabaseError(message), m_firstReport(firstReport) {}
+    bool firstReport() const { return m_firstReport; }
+private:
+    bool m_firstReport;
+};

@@ -47,6 +47,28 @@ void requireOpenRegister(Database& db, qint64 caixa) {
     throw ERegisterNotOpen(caixa);
 }
 
+// One movement of a register, money in or out: the register must be open (requireOpenRegister);
+// the rider, the operator and the employee are NULL when nobody.
+struct CashMovement {
+    qint64 caixa = 0;
+    qint64 tipo = 0;
+    Money valor;
+    QVariant matricula, usuario, funcionario;
+};
+
+void postCashMovement(Database& db, const CashMovement& m) {
+    requireOpenRegister(db, m.caixa);
+    db.exec(QStringLiteral(
+        "INSERT INTO tb_movimento_caixa (id_abertura_caixa, id_tipo_lancamento, vl_lancamento, nr_matricula, id_usuario, "
+        "id_funcionario, dt_lancamento) VALUES (:caixa, :tipo, :valor, :matricula, :usuario, :funcionario, {{NOW()}})"),
+        {{QStringLiteral("caixa"), QVariant::fromValue<qlonglong>(m.caixa)},
+         {QStringLiteral("tipo"), QVariant::fromValue<qlonglong>(m.tipo)},
+         {QStringLiteral("valor"), QVariant::fromValue(m.valor)},
+         {QStringLiteral("matricula"), m.matricula},
+         {QStringLiteral("usuario"), m.usuario},
+         {QStringLiteral("funcionario"), m.funcionario}});
+}
+
 // ------------------------------------------------------------------ movements of the register
 
 // One row per movement, oldest first. VL_RECEITA and VL_DESPESA hold the amount on the side of
@@ -170,15 +192,13 @@ void registerFinanceProcedures(ProcedureRegistry& r) {
                if (a.isNull(QStringLiteral("aTipoLancamento")) || receiptFlag(db, a.integer(QStringLiteral("aTipoLancamento"))) != 1)
                    throw EDatabaseError(QStringLiteral("pri_movimento_Caixa: o tipo de lançamento %1 não é uma entrada de caixa.")
                                             .arg(a.text(QStringLiteral("aTipoLancamento"))));
-               requireOpenRegister(db, a.isNull(QStringLiteral("aIdCaixa")) ? 0 : a.integer(QStringLiteral("aIdCaixa")));
-               db.exec(QStringLiteral(
-                   "INSERT INTO tb_movimento_caixa (id_abertura_caixa, id_tipo_lancamento, vl_lancamento, nr_matricula, id_usuario, dt_lancamento) "
-                   "VALUES (:caixa, :tipo, :valor, :matricula, :usuario, {{NOW()}})"),
-                   {{QStringLiteral("caixa"), longValue(a.integer(QStringLiteral("aIdCaixa")))},
-                    {QStringLiteral("tipo"), longValue(a.integer(QStringLiteral("aTipoLancamento")))},
-                    {QStringLiteral("valor"), QVariant::fromValue(a.money(QStringLiteral("aValor")))},
-                    {QStringLiteral("matricula"), nullIfZero(a, QStringLiteral("aMatricula"))},
-                    {QStringLiteral("usuario"), operatorOrNull(a, QStringLiteral("aUsuario"))}});
+               CashMovement m;
+               m.caixa = a.isNull(QStringLiteral("aIdCaixa")) ? 0 : a.integer(QStringLiteral("aIdCaixa"));
+               m.tipo = a.integer(QStringLiteral("aTipoLancamento"));
+               m.valor = a.money(QStringLiteral("aValor"));
+               m.matricula = nullIfZero(a, QStringLiteral("aMatricula"));
+               m.usuario = operatorOrNull(a, QStringLiteral("aUsuario"));
+               postCashMovement(db, m);
                return {};
            }});
 
@@ -192,14 +212,12 @@ void registerFinanceProcedures(ProcedureRegistry& r) {
                const qint64 tipo = a.integer(QStringLiteral("ID_TIPO_LANCAMENTO"));
                if (receiptFlag(db, tipo) == 1)
                    throw EDatabaseError(QStringLiteral("proc_lancadespezaCaixa: o tipo de lançamento %1 é de entrada, não de despesa.").arg(tipo));
-               requireOpenRegister(db, a.isNull(QStringLiteral("ID_ABERTURA_CAIXA")) ? 0 : a.integer(QStringLiteral("ID_ABERTURA_CAIXA")));
-               db.exec(QStringLiteral(
-                   "INSERT INTO tb_movimento_caixa (id_abertura_caixa, id_tipo_lancamento, vl_lancamento, id_funcionario, dt_lancamento) "
-                   "VALUES (:caixa, :tipo, :valor, :funcionario, {{NOW()}})"),
-                   {{QStringLiteral("caixa"), longValue(a.integer(QStringLiteral("ID_ABERTURA_CAIXA")))},
-                    {QStringLiteral("tipo"), longValue(tipo)},
-                    {QStringLiteral("valor"), QVariant::fromValue(a.money(QStringLiteral("VL_LANCAMENTO")))},
-                    {QStringLiteral("funcionario"), nullIfZero(a, QStringLiteral("ID_FUNCIONARIO"))}});
+               CashMovement m;
+               m.caixa = a.isNull(QStringLiteral("ID_ABERTURA_CAIXA")) ? 0 : a.integer(QStringLiteral("ID_ABERTURA_CAIXA"));
+               m.tipo = tipo;
+               m.valor = a.money(QStringLiteral("VL_LANCAMENTO"));
+               m.funcionario = nullIfZero(a, QStringLiteral("ID_FUNCIONARIO"));
+               postCashMovement(db, m);
                return {};
            }});
 

@@ -8,8 +8,13 @@
 #include "database/config.h"
 #include "database/procedures.h"
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,7 +65,8 @@ QString defaultBackupFile(const QString& databasePath) {
     const QString stem = QDir(folder).filePath(dbFile.completeBaseName() + u'-' +
                                                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
     QString file = stem + QStringLiteral(".db");
-    for (int n = 2; QFileInfo::exists(file); ++n) file = stem + QStringLiteral("-%1.db").arg(n);
+    auto taken = [](const QString& f) { const QFileInfo fi(f); return fi.exists() || fi.isSymLink(); };
+    for (int n = 2; taken(file); ++n) file = stem + QStringLiteral("-%1.db").arg(n);
     return file;
 }
 
@@ -70,10 +76,22 @@ void checkBackupFile(const QString& target, const QString& databasePath) {
         throw EDatabaseError(QStringLiteral("pri_backup_database: informe o caminho completo do arquivo de backup."));
     if (!fi.absoluteDir().exists())
         throw EDatabaseError(QStringLiteral("pri_backup_database: a pasta %1 não existe.").arg(fi.absolutePath()));
-    if (fi.exists())
-        throw EDatabaseError(QStringLiteral("pri_backup_database: o arquivo %1 já existe; o backup não o substitui.").arg(target));
     if (fi.absoluteFilePath() == QFileInfo(databasePath).absoluteFilePath())
         throw EDatabaseError(QStringLiteral("pri_backup_database: o backup não pode ser gravado sobre o próprio banco de dados."));
+}
+
+// Creates the backup file, empty and readable by its owner only, where nothing at all is yet: a
+// file, a folder or a symbolic link (even one pointing nowhere) is refused, never followed.
+void createBackupFile(const QString& target) {
+    const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return;
+    }
+    if (errno == EEXIST)
+        throw EDatabaseError(QStringLiteral("pri_backup_database: o arquivo %1 já existe; o backup não o substitui.").arg(target));
+    throw EDatabaseError(QStringLiteral("pri_backup_database: não foi possível criar o arquivo %1: %2")
+                             .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 } // namespace
@@ -411,8 +429,14 @@ void registerReportProcedures(ProcedureRegistry& r) {
                QString target = a.isNull(QStringLiteral("CAMINHO")) ? QString() : a.text(QStringLiteral("CAMINHO")).trimmed();
                if (target.isEmpty()) target = defaultBackupFile(dbPath);
                checkBackupFile(target, dbPath);
-               std::unique_ptr<Database> copy = Database::open(db.settings());
-               copy->exec(QStringLiteral("VACUUM INTO :arquivo"), {{QStringLiteral("arquivo"), QDir::toNativeSeparators(target)}});
+               createBackupFile(target);
+               try {
+                   std::unique_ptr<Database> copy = Database::open(db.settings());
+                   copy->exec(QStringLiteral("VACUUM INTO :arquivo"), {{QStringLiteral("arquivo"), QDir::toNativeSeparators(target)}});
+               } catch (...) {
+                   QFile::remove(target);
+                   throw;
+               }
                ResultSet out;
                out.columns = QStringList{QStringLiteral("ARQUIVO")};
                out.rows << QVariantList{target};

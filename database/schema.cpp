@@ -64,6 +64,39 @@ QHash<QString, int> readTextLengths() {
     return out;
 }
 
+// The versions recorded in schema_version (empty when there is none), read as a step of its own.
+QSet<int> appliedVersions(Database& db) {
+    try {
+        QSet<int> applied;
+        if (!tableExists(db, QStringLiteral("schema_version"))) return applied;
+        for (const QVariantList& row : db.query(QStringLiteral("SELECT version FROM schema_version")).rows)
+            applied.insert(row.value(0).toInt());
+        return applied;
+    } catch (const EConnectionLost&) {
+        throw;
+    } catch (const EDatabaseError& e) {
+        throw EDatabaseError(QStringLiteral("Erro ao ler a versão do esquema no %1: %2").arg(db.target(), e.message()));
+    }
+}
+
+QSet<int> knownVersions() {
+    QSet<int> known;
+    for (const Migration& m : migrations()) known.insert(m.version);
+    return known;
+}
+
+// Refuses a database carrying a version this program does not know.
+void refuseNewer(Database& db, const QSet<int>& applied) {
+    const QSet<int> unknown = applied - knownVersions();
+    if (unknown.isEmpty()) return;
+    int newest = 0;
+    for (int v : applied) newest = std::max(newest, v);
+    throw EDatabaseError(QStringLiteral("O %1 está na versão %2 do esquema, mais nova que a versão %3, a que este programa conhece.\r"
+                                        "O programa não trabalha com ele, para não gravar dados numa estrutura que não conhece: "
+                                        "use a versão do programa que preparou este banco de dados.")
+                             .arg(db.target()).arg(newest).arg(Schema::latestVersion()));
+}
+
 } // namespace
 
 namespace Schema {
@@ -83,18 +116,18 @@ int latestVersion() {
 }
 
 int currentVersion(Database& db) {
-    if (!tableExists(db, QStringLiteral("schema_version"))) return 0;
-    const ResultSet rs = db.query(QStringLiteral("SELECT MAX(version) FROM schema_version"));
-    return rs.rows.isEmpty() ? 0 : rs.rows[0].value(0).toInt();
+    const QSet<int> applied = appliedVersions(db);
+    int newest = 0;
+    for (int v : applied) newest = std::max(newest, v);
+    return newest;
 }
 
 int migrate(Database& db) {
+    QSet<int> applied = appliedVersions(db);
+    refuseNewer(db, applied);
     if (!tableExists(db, QStringLiteral("schema_version")))
         db.exec(QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL PRIMARY KEY, applied_at VARCHAR(19) NOT NULL)"));
     // Every migration not yet recorded runs, in order of its number.
-    QSet<int> applied;
-    for (const QVariantList& row : db.query(QStringLiteral("SELECT version FROM schema_version")).rows)
-        applied.insert(row.value(0).toInt());
     int ran = 0;
     for (const Migration& m : migrations()) {
         if (applied.contains(m.version)) continue;
@@ -110,20 +143,24 @@ int migrate(Database& db) {
 }
 
 bool isReady(Database& db) {
-    if (!tableExists(db, QStringLiteral("schema_version"))) return false;
-    QSet<int> applied;
-    for (const QVariantList& row : db.query(QStringLiteral("SELECT version FROM schema_version")).rows)
-        applied.insert(row.value(0).toInt());
-    const auto all = migrations();
-    if (all.isEmpty()) return false;
-    for (const Migration& m : all)
-        if (!applied.contains(m.version)) return false;
-    return true;
+    const QSet<int> applied = appliedVersions(db);
+    const QSet<int> known = knownVersions();
+    return !known.isEmpty() && applied == known;
+}
+
+void requireReady(Database& db) {
+    const QSet<int> applied = appliedVersions(db);
+    refuseNewer(db, applied);
+    if (applied.isEmpty())
+        throw EDatabaseError(QStringLiteral("O %1 não foi preparado.\rPrepare-o com o comando: zelvora-db init").arg(db.target()));
+    if (applied != knownVersions())
+        throw EDatabaseError(QStringLiteral("O %1 está desatualizado (versão %2 do esquema; este programa usa a versão %3).\r"
+                                            "Atualize-o com o comando: zelvora-db init")
+                                 .arg(db.target()).arg(currentVersion(db)).arg(latestVersion()));
 }
 
 void loadSample(Database& db) {
-    if (!isReady(db))
-        throw EDatabaseError(QStringLiteral("O banco de dados não foi preparado: execute antes 'zelvora-db init'."));
+    requireReady(db);
     const ResultSet rs = db.query(QStringLiteral("SELECT (SELECT COUNT(*) FROM tb_motoqueiro) + (SELECT COUNT(*) FROM tb_radio)"));
     if (!rs.rows.isEmpty() && rs.rows[0].value(0).toInt() > 0)
         throw EDatabaseError(QStringLiteral("O banco de dados já tem motoqueiros ou rádios: os dados de exemplo não foram carregados."));

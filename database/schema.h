@@ -7,10 +7,15 @@ namespace Schema {
 int latestVersion();
 // 0 when the database has no schema at all.
 int currentVersion(Database& db);
-// Applies the migrations not yet applied; answers how many ran (0: nothing changed).
+// Applies the migrations not yet applied; answers how many ran (0: nothing changed). Refuses a
+// database that holds a version this program does not know, touching nothing.
 int migrate(Database& db);
 // True when the schema is present and up to date.
 bool isReady(Database& db);
+// Throws with a clear message unless the schema is present and exactly the one this program
+// knows: missing or behind (run zelvora-db init), or newer (a newer program's: refused, so that
+// this one never writes into a structure it does not know).
+void requireReady(Database& db);
 // Loads the fictional sample data; refuses when the database already holds customers or riders.
 void loadSample(Database& db);
 // The most characters a text column takes (its VARCHAR length in the migrations), by table and

@@ -1,5 +1,4 @@
 #include "dispatch/ufrmaguardavaga.h"
-#include "ui_ufrmaguardavaga.h"
 
 #include "core/formutils.h"
 #include "core/udm.h"
@@ -13,24 +12,19 @@
 TfrmAguardaVaga* frmAguardaVaga = nullptr;
 
 TfrmAguardaVaga::TfrmAguardaVaga(QWidget* parent)
-    : TfrmModeloCad(parent), ui(std::make_unique<Ui::TfrmAguardaVaga>())
+    : TfrmModeloCad(parent)
 {
     setObjectName(QStringLiteral("frmAguardaVaga"));
     setWindowTitle(QStringLiteral("frmAguardaVaga"));
 
     // The record page's edits, laid out in the form's own file, go onto the base's record page.
     auto* pagina = new QWidget(tbCadastro);
-    ui->setupUi(pagina);
+    Ui::TfrmAguardaVaga::setupUi(pagina);
     auto* layout = new QVBoxLayout(tbCadastro);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pagina);
     layout->addStretch(1);
 
-    DBNOME = ui->DBNOME;
-    DBTELEFONE = ui->DBTELEFONE;
-    DBCELULAR = ui->DBCELULAR;
-    DBENDERECO = ui->DBENDERECO;
-    DBOBS = ui->DBOBS;
     TClientDataSet* cds = DMBUSCA ? DMBUSCA->cdsAguardaVaga : nullptr;
     const std::pair<TDBEdit*, const char*> campos[] = {
         {DBNOME, "NOME_CANDIDATO"}, {DBTELEFONE, "TELEFONE"}, {DBCELULAR, "CELULAR"},
@@ -52,8 +46,6 @@ TfrmAguardaVaga::TfrmAguardaVaga(QWidget* parent)
     for (const char* p : {"@NOME", "@ENDERECO", "@TELEFONE", "@CELULAR", "@OBS"})
         Proc_CAD->addParam(QLatin1String(p), FieldType::Text);
 }
-
-TfrmAguardaVaga::~TfrmAguardaVaga() = default;
 
 TClientDataSet* TfrmAguardaVaga::DataSetCadastro()
 {

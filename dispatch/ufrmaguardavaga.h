@@ -4,36 +4,21 @@
 // dataset's changes: the row typed is neither posted nor applied, the boxes are emptied and the page
 // stays ready for the next candidate.
 #include "core/ufrmmodelocad.h"
+#include "ui_ufrmaguardavaga.h"
 
-#include <memory>
-
-class TDBEdit;
 class TSQLStoredProc;
 
-namespace Ui {
-class TfrmAguardaVaga;
-}
-
-class TfrmAguardaVaga : public TfrmModeloCad {
+class TfrmAguardaVaga : public TfrmModeloCad, public Ui::TfrmAguardaVaga {
     Q_OBJECT
 public:
     explicit TfrmAguardaVaga(QWidget* parent = nullptr);
-    ~TfrmAguardaVaga() override;
 
-    TDBEdit* DBNOME;
-    TDBEdit* DBTELEFONE;
-    TDBEdit* DBCELULAR;
-    TDBEdit* DBENDERECO;
-    TDBEdit* DBOBS;
     TSQLStoredProc* Proc_CAD;
 
     void ac_SalvarExecute() override;
 
 protected:
     TClientDataSet* DataSetCadastro() override;
-
-private:
-    std::unique_ptr<Ui::TfrmAguardaVaga> ui;
 };
 
 extern TfrmAguardaVaga* frmAguardaVaga;

@@ -1,5 +1,4 @@
 #include "dispatch/ufrmatualizapedido.h"
-#include "ui_ufrmatualizapedido.h"
 
 #include "core/ubusca.h"
 #include "core/udm.h"
@@ -76,25 +75,13 @@ QWidget* mainWindow()
 
 } // namespace
 
-TfrmAtualizaPedido::TfrmAtualizaPedido(QWidget* parent) : TForm(parent), ui(new Ui::TfrmAtualizaPedido)
+TfrmAtualizaPedido::TfrmAtualizaPedido(QWidget* parent) : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setObjectName(QStringLiteral("frmAtualizaPedido"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     setKeyPreview(true);
-
-    dbidpedido = ui->dbidpedido;
-    dbtelefone = ui->dbtelefone;
-    dbsolicitante = ui->dbsolicitante;
-    dbvalor = ui->dbvalor;
-    DBEdit1 = ui->DBEdit1;
-    dbmobs = ui->dbmobs;
-    DBEdit2 = ui->DBEdit2;
-    DBEdit3 = ui->DBEdit3;
-    cbbMotoqueiro = ui->cbbMotoqueiro;
-    lstPlantao = ui->lstPlantao;
-    btnAtualiza = ui->btnAtualiza;
 
     TClientDataSet* pedido = DMBUSCA->cdsMovimentoPedido;   // DataSource1
     bind(dbidpedido, pedido, "ID_PEDIDO");
@@ -116,8 +103,6 @@ TfrmAtualizaPedido::TfrmAtualizaPedido(QWidget* parent) : TForm(parent), ui(new 
 
     Guard::connect(btnAtualiza, &QPushButton::clicked, this, [this] { btnAtualizaClick(); });
 }
-
-TfrmAtualizaPedido::~TfrmAtualizaPedido() { delete ui; }
 
 void TfrmAtualizaPedido::FormCreate()
 {

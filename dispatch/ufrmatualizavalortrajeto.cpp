@@ -1,5 +1,4 @@
 #include "dispatch/ufrmatualizavalortrajeto.h"
-#include "ui_ufrmatualizavalortrajeto.h"
 
 #include "core/formutils.h"
 #include "core/udm.h"
@@ -31,25 +30,13 @@ void discardEdits(TClientDataSet* ds)
 
 } // namespace
 
-TfrmAtualizaValorTrajeto::TfrmAtualizaValorTrajeto(QWidget* parent) : TForm(parent), ui(new Ui::TfrmAtualizaValorTrajeto)
+TfrmAtualizaValorTrajeto::TfrmAtualizaValorTrajeto(QWidget* parent) : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setObjectName(QStringLiteral("frmAtualizaValorTrajeto"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     setKeyPreview(true);
-
-    edtTrajeto = ui->edtTrajeto;
-    edtValorDia = ui->edtValorDia;
-    edtValorNoite = ui->edtValorNoite;
-    edtIdCategoriaValor = ui->edtIdCategoriaValor;
-    edtIdtrajeto = ui->edtIdtrajeto;
-    DBGrid1 = ui->DBGrid1;
-    edtidnovovalor = ui->edtidnovovalor;
-    dbedtVld = ui->dbedtVld;
-    dbedtVlN = ui->dbedtVlN;
-    btnAtualiza = ui->btnAtualiza;
-    btnCancela = ui->btnCancela;
 
     TClientDataSet* trajeto = DMBUSCA->CdsConsultaTrajeto;          // DataSource1
     TClientDataSet* categorias = DMBUSCA->CdsCategoriaValorCorrida;  // dsCtValor
@@ -73,8 +60,6 @@ TfrmAtualizaValorTrajeto::TfrmAtualizaValorTrajeto(QWidget* parent) : TForm(pare
     Guard::connect(btnAtualiza, &QPushButton::clicked, this, [this] { btnAtualizaClick(); });
     Guard::connect(btnCancela, &QPushButton::clicked, this, [this] { btnCancelaClick(); });
 }
-
-TfrmAtualizaValorTrajeto::~TfrmAtualizaValorTrajeto() { delete ui; }
 
 void TfrmAtualizaValorTrajeto::FormCreate()
 {

@@ -3,32 +3,14 @@
 // Above, the route as the grid shows it; below, the fare categories, and the one chosen (or the id
 // typed) under "Atualizar para ".
 #include "core/tform.h"
+#include "ui_ufrmatualizavalortrajeto.h"
 
-namespace Ui { class TfrmAtualizaValorTrajeto; }
-class QPushButton;
-class TDBEdit;
-class TDBGrid;
 class TSQLQuery;
 
-class TfrmAtualizaValorTrajeto : public TForm {
+class TfrmAtualizaValorTrajeto : public TForm, public Ui::TfrmAtualizaValorTrajeto {
     Q_OBJECT
 public:
     explicit TfrmAtualizaValorTrajeto(QWidget* parent = nullptr);
-    ~TfrmAtualizaValorTrajeto() override;
-
-    // On DataSource1, the route row current in the route grid.
-    TDBEdit* edtTrajeto;
-    TDBEdit* edtValorDia;
-    TDBEdit* edtValorNoite;
-    TDBEdit* edtIdCategoriaValor;
-    TDBEdit* edtIdtrajeto;        // the route's id, outside the visible area
-    // On dsCtValor, the fare categories.
-    TDBGrid* DBGrid1;
-    TDBEdit* edtidnovovalor;
-    TDBEdit* dbedtVld;
-    TDBEdit* dbedtVlN;
-    QPushButton* btnAtualiza;
-    QPushButton* btnCancela;
 
     TSQLQuery* QryAtualizaTrajeto;
 
@@ -42,9 +24,6 @@ protected:
     void FormCreate() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void FormClose() override;
-
-private:
-    Ui::TfrmAtualizaValorTrajeto* ui;
 };
 
 extern TfrmAtualizaValorTrajeto* frmAtualizaValorTrajeto;

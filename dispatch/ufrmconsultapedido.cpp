@@ -1,5 +1,4 @@
 #include "dispatch/ufrmconsultapedido.h"
-#include "ui_ufrmconsultapedido.h"
 
 #include "core/periodo.h"
 #include "core/phonecategory.h"
@@ -13,21 +12,12 @@
 
 TfrmconsultaPedido* frmconsultaPedido = nullptr;
 
-TfrmconsultaPedido::TfrmconsultaPedido(QWidget* parent) : TForm(parent), ui(new Ui::TfrmconsultaPedido)
+TfrmconsultaPedido::TfrmconsultaPedido(QWidget* parent) : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setObjectName(QStringLiteral("frmconsultaPedido"));
     setWindowState(Qt::WindowMaximized);
     setKeyPreview(false);
-
-    dtpData = ui->dtpData;
-    rbDia = ui->rbDia;
-    rbNoite = ui->rbNoite;
-    rbData = ui->rbData;
-    btnConsulta = ui->btnConsulta;
-    btnImprimir = ui->btnImprimir;
-    lblTotal = ui->lblTotal;
-    grdconsulta = ui->grdconsulta;
 
     TClientDataSet* pedidos = DmRelatorio->cdsConsultapedido;   // ds1
     grdconsulta->setDataSet(pedidos, {{QStringLiteral("RecNo"), QString(), 40},
@@ -53,8 +43,6 @@ TfrmconsultaPedido::TfrmconsultaPedido(QWidget* parent) : TForm(parent), ui(new 
     Guard::connect(btnConsulta, &QPushButton::clicked, this, [this] { btnConsultaClick(); });
     Guard::connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
 }
-
-TfrmconsultaPedido::~TfrmconsultaPedido() { delete ui; }
 
 void TfrmconsultaPedido::FormCreate() { dtpData->setDate(QDate::currentDate()); }
 

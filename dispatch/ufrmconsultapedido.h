@@ -3,30 +3,15 @@
 // ("Dia", 07:00:00 to 18:59:59) or of its night shift ("Noite", from 19:00:00 of the day before to
 // 06:59:59), with their count; "&Imprimir" prints the orders shown.
 #include "core/tform.h"
+#include "ui_ufrmconsultapedido.h"
 
-namespace Ui { class TfrmconsultaPedido; }
-class QDateEdit;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class TDBGrid;
 class TRvDataSetConnection;
 class TRvProject;
 
-class TfrmconsultaPedido : public TForm {
+class TfrmconsultaPedido : public TForm, public Ui::TfrmconsultaPedido {
     Q_OBJECT
 public:
     explicit TfrmconsultaPedido(QWidget* parent = nullptr);
-    ~TfrmconsultaPedido() override;
-
-    QDateEdit* dtpData;
-    QRadioButton* rbDia;
-    QRadioButton* rbNoite;
-    QRadioButton* rbData;
-    QPushButton* btnConsulta;
-    QPushButton* btnImprimir;
-    QLabel* lblTotal;
-    TDBGrid* grdconsulta;
 
     // The printed list of the orders shown ("rptConsultaPedido" of Pedido.rav).
     TRvProject* rvConsultaPedido;
@@ -38,9 +23,6 @@ public:
 protected:
     void FormCreate() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
-
-private:
-    Ui::TfrmconsultaPedido* ui;
 };
 
 extern TfrmconsultaPedido* frmconsultaPedido;

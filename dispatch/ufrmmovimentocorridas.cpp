@@ -1,5 +1,4 @@
 #include "dispatch/ufrmmovimentocorridas.h"
-#include "ui_ufrmmovimentocorridas.h"
 
 #include "core/phonecategory.h"
 #include "core/udmbusca.h"
@@ -36,22 +35,13 @@ void runMenuAction(const char* name)
 
 } // namespace
 
-TfrmMovimentoCorridas::TfrmMovimentoCorridas(QWidget* parent) : TForm(parent), ui(new Ui::TfrmMovimentoCorridas)
+TfrmMovimentoCorridas::TfrmMovimentoCorridas(QWidget* parent) : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setObjectName(QStringLiteral("frmMovimentoCorridas"));
     setWindowState(Qt::WindowMaximized);
     setKeyPreview(true);
 
-    ToolBar1 = ui->ToolBar1;
-    ac_Atualiza = ui->ac_Atualiza;
-    ac_Consulta = ui->ac_Consulta;
-    ac_Sair = ui->ac_Sair;
-    grdMovimento = ui->grdMovimento;
-    Ondechamar1 = ui->Ondechamar1;
-    Cadastrodocliente1 = ui->Cadastrodocliente1;
-    Antigas1 = ui->Antigas1;
-    rajetos1 = ui->rajetos1;
     for (QAction* a : {ac_Atualiza, ac_Consulta, ac_Sair})
         a->setShortcutContext(Qt::WindowShortcut);
 
@@ -92,8 +82,6 @@ TfrmMovimentoCorridas::TfrmMovimentoCorridas(QWidget* parent) : TForm(parent), u
     Guard::connect(Antigas1, &QAction::triggered, this, [this] { Antigas1Click(); });
     Guard::connect(rajetos1, &QAction::triggered, this, [this] { rajetos1Click(); });
 }
-
-TfrmMovimentoCorridas::~TfrmMovimentoCorridas() { delete ui; }
 
 void TfrmMovimentoCorridas::FormCreate()
 {

@@ -3,29 +3,16 @@
 // category. Enter on an order opens its edit (TfrmAtualizaPedido); F2 reads the orders again;
 // "Consulta" opens the orders by shift and date; "Sair" (Del) and Esc close the screen.
 #include "core/tform.h"
+#include "ui_ufrmmovimentocorridas.h"
 
-namespace Ui { class TfrmMovimentoCorridas; }
-class QAction;
 class QMenu;
-class QToolBar;
-class TDBGrid;
 
-class TfrmMovimentoCorridas : public TForm {
+class TfrmMovimentoCorridas : public TForm, public Ui::TfrmMovimentoCorridas {
     Q_OBJECT
 public:
     explicit TfrmMovimentoCorridas(QWidget* parent = nullptr);
-    ~TfrmMovimentoCorridas() override;
 
-    QToolBar* ToolBar1;
-    QAction* ac_Atualiza;
-    QAction* ac_Consulta;
-    QAction* ac_Sair;
-    TDBGrid* grdMovimento;
     QMenu* PopupMenu1;
-    QAction* Ondechamar1;
-    QAction* Cadastrodocliente1;
-    QAction* Antigas1;
-    QAction* rajetos1;
 
     void ac_AtualizaExecute();
     void ac_ConsultaExecute();
@@ -40,9 +27,6 @@ protected:
     void FormCreate() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    Ui::TfrmMovimentoCorridas* ui;
 };
 
 extern TfrmMovimentoCorridas* frmMovimentoCorridas;

@@ -1,5 +1,4 @@
 #include "dispatch/ufrmreclamacaocliente.h"
-#include "ui_ufrmreclamacaocliente.h"
 
 #include "core/udmbusca.h"
 #include "platform/dataset.h"
@@ -17,7 +16,7 @@ constexpr int kTamanhoMotivo = 300;   // DS_MOTIVO_RECLAMACAO
 }
 
 TfrmReclamacaoCliente::TfrmReclamacaoCliente(QWidget* parent)
-    : TfrmModeloCad(parent), ui(std::make_unique<Ui::TfrmReclamacaoCliente>())
+    : TfrmModeloCad(parent)
 {
     setObjectName(QStringLiteral("frmReclamacaoCliente"));
     setWindowTitle(QStringLiteral("Reclamação do Cliente "));
@@ -26,15 +25,12 @@ TfrmReclamacaoCliente::TfrmReclamacaoCliente(QWidget* parent)
     ac_Imprimir->setToolTip(QStringLiteral("Imprimir Lista"));
 
     auto* pagina = new QWidget(tbCadastro);
-    ui->setupUi(pagina);
+    Ui::TfrmReclamacaoCliente::setupUi(pagina);
     auto* layout = new QVBoxLayout(tbCadastro);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pagina);
     layout->addStretch(1);
 
-    DBEdit1 = ui->DBEdit1;
-    DBEdit2 = ui->DBEdit2;
-    DBMemo1 = ui->DBMemo1;
     // A whole number: digits only, as many as a telephone holds.
     DBEdit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), DBEdit1));
     DBMemo1->setStyleSheet(QStringLiteral("background-color: #FFFF80;"));
@@ -52,12 +48,11 @@ TfrmReclamacaoCliente::TfrmReclamacaoCliente(QWidget* parent)
                          {QStringLiteral("DS_MOTIVO_RECLAMACAO"), QStringLiteral("Ds_Motivo_Reclamação")},
                          {QStringLiteral("status"), QStringLiteral("Status")},
                          {QStringLiteral("dt_cadastro"), QStringLiteral("Dt_Cadastro")}});
-    DBGrid2->setDataSet(nullptr, {{QStringLiteral("TELEFONE_CLIENTE")},
-                                  {QStringLiteral("NM_CLIENTE")},
-                                  {QStringLiteral("DS_MOTIVO_RECLAMACAO")}});
+    // Titled by the fields' display labels.
+    DBGrid2->setDataSet(nullptr, {{QStringLiteral("TELEFONE_CLIENTE"), QString()},
+                                  {QStringLiteral("NM_CLIENTE"), QString()},
+                                  {QStringLiteral("DS_MOTIVO_RECLAMACAO"), QString()}});
 }
-
-TfrmReclamacaoCliente::~TfrmReclamacaoCliente() = default;
 
 TClientDataSet* TfrmReclamacaoCliente::DataSetCadastro()
 {

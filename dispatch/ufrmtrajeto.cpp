@@ -1,5 +1,4 @@
 #include "dispatch/ufrmtrajeto.h"
-#include "ui_ufrmtrajeto.h"
 
 #include "core/udmadministrativo.h"
 #include "core/udmbusca.h"
@@ -20,27 +19,12 @@ constexpr int kMinimoTrajeto = 5;
 
 } // namespace
 
-TfrmTrajeto::TfrmTrajeto(QWidget* parent) : TForm(parent), ui(new Ui::TfrmTrajeto)
+TfrmTrajeto::TfrmTrajeto(QWidget* parent) : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setObjectName(QStringLiteral("frmTrajeto"));
     setWindowState(Qt::WindowMaximized);
     setKeyPreview(true);
-
-    ToolBar1 = ui->ToolBar1;
-    ac_Trajeto = ui->ac_Trajeto;
-    ac_Categoria = ui->ac_Categoria;
-    ac_Atualiza = ui->ac_Atualiza;
-    PageControl1 = ui->PageControl1;
-    tbTrajeto = ui->tbTrajeto;
-    tbCatogoria = ui->tbCatogoria;
-    tbAtualiza = ui->tbAtualiza;
-    edtTrajeto = ui->edtTrajeto;
-    btnConsulta = ui->btnConsulta;
-    BtnCancela = ui->BtnCancela;
-    btnImprimir = ui->btnImprimir;
-    DBGrid1 = ui->DBGrid1;
-    grdCategoriaDiaria = ui->grdCategoriaDiaria;
 
     // dsTrajeto and dsCTValorTj.
     DBGrid1->setDataSet(DMBUSCA->CdsConsultaTrajeto,
@@ -67,8 +51,6 @@ TfrmTrajeto::TfrmTrajeto(QWidget* parent) : TForm(parent), ui(new Ui::TfrmTrajet
     Guard::connect(BtnCancela, &QPushButton::clicked, this, [this] { BtnCancelaClick(); });
     Guard::connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
 }
-
-TfrmTrajeto::~TfrmTrajeto() { delete ui; }
 
 void TfrmTrajeto::FormCreate()
 {

@@ -4,36 +4,14 @@
 // printed, the fare categories looked at, and a route moved to another category through
 // TfrmAtualizaValorTrajeto (double-click or a character typed in the route grid).
 #include "core/tform.h"
+#include "ui_ufrmtrajeto.h"
 
-namespace Ui { class TfrmTrajeto; }
-class QAction;
-class QLineEdit;
-class QPushButton;
-class QStackedWidget;
-class QToolBar;
 class QWidget;
-class TDBGrid;
 
-class TfrmTrajeto : public TForm {
+class TfrmTrajeto : public TForm, public Ui::TfrmTrajeto {
     Q_OBJECT
 public:
     explicit TfrmTrajeto(QWidget* parent = nullptr);
-    ~TfrmTrajeto() override;
-
-    QToolBar* ToolBar1;
-    QAction* ac_Trajeto;
-    QAction* ac_Categoria;
-    QAction* ac_Atualiza;
-    QStackedWidget* PageControl1;
-    QWidget* tbTrajeto;
-    QWidget* tbCatogoria;
-    QWidget* tbAtualiza;
-    QLineEdit* edtTrajeto;
-    QPushButton* btnConsulta;
-    QPushButton* BtnCancela;
-    QPushButton* btnImprimir;
-    TDBGrid* DBGrid1;
-    TDBGrid* grdCategoriaDiaria;
 
     void ac_TrajetoExecute();
     void ac_CategoriaExecute();
@@ -53,9 +31,6 @@ protected:
     void FormCreate() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    Ui::TfrmTrajeto* ui;
 };
 
 extern TfrmTrajeto* frmTrajeto;

@@ -61,6 +61,7 @@ private:
 // its rows and edits a cell on a double click, F2 or typing (see DataSetModel::setEditable).
 class TDBGrid : public QTableView {
     Q_OBJECT
+    Q_PROPERTY(bool editable READ editable WRITE setEditable)
 public:
     explicit TDBGrid(QWidget* parent = nullptr);
     void setEditable(bool on);

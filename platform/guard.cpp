@@ -30,9 +30,27 @@ QString currentExceptionMessage(bool* silent)
 void showCurrentException()
 {
     bool silent = false;
-    const QString message = currentExceptionMessage(&silent);
-    if (!silent)
-        Msg::Error(message);
+    QString message = currentExceptionMessage(&silent);
+    if (silent)
+        return;
+    if (message.trimmed().isEmpty())
+        message = QStringLiteral("Ocorreu um erro sem descrição.");
+    Msg::Error(message);
+}
+
+bool runBackground(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const EConnectionLost& e) {
+        if (e.firstReport())
+            showCurrentException();
+        return false;
+    } catch (...) {
+        showCurrentException();
+        return false;
+    }
 }
 
 bool run(const std::function<void()>& handler)

@@ -27,6 +27,11 @@ void showCurrentException();
 // block only.
 QString currentExceptionMessage(bool* silent = nullptr);
 
+// Runs a handler that no operator asked for (a timer's refresh) as run() does, except that a lost
+// database connection already reported in this outage is not shown again: the refresh keeps
+// trying quietly and works again once the server is back.
+bool runBackground(const std::function<void()>& handler);
+
 // Wraps a callable so that, connected to a signal, it runs guarded. The callable may take the
 // signal's arguments or none.
 template <class F>
@@ -38,6 +43,26 @@ auto slot(F f)
         else
             run([&] { f(); });
     };
+}
+
+// As slot(), for a background handler (runBackground).
+template <class F>
+auto backgroundSlot(F f)
+{
+    return [f = std::move(f)](auto&&... args) mutable {
+        if constexpr (std::is_invocable_v<F&, decltype(args)...>)
+            runBackground([&] { f(std::forward<decltype(args)>(args)...); });
+        else
+            runBackground([&] { f(); });
+    };
+}
+
+// QObject::connect of a signal to a background handler (a timer's timeout).
+template <class Sender, class Signal, class F>
+QMetaObject::Connection connectBackground(const Sender* sender, Signal signal, const QObject* context, F f,
+                                          Qt::ConnectionType type = Qt::AutoConnection)
+{
+    return QObject::connect(sender, signal, context, backgroundSlot(std::move(f)), type);
 }
 
 // QObject::connect of a signal to a guarded callable, with a context object that ends the

@@ -312,6 +312,16 @@ void Plain(const QString& text)
 
 void Error(const QString& text)
 {
+    // A box stays up while its modal loop runs other handlers (the timer ticks every second): the
+    // same error raised again meanwhile is already on the screen and is not shown a second time.
+    static QStringList showing;
+    if (showing.contains(text))
+        return;
+    showing.append(text);
+    struct Done {
+        QString text;
+        ~Done() { showing.removeOne(text); }
+    } done{text};
     Messages::service().show({Kind::Error, Messages::applicationTitle(), text, Buttons::Ok, Icon::Error});
 }
 

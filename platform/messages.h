@@ -148,7 +148,8 @@ Answer Confirmation(const QString& text, Buttons buttons = Buttons::YesNo);
 // The plain message box: one OK button, captioned with the application's title.
 void Plain(const QString& text);
 
-// The application's error box: the application's title, the error icon, one OK button.
+// The application's error box: the application's title, the error icon, one OK button. While one
+// is shown, the same text raised again (by a handler run inside its modal loop) is not shown twice.
 void Error(const QString& text);
 
 } // namespace Msg

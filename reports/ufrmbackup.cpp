@@ -1,5 +1,4 @@
 #include "reports/ufrmbackup.h"
-#include "ui_ufrmbackup.h"
 
 #include "core/udm.h"
 #include "core/uservicos.h"
@@ -15,20 +14,15 @@
 Tfrmbackup* frmbackup = nullptr;
 
 Tfrmbackup::Tfrmbackup(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::Tfrmbackup>())
+    : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setKeyPreview(false);
-    btnbackup = ui->btnbackup;
-    pbBackup = ui->pbBackup;
-    lblProgresso = ui->lblProgresso;
     pbBackup->hide();
 
     Guard::connect(btnbackup, &QPushButton::clicked, this, [this] { btnbackupClick(); });
 }
-
-Tfrmbackup::~Tfrmbackup() = default;
 
 void Tfrmbackup::btnbackupClick()
 {

@@ -2,26 +2,12 @@
 // Tfrmbackup: one button that backs the database up (see database/backup.h), showing progress
 // while the copy runs; the screen stays responsive and cannot be closed until the copy ends.
 #include "core/tform.h"
+#include "ui_ufrmbackup.h"
 
-#include <memory>
-
-class QLabel;
-class QProgressBar;
-class QPushButton;
-
-namespace Ui {
-class Tfrmbackup;
-}
-
-class Tfrmbackup : public TForm {
+class Tfrmbackup : public TForm, public Ui::Tfrmbackup {
     Q_OBJECT
 public:
     explicit Tfrmbackup(QWidget* parent = nullptr);
-    ~Tfrmbackup() override;
-
-    QPushButton* btnbackup;
-    QProgressBar* pbBackup;
-    QLabel* lblProgresso;
 
     void btnbackupClick();
     bool emAndamento() const { return m_emAndamento; }
@@ -36,7 +22,6 @@ protected:
 private:
     bool m_emAndamento = false;
     QString m_ultimoArquivo;
-    std::unique_ptr<Ui::Tfrmbackup> ui;
 };
 
 extern Tfrmbackup* frmbackup;

@@ -1,5 +1,4 @@
 #include "reports/ufrmcorridasmes.h"
-#include "ui_ufrmcorridasmes.h"
 
 #include "core/udmbusca.h"
 #include "core/uservicos.h"
@@ -18,16 +17,11 @@
 TfrmCorridasMes* frmCorridasMes = nullptr;
 
 TfrmCorridasMes::TfrmCorridasMes(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::TfrmCorridasMes>())
+    : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setKeyPreview(true);
-    cbbAno = ui->cbbAno;
-    btnConsulta = ui->btnConsulta;
-    Button1 = ui->Button1;
-    grdConsulta1 = ui->grdConsulta1;
-    dbtotal = ui->dbtotal;
 
     cbbAno->setInsertPolicy(QComboBox::InsertAlphabetically);
     cbbAno->setCurrentIndex(0);   // "2008"
@@ -44,8 +38,6 @@ TfrmCorridasMes::TfrmCorridasMes(QWidget* parent)
     Guard::connect(btnConsulta, &QPushButton::clicked, this, [this] { btnConsultaClick(); });
     Guard::connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
-
-TfrmCorridasMes::~TfrmCorridasMes() = default;
 
 void TfrmCorridasMes::btnConsultaClick()
 {

@@ -1,12 +1,9 @@
 #include "reports/ufrmfaturamentomes.h"
-#include "ui_ufrmfaturamentomes.h"
 
 TfrmfaturamentoMes* frmfaturamentoMes = nullptr;
 
 TfrmfaturamentoMes::TfrmfaturamentoMes(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::TfrmfaturamentoMes>())
+    : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
 }
-
-TfrmfaturamentoMes::~TfrmfaturamentoMes() = default;

@@ -1,5 +1,4 @@
 #include "reports/ufrmmovimentacaomensalcaixa.h"
-#include "ui_ufrmmovimentacaomensalcaixa.h"
 
 #include "core/udmrelatorio.h"
 #include "core/uservicos.h"
@@ -17,16 +16,10 @@
 TfrmMovimentacaoMensalcaixa* frmMovimentacaoMensalcaixa = nullptr;
 
 TfrmMovimentacaoMensalcaixa::TfrmMovimentacaoMensalcaixa(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::TfrmMovimentacaoMensalcaixa>())
+    : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    edtAno = ui->edtAno;
-    btnConsulta = ui->btnConsulta;
-    btnImprimir = ui->btnImprimir;
-    grdConsulta1 = ui->grdConsulta1;
-    dbtxtlancamentos = ui->dbtxtlancamentos;
-    dbtxtreceita = ui->dbtxtreceita;
 
     TClientDataSet* ds = DmRelatorio->cdsrelMovimentoCaixaAno;
     grdConsulta1->setDataSet(ds, {{QStringLiteral("mesId"), QStringLiteral("Mês")},
@@ -43,8 +36,6 @@ TfrmMovimentacaoMensalcaixa::TfrmMovimentacaoMensalcaixa(QWidget* parent)
     Guard::connect(btnConsulta, &QPushButton::clicked, this, [this] { btnConsultaClick(); });
     Guard::connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
 }
-
-TfrmMovimentacaoMensalcaixa::~TfrmMovimentacaoMensalcaixa() = default;
 
 void TfrmMovimentacaoMensalcaixa::FormCreate()
 {

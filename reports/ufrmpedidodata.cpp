@@ -1,5 +1,4 @@
 #include "reports/ufrmpedidodata.h"
-#include "ui_ufrmpedidodata.h"
 
 #include "core/formutils.h"
 #include "core/phonecategory.h"
@@ -17,15 +16,11 @@
 Tfrmpedidodata* frmpedidodata = nullptr;
 
 Tfrmpedidodata::Tfrmpedidodata(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::Tfrmpedidodata>())
+    : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setWindowState(Qt::WindowMaximized);
     setKeyPreview(true);
-    lblTotal = ui->lblTotal;
-    dtpDataI = ui->dtpDataI;
-    btnConsulta = ui->btnConsulta;
-    grdConsulta = ui->grdConsulta;
     FormUtils::setTextColor(lblTotal, clMaroon);
 
     grdConsulta->setDataSet(DMBUSCA->cdspedidodata, {{QStringLiteral("Recno"), QString()},
@@ -46,8 +41,6 @@ Tfrmpedidodata::Tfrmpedidodata(QWidget* parent)
 
     Guard::connect(btnConsulta, &QPushButton::clicked, this, [this] { btnConsultaClick(); });
 }
-
-Tfrmpedidodata::~Tfrmpedidodata() = default;
 
 void Tfrmpedidodata::FormCreate()
 {

@@ -1,5 +1,4 @@
 #include "reports/ufrmpedidodatas.h"
-#include "ui_ufrmpedidodatas.h"
 
 #include "core/formutils.h"
 #include "core/phonecategory.h"
@@ -20,17 +19,11 @@
 Tfrmpedidodatas* frmpedidodatas = nullptr;
 
 Tfrmpedidodatas::Tfrmpedidodatas(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::Tfrmpedidodatas>())
+    : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setWindowState(Qt::WindowMaximized);
     setKeyPreview(true);
-    lbltotal = ui->lbltotal;
-    dtpInicial = ui->dtpInicial;
-    dtpFinal = ui->dtpFinal;
-    btnConsulta = ui->btnConsulta;
-    btnImprimir = ui->btnImprimir;
-    grdConsulta1 = ui->grdConsulta1;
     FormUtils::setTextColor(lbltotal, clMaroon);
 
     TClientDataSet* ds = DMBUSCA->cdspedidodata;
@@ -53,8 +46,6 @@ Tfrmpedidodatas::Tfrmpedidodatas(QWidget* parent)
     Guard::connect(btnConsulta, &QPushButton::clicked, this, [this] { btnConsultaClick(); });
     Guard::connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
 }
-
-Tfrmpedidodatas::~Tfrmpedidodatas() = default;
 
 void Tfrmpedidodatas::FormCreate()
 {

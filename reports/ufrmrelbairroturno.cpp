@@ -1,5 +1,4 @@
 #include "reports/ufrmrelbairroturno.h"
-#include "ui_ufrmrelbairroturno.h"
 
 #include "core/periodo.h"
 #include "core/udmbusca.h"
@@ -19,20 +18,11 @@
 TfrmRelBairroTurno* frmRelBairroTurno = nullptr;
 
 TfrmRelBairroTurno::TfrmRelBairroTurno(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::TfrmRelBairroTurno>())
+    : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setKeyPreview(true);
-    rbDia = ui->rbDia;
-    rbNoite = ui->rbNoite;
-    dtpDataInicio = ui->dtpDataInicio;
-    dtpdataFim = ui->dtpdataFim;
-    btnOk = ui->btnOk;
-    btnImprimir = ui->btnImprimir;
-    grdConsulta = ui->grdConsulta;
-    dbtxttotal = ui->dbtxttotal;
-    DBText1 = ui->DBText1;
 
     TClientDataSet* ds = DMBUSCA->cdsRelBairroTurno;
     grdConsulta->setDataSet(ds, {{QStringLiteral("bairro"), QString()}, {QStringLiteral("Total"), QString()}});
@@ -45,8 +35,6 @@ TfrmRelBairroTurno::TfrmRelBairroTurno(QWidget* parent)
     Guard::connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     Guard::connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
 }
-
-TfrmRelBairroTurno::~TfrmRelBairroTurno() = default;
 
 void TfrmRelBairroTurno::FormCreate()
 {

@@ -3,38 +3,19 @@
 // night window (19:00:00 of the day before to 06:59:59) of a period, one stretch of time from the
 // shift's start on the first day to its end on the last; printed as shown.
 #include "core/tform.h"
+#include "ui_ufrmrelbairroturno.h"
 
 #include <QDate>
 #include <QPair>
 #include <QString>
-#include <memory>
 
-class QDateEdit;
-class QPushButton;
-class QRadioButton;
-class TDBGrid;
-class TDBText;
 class TRvProject;
 
-namespace Ui {
-class TfrmRelBairroTurno;
-}
-
-class TfrmRelBairroTurno : public TForm {
+class TfrmRelBairroTurno : public TForm, public Ui::TfrmRelBairroTurno {
     Q_OBJECT
 public:
     explicit TfrmRelBairroTurno(QWidget* parent = nullptr);
-    ~TfrmRelBairroTurno() override;
 
-    QRadioButton* rbDia;
-    QRadioButton* rbNoite;
-    QDateEdit* dtpDataInicio;
-    QDateEdit* dtpdataFim;
-    QPushButton* btnOk;
-    QPushButton* btnImprimir;
-    TDBGrid* grdConsulta;
-    TDBText* dbtxttotal;
-    TDBText* DBText1;
     TRvProject* rvBairroTurno;   // "rptBairroTurno" over the grid's rows
 
     void btnOkClick();
@@ -47,9 +28,6 @@ protected:
     void FormCreate() override;
     void FormClose() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
-
-private:
-    std::unique_ptr<Ui::TfrmRelBairroTurno> ui;
 };
 
 extern TfrmRelBairroTurno* frmRelBairroTurno;

@@ -1,5 +1,4 @@
 #include "reports/ufrmrelestatisticas.h"
-#include "ui_ufrmrelestatisticas.h"
 
 #include "core/formutils.h"
 #include "core/periodo.h"
@@ -23,28 +22,11 @@ const QDate kInicioDeTudo(1900, 1, 1);
 }
 
 TfrmRelestatisticas::TfrmRelestatisticas(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::TfrmRelestatisticas>())
+    : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setWindowState(Qt::WindowMaximized);
     setKeyPreview(true);
-    lblTotal = ui->lblTotal;
-    rbBairro = ui->rbBairro;
-    rbMotoqueiro = ui->rbMotoqueiro;
-    rbRua = ui->rbRua;
-    rbSetor = ui->rbSetor;
-    rbTelefone = ui->rbTelefone;
-    rbOrelhao = ui->rbOrelhao;
-    rbCliente = ui->rbCliente;
-    rbAtendente = ui->rbAtendente;
-    rbRecebimentoMoto = ui->rbRecebimentoMoto;
-    rbRelLocacoes = ui->rbRelLocacoes;
-    rbSaidaMoto = ui->rbSaidaMoto;
-    dtpInicio = ui->dtpInicio;
-    dtpFim = ui->dtpFim;
-    btnConsulta = ui->btnConsulta;
-    rgroup = ui->rgroup;
-    grdConsulta1 = ui->grdConsulta1;
     FormUtils::setTextColor(lblTotal, clMaroon);
     dtpInicio->setMinimumDate(kInicioDeTudo);
     dtpFim->setMinimumDate(kInicioDeTudo);
@@ -61,13 +43,11 @@ TfrmRelestatisticas::TfrmRelestatisticas(QWidget* parent)
                    {rbRecebimentoMoto, DmRelatorio->cdsRelExtratoMotoqueiro},
                    {rbRelLocacoes, DmRelatorio->cdsRelLocacaoTurno},
                    {rbSaidaMoto, DmRelatorio->cdsSaidaMotoqueiro}};
-    m_itens = {ui->rgroup0, ui->rgroup1, ui->rgroup2, ui->rgroup3, ui->rgroup4};
+    m_itens = {rgroup0, rgroup1, rgroup2, rgroup3, rgroup4};
     for (int i = 0; i < m_itens.size(); ++i)
         Guard::connect(m_itens[i], &QRadioButton::clicked, this, [this, i] { rgroupClick(i); });
     Guard::connect(btnConsulta, &QPushButton::clicked, this, [this] { btnConsultaClick(); });
 }
-
-TfrmRelestatisticas::~TfrmRelestatisticas() = default;
 
 void TfrmRelestatisticas::FormCreate()
 {

@@ -3,46 +3,18 @@
 // shown with the columns of the chosen statistic and counted; the riders' statement of daily fees
 // colours the riders who paid more than 324,00.
 #include "core/tform.h"
+#include "ui_ufrmrelestatisticas.h"
 
 #include <QDate>
 #include <QList>
-#include <memory>
 
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QPushButton;
 class QRadioButton;
 class TClientDataSet;
-class TDBGrid;
 
-namespace Ui {
-class TfrmRelestatisticas;
-}
-
-class TfrmRelestatisticas : public TForm {
+class TfrmRelestatisticas : public TForm, public Ui::TfrmRelestatisticas {
     Q_OBJECT
 public:
     explicit TfrmRelestatisticas(QWidget* parent = nullptr);
-    ~TfrmRelestatisticas() override;
-
-    QLabel* lblTotal;
-    QRadioButton* rbBairro;
-    QRadioButton* rbMotoqueiro;
-    QRadioButton* rbRua;
-    QRadioButton* rbSetor;
-    QRadioButton* rbTelefone;
-    QRadioButton* rbOrelhao;
-    QRadioButton* rbCliente;
-    QRadioButton* rbAtendente;
-    QRadioButton* rbRecebimentoMoto;
-    QRadioButton* rbRelLocacoes;
-    QRadioButton* rbSaidaMoto;
-    QDateEdit* dtpInicio;
-    QDateEdit* dtpFim;
-    QPushButton* btnConsulta;
-    QGroupBox* rgroup;        // "Opções de Filtragem": Dia, Semana, Mês, Ano, Todos
-    TDBGrid* grdConsulta1;
 
     // The item chosen in rgroup, -1 when none.
     int rgroupItemIndex() const;
@@ -65,7 +37,6 @@ private:
     };
     QList<Criterio> m_criterios;
     QList<QRadioButton*> m_itens;
-    std::unique_ptr<Ui::TfrmRelestatisticas> ui;
 };
 
 extern TfrmRelestatisticas* frmRelestatisticas;

@@ -1,5 +1,4 @@
 #include "reports/ufrmrelvalefuncionario.h"
-#include "ui_ufrmrelvalefuncionario.h"
 
 #include "core/periodo.h"
 #include "core/udmadministrativo.h"
@@ -17,21 +16,15 @@
 TfrmRelValeFuncionario* frmRelValeFuncionario = nullptr;
 
 TfrmRelValeFuncionario::TfrmRelValeFuncionario(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::TfrmRelValeFuncionario>())
+    : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setKeyPreview(true);
-    cbbfuncionario = ui->cbbfuncionario;
-    dtpInicial = ui->dtpInicial;
-    dtpFinal = ui->dtpFinal;
-    btnImprimir = ui->btnImprimir;
     cbbfuncionario->setInsertPolicy(QComboBox::NoInsert);
 
     Guard::connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
 }
-
-TfrmRelValeFuncionario::~TfrmRelValeFuncionario() = default;
 
 void TfrmRelValeFuncionario::FormCreate()
 {

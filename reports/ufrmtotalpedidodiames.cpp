@@ -1,5 +1,4 @@
 #include "reports/ufrmtotalpedidodiames.h"
-#include "ui_ufrmtotalpedidodiames.h"
 
 #include "core/formutils.h"
 #include "core/udmrelatorio.h"
@@ -20,17 +19,11 @@
 TfrmtotalPedidodiames* frmtotalPedidodiames = nullptr;
 
 TfrmtotalPedidodiames::TfrmtotalPedidodiames(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::TfrmtotalPedidodiames>())
+    : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setKeyPreview(true);
-    cbbmes = ui->cbbmes;
-    edtAno = ui->edtAno;
-    btnConsulta = ui->btnConsulta;
-    grdConsulta1 = ui->grdConsulta1;
-    DBText1 = ui->DBText1;
-    dbtxttotalcorridas = ui->dbtxttotalcorridas;
 
     cbbmes->setInsertPolicy(QComboBox::NoInsert);
     cbbmes->setCurrentIndex(-1);
@@ -51,8 +44,6 @@ TfrmtotalPedidodiames::TfrmtotalPedidodiames(QWidget* parent)
 
     Guard::connect(btnConsulta, &QPushButton::clicked, this, [this] { btnConsultaClick(); });
 }
-
-TfrmtotalPedidodiames::~TfrmtotalPedidodiames() = default;
 
 QColor TfrmtotalPedidodiames::corDoDia(qint64 total)
 {

@@ -1,5 +1,4 @@
 #include "riders/ufrmcadmotoqueiro.h"
-#include "ui_ufrmcadmotoqueiro.h"
 
 #include "core/documentchecks.h"
 #include "core/formutils.h"
@@ -123,66 +122,11 @@ struct TfrmCadMotoqueiro::Lookup {
     QList<QPair<QString, QWidget*>> copies;
 };
 
-TfrmCadMotoqueiro::TfrmCadMotoqueiro(QWidget* parent) : TForm(parent), ui(std::make_unique<Ui::TfrmCadMotoqueiro>()) {
-    ui->setupUi(this);
+TfrmCadMotoqueiro::TfrmCadMotoqueiro(QWidget* parent) : TForm(parent) {
+    setupUi(this);
     setObjectName(QStringLiteral("frmCadMotoqueiro"));
     setFixedSize(1008, 712);
     move(0, 0);
-    lstMotoqueiro = ui->lstMotoqueiro;
-    edtMatricula = ui->edtMatricula;
-    edtMotoqueiro = ui->edtMotoqueiro;
-    edtNumero = ui->edtNumero;
-    edtUF = ui->edtUF;
-    edtCep = ui->edtCep;
-    edtTelefone = ui->edtTelefone;
-    edtCelular = ui->edtCelular;
-    edtLimiteDebito = ui->edtLimiteDebito;
-    edtEmail = ui->edtEmail;
-    edtColete = ui->edtColete;
-    edtmae = ui->edtmae;
-    edtValorDiaria = ui->edtValorDiaria;
-    edtIdentidade = ui->edtIdentidade;
-    edtCPF = ui->edtCPF;
-    edtCnh = ui->edtCnh;
-    edtCategoriaCnh = ui->edtCategoriaCnh;
-    edtufNascimento = ui->edtufNascimento;
-    edtPlaca = ui->edtPlaca;
-    edtAno = ui->edtAno;
-    edtVUf = ui->edtVUf;
-    cbbEndereco = ui->cbbEndereco;
-    edtComplemento = ui->edtComplemento;
-    cbbBairro = ui->cbbBairro;
-    cbbCidade = ui->cbbCidade;
-    cbbTurno = ui->cbbTurno;
-    cbbEstadoCivil = ui->cbbEstadoCivil;
-    edtpai = ui->edtpai;
-    edtrgEmissor = ui->edtrgEmissor;
-    mskRgDataExpedicao = ui->mskRgDataExpedicao;
-    cbbLocalNascimento = ui->cbbLocalNascimento;
-    mskdataaniversario = ui->mskdataaniversario;
-    mskValidadeCnh = ui->mskValidadeCnh;
-    cbbVMunicipio = ui->cbbVMunicipio;
-    cbbConservacao = ui->cbbConservacao;
-    cbbModelo = ui->cbbModelo;
-    cbbCor = ui->cbbCor;
-    cbbServicoentrega = ui->cbbServicoentrega;
-    cbbDescricaoDiaria = ui->cbbDescricaoDiaria;
-    cbbDocumentacao = ui->cbbDocumentacao;
-    lstExMotoqueiro = ui->lstExMotoqueiro;
-    btnCadastra = ui->btnCadastra;
-    btnConsulta = ui->btnConsulta;
-    edtidlogradouro = ui->edtidlogradouro;
-    edtidBairro = ui->edtidBairro;
-    edtidcidade = ui->edtidcidade;
-    edtidTurno = ui->edtidTurno;
-    edtidEstadocivil = ui->edtidEstadocivil;
-    edtidlocalnascimento = ui->edtidlocalnascimento;
-    edtidcor = ui->edtidcor;
-    edtidConservacao = ui->edtidConservacao;
-    edtidmodelo = ui->edtidmodelo;
-    edtiddocumentos = ui->edtiddocumentos;
-    edtidCategoriaDiaria = ui->edtidCategoriaDiaria;
-    edtIdveiculoMunicipio = ui->edtIdveiculoMunicipio;
 
     for (QLineEdit* e : {edtMatricula, edtMotoqueiro, edtNumero, edtComplemento, edtUF, edtCep, edtTelefone, edtCelular,
                          edtEmail, edtpai, edtmae, edtIdentidade, edtrgEmissor, edtCPF, edtufNascimento, edtVUf, edtAno,

@@ -1,5 +1,4 @@
 #include "riders/ufrmextratomotoqueiro.h"
-#include "ui_ufrmextratomotoqueiro.h"
 
 #include "core/periodo.h"
 #include "core/ubusca.h"
@@ -23,23 +22,11 @@
 TfrmextratoMotoqueiro* frmextratoMotoqueiro = nullptr;
 
 TfrmextratoMotoqueiro::TfrmextratoMotoqueiro(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::TfrmextratoMotoqueiro>())
+    : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setWindowState(Qt::WindowMaximized);
     setKeyPreview(true);
-    dtpInicio = ui->dtpInicio;
-    dtpFim = ui->dtpFim;
-    btnConsulta = ui->btnConsulta;
-    cbbMotoqueiro = ui->cbbMotoqueiro;
-    btnImprimir = ui->btnImprimir;
-    rbDiaria = ui->rbDiaria;
-    rbCorridas = ui->rbCorridas;
-    btnimprimiextrato = ui->btnimprimiextrato;
-    Grddiaria = ui->Grddiaria;
-    grdcorridas = ui->grdcorridas;
-    dbtxtpagamento = ui->dbtxtpagamento;
-    dbtxtLancamento = ui->dbtxtLancamento;
     cbbMotoqueiro->setCompleter(nullptr);
     cbbMotoqueiro->lineEdit()->setMaxLength(4);
 
@@ -69,8 +56,6 @@ TfrmextratoMotoqueiro::TfrmextratoMotoqueiro(QWidget* parent)
     Guard::connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
     Guard::connect(btnimprimiextrato, &QPushButton::clicked, this, [this] { btnimprimiextratoClick(); });
 }
-
-TfrmextratoMotoqueiro::~TfrmextratoMotoqueiro() = default;
 
 void TfrmextratoMotoqueiro::FormCreate()
 {

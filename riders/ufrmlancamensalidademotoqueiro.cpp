@@ -1,5 +1,4 @@
 #include "riders/ufrmlancamensalidademotoqueiro.h"
-#include "ui_ufrmlancamensalidademotoqueiro.h"
 
 #include "core/formutils.h"
 #include "core/udm.h"
@@ -16,13 +15,10 @@
 TfrmLancaMensalidadeMotoqueiro* frmLancaMensalidadeMotoqueiro = nullptr;
 
 TfrmLancaMensalidadeMotoqueiro::TfrmLancaMensalidadeMotoqueiro(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::TfrmLancaMensalidadeMotoqueiro>()) {
-    ui->setupUi(this);
+    : TForm(parent) {
+    setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(212, 142);
-    edtvalorMes = ui->edtvalorMes;
-    btnOk = ui->btnOk;
-    btncancela = ui->btncancela;
 
     Database* db = DM ? DM->SQLConnection() : nullptr;
     Proc_LancaMensalidade = new TSQLStoredProc(db, QStringLiteral("PROC_LANCA_DEBITO_TODOS"), this);
@@ -38,8 +34,6 @@ TfrmLancaMensalidadeMotoqueiro::TfrmLancaMensalidadeMotoqueiro(QWidget* parent)
     Guard::connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     Guard::connect(btncancela, &QPushButton::clicked, this, [this] { btncancelaClick(); });
 }
-
-TfrmLancaMensalidadeMotoqueiro::~TfrmLancaMensalidadeMotoqueiro() = default;
 
 void TfrmLancaMensalidadeMotoqueiro::btnOkClick() {
     if (edtvalorMes->text().isEmpty()) return;

@@ -1,5 +1,4 @@
 #include "riders/ufrmlancamentomotoqueiro.h"
-#include "ui_ufrmlancamentomotoqueiro.h"
 
 #include "core/formutils.h"
 #include "core/ubusca.h"
@@ -20,18 +19,11 @@
 TfrmLancamentoMotoqueiro* frmLancamentoMotoqueiro = nullptr;
 
 TfrmLancamentoMotoqueiro::TfrmLancamentoMotoqueiro(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::TfrmLancamentoMotoqueiro>()) {
-    ui->setupUi(this);
+    : TForm(parent) {
+    setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(373, 279);
     setKeyPreview(true);
-    rgbox = ui->rgbox;
-    rgboxCredito = ui->rgboxCredito;
-    rgboxDebito = ui->rgboxDebito;
-    cbbMotoqueiro = ui->cbbMotoqueiro;
-    edtValor = ui->edtValor;
-    btnOk = ui->btnOk;
-    btnCancela = ui->btnCancela;
     cbbMotoqueiro->setCompleter(nullptr);
     cbbMotoqueiro->lineEdit()->setMaxLength(4);
 
@@ -50,8 +42,6 @@ TfrmLancamentoMotoqueiro::TfrmLancamentoMotoqueiro(QWidget* parent)
     Guard::connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     Guard::connect(btnCancela, &QPushButton::clicked, this, [this] { btncancelaClick(); });
 }
-
-TfrmLancamentoMotoqueiro::~TfrmLancamentoMotoqueiro() = default;
 
 void TfrmLancamentoMotoqueiro::FormCreate() {
     QStringList items = ListaMotoqueiros();

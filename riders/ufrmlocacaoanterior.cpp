@@ -1,5 +1,4 @@
 #include "riders/ufrmlocacaoanterior.h"
-#include "ui_ufrmlocacaoanterior.h"
 
 #include "core/udmrelatorio.h"
 #include "platform/dataset.h"
@@ -10,11 +9,11 @@
 TfrmLocacaoAnterior* frmLocacaoAnterior = nullptr;
 
 TfrmLocacaoAnterior::TfrmLocacaoAnterior(QWidget* parent)
-    : TfrmModeloRel2Datas(parent), ui(std::make_unique<Ui::TfrmLocacaoAnterior>())
+    : TfrmModeloRel2Datas(parent)
 {
     // The screen's own caption lives in its form file; the base keeps its panel and grid.
     QWidget folha;
-    ui->setupUi(&folha);
+    Ui::TfrmLocacaoAnterior::setupUi(&folha);
     setObjectName(QStringLiteral("frmLocacaoAnterior"));
     setWindowTitle(folha.windowTitle());
     DBGrid1->setColumns({{QStringLiteral("id_locacao"), QStringLiteral("locacao")},
@@ -25,8 +24,6 @@ TfrmLocacaoAnterior::TfrmLocacaoAnterior(QWidget* parent)
                          {QStringLiteral("dt_locacao"), QStringLiteral("dt_locacao")},
                          {QStringLiteral("dt_devolucao"), QStringLiteral("dt_devolucao")}});
 }
-
-TfrmLocacaoAnterior::~TfrmLocacaoAnterior() = default;
 
 TClientDataSet* TfrmLocacaoAnterior::DataSetConsulta()
 {

@@ -1,5 +1,4 @@
 #include "riders/ufrmlocacoesradio.h"
-#include "ui_ufrmlocacoesradio.h"
 
 #include "core/ubusca.h"
 #include "core/udmrelatorio.h"
@@ -17,15 +16,11 @@
 TfrmLocacoesRadio* frmLocacoesRadio = nullptr;
 
 TfrmLocacoesRadio::TfrmLocacoesRadio(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::TfrmLocacoesRadio>())
+    : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setWindowState(Qt::WindowMaximized);
     setKeyPreview(true);
-    cbbRadio = ui->cbbRadio;
-    btnPesquisar = ui->btnPesquisar;
-    lbltotal = ui->lbltotal;
-    DBGrid1 = ui->DBGrid1;
     cbbRadio->setCompleter(nullptr);
     cbbRadio->lineEdit()->setMaxLength(3);
     DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -39,8 +34,6 @@ TfrmLocacoesRadio::TfrmLocacoesRadio(QWidget* parent)
                              {QStringLiteral("Devolvido"), QStringLiteral("Devolvido")}});
     Guard::connect(btnPesquisar, &QPushButton::clicked, this, [this] { btnPesquisarClick(); });
 }
-
-TfrmLocacoesRadio::~TfrmLocacoesRadio() = default;
 
 void TfrmLocacoesRadio::FormCreate()
 {

@@ -1,5 +1,4 @@
 #include "riders/ufrmmanutencaomotoqueiro.h"
-#include "ui_ufrmmanutencaomotoqueiro.h"
 
 #include "core/ubusca.h"
 #include "core/udm.h"
@@ -22,29 +21,11 @@
 TfrmManutencaomotoqueiro* frmManutencaomotoqueiro = nullptr;
 
 TfrmManutencaomotoqueiro::TfrmManutencaomotoqueiro(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::TfrmManutencaomotoqueiro>()) {
-    ui->setupUi(this);
+    : TForm(parent) {
+    setupUi(this);
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     resize(728, 522);
     setKeyPreview(true);
-    ac_Bloqueiacadastro = ui->ac_Bloqueiacadastro;
-    ac_alteracategoriadiaria = ui->ac_alteracategoriadiaria;
-    ac_AtualizaLimite = ui->ac_AtualizaLimite;
-    ac_Alteraturno = ui->ac_Alteraturno;
-    ac_Lancacredito = ui->ac_Lancacredito;
-    ac_Motosemfoto = ui->ac_Motosemfoto;
-    cbbMotoqueiro = ui->cbbMotoqueiro;
-    pgcManutencao = ui->pgcManutencao;
-    tbAtualizalimite = ui->tbAtualizalimite;
-    tbBloqueia = ui->tbBloqueia;
-    tblancacredito = ui->tblancacredito;
-    tbsemfoto = ui->tbsemfoto;
-    edtValor = ui->edtValor;
-    btnok = ui->btnok;
-    btncancel = ui->btncancel;
-    edtDescricacaoSaida = ui->edtDescricacaoSaida;
-    btnbloqueia = ui->btnbloqueia;
-    DBGrid1 = ui->DBGrid1;
     cbbMotoqueiro->setCompleter(nullptr);
     cbbMotoqueiro->lineEdit()->setMaxLength(4);
     pgcManutencao->hide();
@@ -75,8 +56,6 @@ TfrmManutencaomotoqueiro::TfrmManutencaomotoqueiro(QWidget* parent)
     Guard::connect(btnok, &QPushButton::clicked, this, [this] { btnokClick(); });
     Guard::connect(btncancel, &QPushButton::clicked, this, [this] { btncancelClick(); });
 }
-
-TfrmManutencaomotoqueiro::~TfrmManutencaomotoqueiro() = default;
 
 void TfrmManutencaomotoqueiro::FormCreate() {
     cbbMotoqueiro->addItems(ListaMotoqueiros());

@@ -1,5 +1,4 @@
 #include "riders/ufrmmotoqueiroausente.h"
-#include "ui_ufrmmotoqueiroausente.h"
 
 #include "core/formutils.h"
 #include "core/udmrelatorio.h"
@@ -15,17 +14,12 @@
 TfrmMotoqueiroAusente* frmMotoqueiroAusente = nullptr;
 
 TfrmMotoqueiroAusente::TfrmMotoqueiroAusente(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::TfrmMotoqueiroAusente>())
+    : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(444, 674);
     setKeyPreview(true);
-    cbbTurno = ui->cbbTurno;
-    btnConsulta = ui->btnConsulta;
-    btnImprimir = ui->btnImprimir;
-    lbltotal = ui->lbltotal;
-    grdConsulta = ui->grdConsulta;
     cbbTurno->setCompleter(nullptr);
     cbbTurno->setCurrentIndex(-1);
     if (DmRelatorio)
@@ -34,9 +28,8 @@ TfrmMotoqueiroAusente::TfrmMotoqueiroAusente(QWidget* parent)
                                  {QStringLiteral("Nm_Motoqueiro"), QStringLiteral("Motoqueiro")}});
     FormUtils::centreOnScreen(this);
     Guard::connect(btnConsulta, &QPushButton::clicked, this, [this] { btnConsultaClick(); });
+    // "&Imprimir" (btnImprimir) has no action.
 }
-
-TfrmMotoqueiroAusente::~TfrmMotoqueiroAusente() = default;
 
 void TfrmMotoqueiroAusente::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
 {

@@ -1,5 +1,4 @@
 #include "riders/ufrmmotosemfoto.h"
-#include "ui_ufrmmotosemfoto.h"
 
 #include "core/formutils.h"
 #include "core/udmbusca.h"
@@ -10,21 +9,18 @@
 TfrmMotosemfoto* frmMotosemfoto = nullptr;
 
 TfrmMotosemfoto::TfrmMotosemfoto(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::TfrmMotosemfoto>())
+    : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(900, 628);
     setKeyPreview(true);
-    DBGrid1 = ui->DBGrid1;
     DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     if (DMBUSCA)
         DBGrid1->setDataSet(DMBUSCA->cdssemfoto, {{QStringLiteral("nr_matricula"), QStringLiteral("Matricula")},
                                                    {QStringLiteral("nm_motoqueiro"), QStringLiteral("Motoqueiro")},
                                                    {QStringLiteral("dt_cadastro"), QStringLiteral("dt_cadastro")}});
 }
-
-TfrmMotosemfoto::~TfrmMotosemfoto() = default;
 
 void TfrmMotosemfoto::FormCreate()
 {

@@ -1,5 +1,4 @@
 #include "riders/ufrmmovimentacaomotoqueiro.h"
-#include "ui_ufrmmovimentacaomotoqueiro.h"
 
 #include "core/periodo.h"
 #include "core/ubusca.h"
@@ -18,17 +17,10 @@
 TfrmMovimentoLocacaoMotoqueiro* frmMovimentoLocacaoMotoqueiro = nullptr;
 
 TfrmMovimentoLocacaoMotoqueiro::TfrmMovimentoLocacaoMotoqueiro(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::TfrmMovimentoLocacaoMotoqueiro>())
+    : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setWindowState(Qt::WindowMaximized);
-    dtpI = ui->dtpI;
-    dtpF = ui->dtpF;
-    cbbMotoqueiro = ui->cbbMotoqueiro;
-    btnConsultar = ui->btnConsultar;
-    DBGrid1 = ui->DBGrid1;
-    dbtxtLocacoes = ui->dbtxtLocacoes;
-    dbtxtPagamentos = ui->dbtxtPagamentos;
     cbbMotoqueiro->setCompleter(nullptr);
     cbbMotoqueiro->lineEdit()->setMaxLength(4);
     DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -50,8 +42,6 @@ TfrmMovimentoLocacaoMotoqueiro::TfrmMovimentoLocacaoMotoqueiro(QWidget* parent)
     }
     Guard::connect(btnConsultar, &QPushButton::clicked, this, [this] { btnConsultarClick(); });
 }
-
-TfrmMovimentoLocacaoMotoqueiro::~TfrmMovimentoLocacaoMotoqueiro() = default;
 
 void TfrmMovimentoLocacaoMotoqueiro::FormCreate()
 {

@@ -1,5 +1,4 @@
 #include "riders/ufrmparceirosradio.h"
-#include "ui_ufrmparceirosradio.h"
 
 #include "core/udm.h"
 #include "core/udmbusca.h"
@@ -44,25 +43,12 @@ QString ParceiroDigitado(Database& db, const QLineEdit* box, const QString& labe
 } // namespace
 
 TfrmParceirosRadio::TfrmParceirosRadio(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::TfrmParceirosRadio>())
+    : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setWindowState(Qt::WindowMaximized);
     setKeyPreview(true);
-    ac_Consulta = ui->ac_Consulta;
-    ac_Atualiza = ui->ac_Atualiza;
-    PageControl1 = ui->PageControl1;
-    tbConsulta = ui->tbConsulta;
-    tbAtualiza = ui->tbAtualiza;
-    edtPdia = ui->edtPdia;
-    edtPNoite = ui->edtPNoite;
-    grdConsultaRadio = ui->grdConsultaRadio;
-    edtRadio = ui->edtRadio;
-    edtDia = ui->edtDia;
-    edtNoite = ui->edtNoite;
-    btnAtualizaParceiro = ui->btnAtualizaParceiro;
-    grdListaradio = ui->grdListaradio;
-    PageControl1->tabBar()->hide();
+    PageControl1->tabBar()->hide();   // the toolbar's actions change the page
     grdConsultaRadio->setColumns(kColunasConsulta);
     if (DMBUSCA)
         grdListaradio->setDataSet(DMBUSCA->cdsParceirosRadio, kColunasConsulta);
@@ -76,8 +62,6 @@ TfrmParceirosRadio::TfrmParceirosRadio(QWidget* parent)
     Guard::connect(edtPNoite, &QLineEdit::textChanged, this, [this] { edtPNoiteChange(); });
     Guard::connect(btnAtualizaParceiro, &QPushButton::clicked, this, [this] { btnAtualizaParceiroClick(); });
 }
-
-TfrmParceirosRadio::~TfrmParceirosRadio() = default;
 
 void TfrmParceirosRadio::FormCreate()
 {

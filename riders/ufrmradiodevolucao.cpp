@@ -1,206 +1,36 @@
 #include "riders/ufrmradiodevolucao.h"
 
-#include "cash/ufrmfechacaixa.h"
+#include "core/caixaaberto.h"
 #include "core/formutils.h"
 #include "core/ubusca.h"
-#include "core/udm.h"
 #include "core/udmlocacao.h"
 #include "core/udmrecibo.h"
 #include "core/ufrmlogin.h"
 #include "core/uservicos.h"
-#include "dispatch/ufrmprincipal.h"
 #include "platform/conversions.h"
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "riders/upagamento.h"
 
-#include <QApplication>
-#include <QFrame>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <memory>
 
 using namespace FormUtils;
 
 TfrmRadioDevolucao* frmRadioDevolucao = nullptr;
 int IdLocacaoDevolucao = 0;
 
-namespace {
-
-// ------------------------------------------------------------------------- the posting
-
-// The queries the posting runs through: the rental module's on its own connection, fresh ones on
-// any other connection (another desk's, in the tests of two desks at once).
-struct Componentes {
-    std::unique_ptr<QObject> dono;
-    TSQLQuery* QryLancaDevoluca = nullptr;
-    TSQLQuery* qryMovMotoqueiro = nullptr;
-    TSQLQuery* qrylancaCaixa = nullptr;
-};
-
-Componentes componentes(Database& db) {
-    Componentes c;
-    if (dmLocacao && dmLocacao->QryLancaDevoluca->database() == &db) {
-        c.QryLancaDevoluca = dmLocacao->QryLancaDevoluca;
-        c.qryMovMotoqueiro = dmLocacao->qryMovMotoqueiro;
-        c.qrylancaCaixa = dmLocacao->qrylancaCaixa;
-        return c;
-    }
-    c.dono = std::make_unique<QObject>();
-    c.QryLancaDevoluca = new TSQLQuery(&db, c.dono.get());
-    c.qryMovMotoqueiro = new TSQLQuery(&db, c.dono.get());
-    c.qrylancaCaixa = new TSQLQuery(&db, c.dono.get());
-    return c;
-}
-
-// The return record: the rental closes and the radio's status becomes 5 (returned).
-void GravaDevolucao(const Componentes& c, const TDevolucaoRadioPostada& d) {
-    TSQLQuery* q = c.QryLancaDevoluca;
-    q->Close();
-    q->clearSQL();
-    q->setSQL(QStringLiteral("exec pri_devolucao :aIdLocacao,:aUsuario,:aVlpagamento,:aIdstatusRadio"));
-    q->ParamByName(QStringLiteral("aIdlocacao")).setAsInteger(d.idLocacao);
-    q->ParamByName(QStringLiteral("aUsuario")).setAsInteger(d.usuario);
-    q->ParamByName(QStringLiteral("avlPagamento")).setAsMoney(d.pagamento);
-    q->ParamByName(QStringLiteral("aIdstatusRadio")).setAsInteger(5);
-    q->ExecSQL();
-}
-
-// The credit of the payment on the rider's account, for every return, also of 0.
-void LancaMovimentoMotoqueiro(const Componentes& c, const TDevolucaoRadioPostada& d) {
-    TSQLQuery* q = c.qryMovMotoqueiro;
-    q->Close();
-    q->clearSQL();
-    q->setSQL(QStringLiteral(
-        "exec pri_motoqueiro_movimento :aMatricula,:aidlocacao,:atipocredito,:aPagamento,:atipomovimento,:aUsuario"));
-    q->ParamByName(QStringLiteral("aMatricula")).setAsInteger(d.matricula);
-    q->ParamByName(QStringLiteral("aIdLocacao")).setAsInteger(d.idLocacao);
-    q->ParamByName(QStringLiteral("atipocredito")).setAsInteger(1);
-    q->ParamByName(QStringLiteral("aPagamento")).setAsMoney(d.pagamento);
-    q->ParamByName(QStringLiteral("aTipoMovimento")).setAsInteger(1);
-    q->ParamByName(QStringLiteral("aUsuario")).setAsInteger(d.usuario);
-    q->Open();
-    q->Close();
-}
-
-// The cash entry of the payment (type 2), only when something was paid.
-void LancaCaixa(const Componentes& c, const TDevolucaoRadioPostada& d) {
-    if (d.pagamento <= Money()) return;
-    TSQLQuery* q = c.qrylancaCaixa;
-    q->Close();
-    q->clearSQL();
-    q->setSQL(QStringLiteral("exec pri_movimento_Caixa :aidcaixa,:atipoLancamento,:aValor ,:aMatricula,:aUsuario"));
-    q->ParamByName(QStringLiteral("aIdCaixa")).setAsInteger(d.caixa);
-    q->ParamByName(QStringLiteral("aTipolancamento")).setAsInteger(2);
-    q->ParamByName(QStringLiteral("aValor")).setAsMoney(d.pagamento);
-    q->ParamByName(QStringLiteral("aMatricula")).setAsInteger(d.matricula);
-    q->ParamByName(QStringLiteral("aUsuario")).setAsInteger(d.usuario);
-    q->ExecSQL();
-}
-
-} // namespace
-
-void PostaDevolucaoRadio(Database& db, const TDevolucaoRadioPostada& devolucao) {
-    const Componentes c = componentes(db);
-    Transaction t(db);
-    GravaDevolucao(c, devolucao);
-    LancaMovimentoMotoqueiro(c, devolucao);
-    LancaCaixa(c, devolucao);
-    t.commit();
-}
-
-// ---------------------------------------------------------------------------------------------
-
 TfrmRadioDevolucao::TfrmRadioDevolucao(QWidget* parent) : TForm(parent) {
-    setObjectName(QStringLiteral("frmRadioDevolucao"));
-    setWindowTitle(QStringLiteral("Devolução de Rádio"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(835, 558);
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setupUi(this);
     setKeyPreview(true);
 
-    QFont bold(QStringLiteral("Tahoma"), 10, QFont::Bold);
-    auto edit = [&](QLineEdit*& box, const char* name, const QString& label, int x, int y, int w) {
-        box = labelledEdit(this, name, label, x, y, w, bold);
-    };
-
-    // The required fields first, in the order of the required-field check.
-    edit(edtMatricula, "edtMatricula", QStringLiteral("&Matricula:"), 12, 10, 80);
-    required(edtMatricula, QStringLiteral("Matricula"));
-    edtMatricula->setMaxLength(4);
-    upperCase(edtMatricula);
-    setTextColor(edtMatricula, clNavy);
+    for (QLineEdit* e : {edtMatricula, edtvalorpagamento}) upperCase(e);
     edtMatricula->installEventFilter(this);
-    edit(edtMotoqueiro, "edtMotoqueiro", QStringLiteral("&Motoqueiro:"), 110, 10, 380);
-    required(edtMotoqueiro, QStringLiteral("Motoqueiro"));
-    edit(edtRadio, "edtRadio", QStringLiteral("&Radio:"), 12, 60, 80);
-    required(edtRadio, QStringLiteral("Rádio"));
-    edtRadio->setMaxLength(3);
-    edit(edtSerialradio, "edtSerialradio", QStringLiteral("&Serial"), 110, 60, 160);
-    required(edtSerialradio, QStringLiteral("Serial"));
-    for (QLineEdit* e : {edtMotoqueiro, edtRadio, edtSerialradio}) {
-        setTextColor(e, clNavy);
-        e->setFocusPolicy(Qt::ClickFocus);
-    }
-
-    edit(edtvalorpagamento, "edtvalorpagamento", QStringLiteral("Pagamento"), 12, 110, 80);
-    edtvalorpagamento->setMaxLength(2);
-    upperCase(edtvalorpagamento);
-    setWhiteBase(edtvalorpagamento);
-    btnLocar = new QPushButton(QStringLiteral("&Devolver"), this);
-    btnLocar->setObjectName(QStringLiteral("btnLocar"));
-    btnLocar->setGeometry(12, 170, 90, 28);
-    btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    btnCancelar->setGeometry(108, 170, 90, 28);
-    for (QPushButton* b : {btnLocar, btnCancelar}) b->setAutoDefault(false);
-
-    edit(edtcategoriaDiaria, "edtcategoriaDiaria", QStringLiteral("Categoria Diaria"), 500, 10, 230);
-    edit(edtvalorlocacao, "edtvalorlocacao", QStringLiteral("Valor da locação"), 500, 60, 110);
-    edit(edtlimitedebito, "edtlimitedebito", QStringLiteral("Limite "), 620, 60, 110);
-    edit(edtproxlimite, "edtproxlimite", QStringLiteral("Proximo limite"), 620, 110, 110);
-    edit(edtultimalocao, "edtultimalocao", QStringLiteral("Ultima Locação"), 280, 60, 210);
-    edit(edttotallocacaomes, "edttotallocacaomes", QStringLiteral("Total Mês"), 110, 110, 110);
-    edit(edttotallocacao, "edttotallocacao", QStringLiteral("Total de locações"), 230, 110, 110);
-    edit(edtsaldoatual, "edtsaldoatual", QStringLiteral("Saldo atual"), 350, 110, 110);
-    edit(edtnovosaldo, "edtnovosaldo", QStringLiteral("Novo saldo"), 500, 110, 110);
-    edit(edtobs, "edtobs", QStringLiteral("Obs:"), 330, 170, 400);
-    for (QLineEdit* e : {edtcategoriaDiaria, edtvalorlocacao, edtproxlimite, edtultimalocao, edttotallocacaomes,
-                         edttotallocacao, edtsaldoatual})
-        setTextColor(e, clMaroon);
-    for (QLineEdit* e : {edtlimitedebito, edtnovosaldo}) setTextColor(e, clBlue);
-    for (QLineEdit* e : {edtcategoriaDiaria, edtvalorlocacao, edtlimitedebito, edtproxlimite, edtsaldoatual,
-                         edtnovosaldo, edtobs})
-        e->setReadOnly(true);
-    for (QLineEdit* e : {edtultimalocao, edttotallocacaomes, edttotallocacao}) e->setFocusPolicy(Qt::ClickFocus);
-
-    grdconsulta = new TDBGrid(this);
-    grdconsulta->setObjectName(QStringLiteral("grdconsulta"));
-    grdconsulta->setGeometry(12, 230, 727, 316);
-    grdconsulta->setFocusPolicy(Qt::NoFocus);
     grdconsulta->setDataSet(dmLocacao ? dmLocacao->cdslistaLocados : nullptr,
                             {{QStringLiteral("nr_matricula"), QStringLiteral("Moto"), 67},
                              {QStringLiteral("dt_locacao"), QStringLiteral("Retirada"), 515},
                              {QStringLiteral("id_locacao"), QStringLiteral("Locação"), 104}});
-
-    lstRadioLocado = new QListWidget(this);
-    lstRadioLocado->setObjectName(QStringLiteral("lstRadioLocado"));
-    lstRadioLocado->setGeometry(835 - 83, 0, 83, 558);
-    lstRadioLocado->setFrameShape(QFrame::NoFrame);
-    lstRadioLocado->setFocusPolicy(Qt::NoFocus);
-
-    pnlfoto = new QFrame(this);
-    pnlfoto->setObjectName(QStringLiteral("pnlfoto"));
-    pnlfoto->setGeometry(640, 160, 90, 60);
-    pnlfoto->hide();
-    Image1 = new QLabel(pnlfoto);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
-    Image1->setGeometry(0, 0, 90, 60);
 
     Guard::connect(edtMatricula, &QLineEdit::textChanged, this, [this] { edtMatriculaChange(); });
     Guard::connect(edtvalorpagamento, &QLineEdit::textChanged, this, [this] { edtvalorpagamentoChange(); });
@@ -347,7 +177,7 @@ void TfrmRadioDevolucao::ConfirmaDevolucao() {
 
 void TfrmRadioDevolucao::ProcessaDevolucao() {
     const TDevolucaoRadioPostada devolucao = DadosDevolucao();
-    PostToOpenRegister([&] { PostaDevolucaoRadio(*DM->SQLConnection(), devolucao); });
+    PostToOpenRegister([&] { dmLocacao->PostaDevolucaoRadio(devolucao); });
 
     // The return is stored: a receipt that cannot be printed is reported and the screen still
     // clears for the next rider.

@@ -4,61 +4,17 @@
 // figures. "&Devolver" asks and posts the return record, the credit of the payment on the rider's
 // account and its cash entry as one transaction, then offers the printed receipt.
 #include "core/tform.h"
-#include "database/money.h"
-
-class Database;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class TDBGrid;
+#include "core/udmlocacao.h"
+#include "ui_ufrmradiodevolucao.h"
 
 // The id of the open rental found by the last look-up that found one; 0 at start.
 extern int IdLocacaoDevolucao;
 
-// One return as it is posted.
-struct TDevolucaoRadioPostada {
-    int idLocacao = 0;      // the open rental found
-    int matricula = 0;      // the rider of that rental
-    int usuario = 0;        // operator (IdUsuarioLogado)
-    Money pagamento;        // paid now, whole reais
-    int caixa = 0;          // the open cash register (IdAberturaCaixa)
-};
-
-// Posts a return on db as one transaction: the return record (which refuses, under a row lock, a
-// rental that is no longer open), the credit of the payment on the rider's account (also of 0)
-// and the cash entry of type 2 when something was paid (refused, ERegisterNotOpen, unless
-// devolucao.caixa is open). Either everything is stored or nothing is (the exception is passed on).
-void PostaDevolucaoRadio(Database& db, const TDevolucaoRadioPostada& devolucao);
-
-class TfrmRadioDevolucao : public TForm {
+class TfrmRadioDevolucao : public TForm, public Ui::TfrmRadioDevolucao {
     Q_OBJECT
 public:
     explicit TfrmRadioDevolucao(QWidget* parent = nullptr);
     ~TfrmRadioDevolucao() override;
-
-    QLineEdit* edtMatricula;
-    QLineEdit* edtMotoqueiro;
-    QLineEdit* edtRadio;
-    QLineEdit* edtSerialradio;
-    QLineEdit* edtvalorpagamento;
-    QPushButton* btnLocar;
-    QPushButton* btnCancelar;
-    QLineEdit* edtcategoriaDiaria;
-    QLineEdit* edtvalorlocacao;
-    QLineEdit* edtlimitedebito;
-    QLineEdit* edtproxlimite;
-    QLineEdit* edtultimalocao;
-    QLineEdit* edttotallocacaomes;
-    QLineEdit* edttotallocacao;
-    QLineEdit* edtsaldoatual;
-    QLineEdit* edtnovosaldo;
-    QLineEdit* edtobs;
-    TDBGrid* grdconsulta;
-    QListWidget* lstRadioLocado;
-    QFrame* pnlfoto;
-    QLabel* Image1;
 
     // The handlers.
     void FormKeyUp(int key, Qt::KeyboardModifiers shift);

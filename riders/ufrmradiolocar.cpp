@@ -1,29 +1,20 @@
 #include "riders/ufrmradiolocar.h"
 
-#include "cash/ufrmfechacaixa.h"
+#include "core/caixaaberto.h"
 #include "core/formutils.h"
 #include "core/ubusca.h"
-#include "core/udm.h"
 #include "core/udmbusca.h"
 #include "core/udmlocacao.h"
 #include "core/udmrecibo.h"
 #include "core/ufrmlogin.h"
 #include "core/uservicos.h"
-#include "dispatch/ufrmprincipal.h"
 #include "platform/conversions.h"
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "riders/upagamento.h"
 
-#include <QApplication>
-#include <QFrame>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <memory>
 
 using namespace FormUtils;
 
@@ -34,223 +25,18 @@ namespace {
 
 const QString kMotoqueiroNaoLocalizado = QStringLiteral("Motoqueiro não localizado,verifique o numero da matricula !");
 
-// ------------------------------------------------------------------------- the posting
-
-// The components the posting runs through: the rental module's on its own connection, fresh ones
-// on any other connection (another desk's, in the tests of two desks at once).
-struct Componentes {
-    std::unique_ptr<QObject> dono;
-    TSQLQuery* qryIdLocacao = nullptr;
-    TSQLQuery* qrylancaCaixa = nullptr;
-    TSQLQuery* qryAtualizaLimiteMotoqueiro = nullptr;
-    TSQLStoredProc* proc_LancaMovimentoMensal = nullptr;
-};
-
-Componentes componentes(Database& db) {
-    Componentes c;
-    if (dmLocacao && dmLocacao->qryIdLocacao->database() == &db) {
-        c.qryIdLocacao = dmLocacao->qryIdLocacao;
-        c.qrylancaCaixa = dmLocacao->qrylancaCaixa;
-        c.qryAtualizaLimiteMotoqueiro = dmLocacao->qryAtualizaLimiteMotoqueiro;
-        c.proc_LancaMovimentoMensal = dmLocacao->proc_LancaMovimentoMensal;
-        return c;
-    }
-    c.dono = std::make_unique<QObject>();
-    c.qryIdLocacao = new TSQLQuery(&db, c.dono.get());
-    c.qrylancaCaixa = new TSQLQuery(&db, c.dono.get());
-    c.qryAtualizaLimiteMotoqueiro = new TSQLQuery(&db, c.dono.get());
-    c.proc_LancaMovimentoMensal = new TSQLStoredProc(&db, QStringLiteral("pri_motoqueiro_movimento"), c.dono.get());
-    c.proc_LancaMovimentoMensal->addParam(QStringLiteral("@PIntMatricula"), FieldType::Integer);
-    c.proc_LancaMovimentoMensal->addParam(QStringLiteral("@PIntLocacao"), FieldType::Integer);
-    c.proc_LancaMovimentoMensal->addParam(QStringLiteral("@PBitCredito"), FieldType::Boolean);
-    c.proc_LancaMovimentoMensal->addParam(QStringLiteral("@PDecMovimento"), FieldType::Money);
-    c.proc_LancaMovimentoMensal->addParam(QStringLiteral("@PSntTipoMovimento"), FieldType::Integer);
-    c.proc_LancaMovimentoMensal->addParam(QStringLiteral("@PIndUsuario"), FieldType::Integer);
-    return c;
-}
-
-// The rental record; answers the new rental's id. A rental that gives back no id is refused, so
-// that nothing is ever posted against the id of an earlier rental.
-int GravaLocacao(const Componentes& c, const TLocacaoRadio& l) {
-    TSQLQuery* q = c.qryIdLocacao;
-    q->Close();
-    q->clearSQL();
-    q->setSQL(QStringLiteral("exec pri_locacao :aRadio,:aMatricula,:aUsuario,:aCategoria,:aPagamento,:aValor,:aStatus "));
-    q->ParamByName(QStringLiteral("aRadio")).setAsInteger(l.radio);
-    q->ParamByName(QStringLiteral("aMatricula")).setAsInteger(l.matricula);
-    q->ParamByName(QStringLiteral("aUsuario")).setAsInteger(l.usuario);
-    q->ParamByName(QStringLiteral("acategoria")).setAsInteger(l.categoria);
-    q->ParamByName(QStringLiteral("aPagamento")).setAsMoney(l.pagamento);
-    q->ParamByName(QStringLiteral("aValor")).setAsMoney(l.valor);
-    q->ParamByName(QStringLiteral("aStatus")).setAsInteger(2);
-    q->Open();
-    TField* id = q->FindField(QStringLiteral("ID_LOCACAO"));
-    if (q->IsEmpty() || !id || id->IsNull())
-        throw EDatabaseError(QStringLiteral("A locação não foi registrada: o banco de dados não informou o número da locação."));
-    const int novo = int(id->AsInteger());
-    q->Close();
-    return novo;
-}
-
-// The cash entry of the payment (type 1), only when something was paid.
-void LancaCaixa(const Componentes& c, const TLocacaoRadio& l) {
-    if (l.pagamento <= Money()) return;
-    TSQLQuery* q = c.qrylancaCaixa;
-    q->Close();
-    q->clearSQL();
-    q->setSQL(QStringLiteral("exec pri_movimento_Caixa :aidcaixa,:atipoLancamento,:aValor ,:aMatricula,:aUsuario"));
-    q->ParamByName(QStringLiteral("aIdCaixa")).setAsInteger(l.caixa);
-    q->ParamByName(QStringLiteral("aTipolancamento")).setAsInteger(1);
-    q->ParamByName(QStringLiteral("aValor")).setAsMoney(l.pagamento);
-    q->ParamByName(QStringLiteral("aMatricula")).setAsInteger(l.matricula);
-    q->ParamByName(QStringLiteral("aUsuario")).setAsInteger(l.usuario);
-    q->ExecSQL();
-}
-
-// A rider who pays no rental value gets the next debit limit.
-void AtualizaLimite(const Componentes& c, const TLocacaoRadio& l) {
-    if (l.valor > Money()) return;
-    TSQLQuery* q = c.qryAtualizaLimiteMotoqueiro;
-    q->Close();
-    q->clearSQL();
-    q->setSQL(QStringLiteral("update tb_motoqueiro set vl_limite_debito =:aLimite where nr_matricula =:aMotoqueiro"));
-    q->ParamByName(QStringLiteral("aMotoqueiro")).setAsInteger(l.matricula);
-    q->ParamByName(QStringLiteral("alimite")).setAsMoney(l.proximoLimite);
-    q->ExecSQL();
-}
-
-void movimento(const Componentes& c, const TLocacaoRadio& l, int idLocacao, bool credito, Money valor) {
-    TSQLStoredProc* p = c.proc_LancaMovimentoMensal;
-    p->Params(0).setAsInteger(l.matricula);
-    p->Params(1).setAsInteger(idLocacao);
-    p->Params(2).setAsBoolean(credito);
-    p->Params(3).setAsMoney(valor);
-    p->Params(4).setAsInteger(1);
-    p->Params(5).setAsInteger(l.usuario);
-    p->ExecProc();
-}
-
-// The rider's account: the debit of the rental value (when there is one) and the credit of the
-// payment (always when there is no rental value, even of 0).
-void LancaMovimentoMotoqueiro(const Componentes& c, const TLocacaoRadio& l, int idLocacao) {
-    if (l.valor > Money()) {
-        movimento(c, l, idLocacao, false, l.valor);
-        if (l.pagamento > Money()) movimento(c, l, idLocacao, true, l.pagamento);
-    } else {
-        movimento(c, l, idLocacao, true, l.pagamento);
-    }
-}
-
 } // namespace
 
-int PostaLocacaoRadio(Database& db, const TLocacaoRadio& locacao) {
-    const Componentes c = componentes(db);
-    Transaction t(db);
-    const int id = GravaLocacao(c, locacao);
-    LancaCaixa(c, locacao);
-    AtualizaLimite(c, locacao);
-    LancaMovimentoMotoqueiro(c, locacao, id);
-    t.commit();
-    return id;
-}
-
-// ---------------------------------------------------------------------------------------------
-
 TfrmRadioLocar::TfrmRadioLocar(QWidget* parent) : TForm(parent) {
-    setObjectName(QStringLiteral("frmRadioLocar"));
-    setWindowTitle(QStringLiteral("Locação de Rádio "));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(826, 548);
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setupUi(this);
     setKeyPreview(true);
 
-    QFont bold(QStringLiteral("Tahoma"), 10, QFont::Bold);
-    auto edit = [&](QLineEdit*& box, const char* name, const QString& label, int x, int y, int w) {
-        box = labelledEdit(this, name, label, x, y, w, bold);
-    };
-
-    // In the order of the tab order: rider number, radio, payment, then the panel of buttons.
-    edit(edtMatricula, "edtMatricula", QStringLiteral("&Matricula:"), 12, 10, 80);
-    edtMatricula->setMaxLength(4);
-    upperCase(edtMatricula);
-    edit(edtRadio, "edtRadio", QStringLiteral("&Radio:"), 12, 60, 80);
-    edtRadio->setMaxLength(3);
-    upperCase(edtRadio);
-    edit(edtvalorpagamento, "edtvalorpagamento", QStringLiteral("Pagamento"), 12, 110, 80);
-    edtvalorpagamento->setMaxLength(2);
-    upperCase(edtvalorpagamento);
-    setWhiteBase(edtvalorpagamento);
-
-    pnlBotoes = new QFrame(this);
-    pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));
-    pnlBotoes->setFrameShape(QFrame::StyledPanel);
-    pnlBotoes->setGeometry(12, 170, 300, 44);
-    btnLocar = new QPushButton(QStringLiteral("&Locar"), pnlBotoes);
-    btnLocar->setObjectName(QStringLiteral("btnLocar"));
-    btnLocar->setGeometry(8, 8, 90, 28);
-    btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), pnlBotoes);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    btnCancelar->setGeometry(104, 8, 90, 28);
-    Limpar = new QPushButton(QStringLiteral("Limpar"), pnlBotoes);
-    Limpar->setObjectName(QStringLiteral("Limpar"));
-    Limpar->setGeometry(200, 8, 90, 28);
-    for (QPushButton* b : {btnLocar, btnCancelar, Limpar}) b->setAutoDefault(false);
-
-    edit(edtMotoqueiro, "edtMotoqueiro", QStringLiteral("&Motoqueiro:"), 110, 10, 380);
-    setTextColor(edtMotoqueiro, clNavy);
-    edtMotoqueiro->setFocusPolicy(Qt::ClickFocus);
-    edit(edtSerialradio, "edtSerialradio", QStringLiteral("&Serial"), 110, 60, 160);
-    setTextColor(edtSerialradio, clNavy);
-    edtSerialradio->setFocusPolicy(Qt::ClickFocus);
-
-    edit(edtcategoriaDiaria, "edtcategoriaDiaria", QStringLiteral("Categoria Diaria"), 500, 10, 230);
-    edit(edtvalorlocacao, "edtvalorlocacao", QStringLiteral("Valor da locação"), 500, 60, 110);
-    edit(edtlimitedebito, "edtlimitedebito", QStringLiteral("Limite "), 620, 60, 110);
-    edit(edtproxlimite, "edtproxlimite", QStringLiteral("Proximo limite"), 620, 110, 110);
-    edit(edt_ultimalocao, "edt_ultimalocao", QStringLiteral("Ultima Locação"), 280, 60, 210);
-    edit(edttotallocacaomes, "edttotallocacaomes", QStringLiteral("Total Mês"), 110, 110, 110);
-    edit(edttotallocacao, "edttotallocacao", QStringLiteral("Total de locações"), 230, 110, 110);
-    edit(edtsaldoatual, "edtsaldoatual", QStringLiteral("Saldo atual"), 350, 110, 110);
-    edit(edtnovosaldo, "edtnovosaldo", QStringLiteral("Novo saldo"), 500, 110, 110);
-    edit(edtobs, "edtobs", QStringLiteral("Obs:"), 330, 170, 400);
-    for (QLineEdit* e : {edtcategoriaDiaria, edtvalorlocacao, edtproxlimite, edt_ultimalocao, edttotallocacaomes,
-                         edttotallocacao, edtsaldoatual})
-        setTextColor(e, clMaroon);
-    for (QLineEdit* e : {edtlimitedebito, edtnovosaldo}) setTextColor(e, clBlue);
-    for (QLineEdit* e : {edtcategoriaDiaria, edtvalorlocacao, edtlimitedebito, edtproxlimite, edtsaldoatual,
-                         edtnovosaldo, edtobs})
-        e->setReadOnly(true);
-    for (QLineEdit* e : {edt_ultimalocao, edttotallocacaomes, edttotallocacao}) e->setFocusPolicy(Qt::ClickFocus);
-
-    // Sent with every rental as its category; outside the visible area.
-    edt_idCategoriaMotoqueiro = new QLineEdit(QStringLiteral("1"), this);
-    edt_idCategoriaMotoqueiro->setObjectName(QStringLiteral("edt_idCategoriaMotoqueiro"));
-    edt_idCategoriaMotoqueiro->setGeometry(-200, -200, 40, 20);
-    edt_idCategoriaMotoqueiro->setFocusPolicy(Qt::NoFocus);
-
-    grdconsulta = new TDBGrid(this);
-    grdconsulta->setObjectName(QStringLiteral("grdconsulta"));
-    grdconsulta->setGeometry(12, 230, 718, 306);
-    grdconsulta->setFocusPolicy(Qt::NoFocus);
+    for (QLineEdit* e : {edtMatricula, edtRadio, edtvalorpagamento}) upperCase(e);
     grdconsulta->setDataSet(dmLocacao ? dmLocacao->cdsConsultaMotoqueiro : nullptr,
                             {{QStringLiteral("MATRICULA"), QString(), 82},
                              {QStringLiteral("NOME"), QString(), 351},
                              {QStringLiteral("TURNO"), QString(), 182}});
-
-    lstRadioLocado = new QListWidget(this);
-    lstRadioLocado->setObjectName(QStringLiteral("lstRadioLocado"));
-    lstRadioLocado->setGeometry(826 - 84, 0, 84, 548);
-    lstRadioLocado->setFrameShape(QFrame::NoFrame);
-    lstRadioLocado->setFocusPolicy(Qt::NoFocus);
-
-    pnlfoto = new QFrame(this);
-    pnlfoto->setObjectName(QStringLiteral("pnlfoto"));
-    pnlfoto->setGeometry(640, 160, 90, 60);
-    pnlfoto->hide();
-    Image1 = new QLabel(pnlfoto);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
-    Image1->setGeometry(0, 0, 90, 60);
 
     Guard::connect(edtMatricula, &QLineEdit::textChanged, this, [this] { edtMatriculaChange(); });
     Guard::connect(edtRadio, &QLineEdit::textChanged, this, [this] { edtRadioChange(); });
@@ -439,7 +225,7 @@ void TfrmRadioLocar::ConcluiLocacao() {
 
     // The rental record tests radio and rider again inside the transaction, the cash entry that
     // the register is still open.
-    PostToOpenRegister([&] { IdLocacaoNova = PostaLocacaoRadio(*DM->SQLConnection(), locacao); });
+    PostToOpenRegister([&] { IdLocacaoNova = dmLocacao->PostaLocacaoRadio(locacao); });
     DMBUSCA->cdsRelRadioLocado->Close();
     DMBUSCA->cdsRelRadioLocado->Open();
     Msg::Plain(QStringLiteral("locacão realizada com sucesso !"));

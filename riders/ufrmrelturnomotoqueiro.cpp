@@ -1,5 +1,4 @@
 #include "riders/ufrmrelturnomotoqueiro.h"
-#include "ui_ufrmrelturnomotoqueiro.h"
 
 #include "core/formutils.h"
 #include "core/udmrelatorio.h"
@@ -15,17 +14,12 @@
 TfrmRelTurnoMotoqueiro* frmRelTurnoMotoqueiro = nullptr;
 
 TfrmRelTurnoMotoqueiro::TfrmRelTurnoMotoqueiro(QWidget* parent)
-    : TForm(parent), ui(std::make_unique<Ui::TfrmRelTurnoMotoqueiro>())
+    : TForm(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(463, 674);
     setKeyPreview(true);
-    cbbTurno = ui->cbbTurno;
-    btnConsulta = ui->btnConsulta;
-    btnImprimir = ui->btnImprimir;
-    lblTotal = ui->lblTotal;
-    grdConsulta = ui->grdConsulta;
     cbbTurno->setCompleter(nullptr);
     cbbTurno->setCurrentIndex(-1);
     if (DmRelatorio)
@@ -37,8 +31,6 @@ TfrmRelTurnoMotoqueiro::TfrmRelTurnoMotoqueiro(QWidget* parent)
     Guard::connect(btnConsulta, &QPushButton::clicked, this, [this] { btnConsultaClick(); });
     Guard::connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
 }
-
-TfrmRelTurnoMotoqueiro::~TfrmRelTurnoMotoqueiro() = default;
 
 void TfrmRelTurnoMotoqueiro::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
 {

@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The closing of the cash register over the sample data, through its screen opened as the main
 // window opens it: the register closed on the server with its totals, the closing report in its
 // preview with the same figures, the messages, the main window closed so the program ends, and the

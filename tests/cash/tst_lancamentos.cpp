@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The cash register's postings and views over the sample data, driven through the real screens:
 // an expense, an employee advance and a petty receipt, each seen in the movements view, the open
 // register's summary, the register by number, the day's movements and the printed list with the
@@ -13,11 +12,11 @@
 #include "cash/ufrmpagamentoavulso.h"
 #include "cash/ufrmsaidascaixa.h"
 #include "cash/ufrmvalefuncionario.h"
+#include "core/caixaaberto.h"
 #include "core/udmfinanceiro.h"
 #include "core/udmrecibo.h"
 #include "core/ufrmlogin.h"
 #include "database/config.h"
-#include "dispatch/ufrmprincipal.h"
 #include "platform/datasetmodel.h"
 #include "platform/printer.h"
 #include "platform/dbcontrols.h"
@@ -131,11 +130,12 @@ private slots:
         DmFinanceiro->cdsfechacaixa->Close();
     }
     void cleanup() {
-        // The fixture goes first, so that a failing check cannot leave it to the next test.
+        // The fixture goes first, so that a failing check cannot leave it to the next test; the
+        // printer's folder goes before the database's folder, which holds the settings file.
         const bool ok = !f || f->msgs.ok();
         const QString failures = f ? f->msgs.failures().join(u'\n') : QString();
+        pdfs.reset();
         f.reset();
-        Config::write(QStringLiteral("printer"), {{QStringLiteral("pdf_folder"), QString()}});
         QVERIFY2(ok, qPrintable(failures));
     }
 

@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The agreement receipt through its screen: the customer found by telephone, the amount written out
 // in words as typed (pt-BR, to the cent), "&Recibo:" storing the receipt and opening the filled copy,
 // read back through LibreOffice Writer with each value where its placeholder stood; every press

@@ -2,7 +2,6 @@
 // dataset opens, the register's figures add up to the cent in every view of it, the postings and
 // the closing reach the server as the screens send them, and the statistics return the rows and
 // columns their screens read.
-// zelvora: both-engines
 #include "core/udm.h"
 #include "core/udmadministrativo.h"
 #include "core/udmfinanceiro.h"
@@ -610,6 +609,65 @@ private slots:
         for (const QString& bad : {target, QStringLiteral("relativo/copia.db"), m_fx->db.folder() + QStringLiteral("/nao/existe/copia.db"),
                                    m_fx->db.settings().path})
             QVERIFY_THROWS_EXCEPTION(EDatabaseError, db().call(QStringLiteral("pri_backup_database"), {{QStringLiteral("@CAMINHO"), bad}}));
+
+        // Every copy holds the operators' hashes and all the business: readable by its owner only.
+        QStringList copies{target};
+        for (const QString& name : folder.entryList(QDir::Files)) copies << folder.filePath(name);
+        for (const QString& copy : copies) {
+            const QFileDevice::Permissions p = QFile::permissions(copy);
+            QVERIFY2(p & QFileDevice::ReadOwner, qPrintable(copy));
+            QVERIFY2(!(p & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther)),
+                     qPrintable(copy));
+        }
+    }
+
+    // The backup writes only where nothing is yet: a file, a folder or a symbolic link of that
+    // name (one pointing nowhere included) is refused and left as it was, its target untouched.
+    void backupRefusesATargetThatExistsInAnyForm_data() {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("dangling symbolic link") << "dangling";
+        QTest::newRow("symbolic link to a file") << "link";
+        QTest::newRow("file") << "file";
+        QTest::newRow("folder") << "folder";
+    }
+    void backupRefusesATargetThatExistsInAnyForm() {
+        QFETCH(QString, what);
+        QVERIFY(ready());
+        if (TestDatabase::engine() == Engine::Postgres) QSKIP("the PostgreSQL backup is the server's own");
+        const QDir dir(m_fx->db.folder());
+        const QString target = dir.filePath(QStringLiteral("destino.db"));
+        const QString pointed = dir.filePath(QStringLiteral("apontado.db"));
+        if (what == u"dangling") QVERIFY(QFile::link(pointed, target));
+        if (what == u"link" || what == u"file") {
+            QFile f(what == u"link" ? pointed : target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("antes");
+        }
+        if (what == u"link") QVERIFY(QFile::link(pointed, target));
+        if (what == u"folder") QVERIFY(dir.mkdir(QStringLiteral("destino.db")));
+        const auto cleanup = qScopeGuard([&] {
+            QFile::remove(target);
+            QFile::remove(pointed);
+            QDir(target).removeRecursively();
+        });
+
+        try {
+            db().call(QStringLiteral("pri_backup_database"), {{QStringLiteral("@CAMINHO"), target}});
+            QFAIL("the backup was written over something already there");
+        } catch (const EDatabaseError& e) {
+            QVERIFY2(e.message().contains(target), qPrintable(e.message()));
+        }
+        const QFileInfo after(target);
+        if (what == u"dangling") {
+            QVERIFY(after.isSymLink());
+            QVERIFY(!QFileInfo::exists(pointed));
+        } else if (what == u"folder") {
+            QVERIFY(after.isDir());
+        } else {
+            QFile f(what == u"link" ? pointed : target);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("antes"));
+        }
     }
 };
 

@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The operator's login dialog and the main window's title after it.
 #include "core/ufrmlogin.h"
 #include "core/udmbusca.h"

@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The lookup data module, the lookup lists, the customer look-up by telephone and the rider and
 // radio finders, over the sample data.
 #include "core/ubusca.h"

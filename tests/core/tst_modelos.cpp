@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The two base forms, through small screens derived from them over tables made here:
 // - the register form: include and save stores the row; edit or include then cancel keeps what the
 //   server holds; delete asks and applies at once (or keeps the row when the server refuses); a

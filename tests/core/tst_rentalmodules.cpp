@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The rental and rider data modules over the sample data: every dataset opens, the look-ups answer
 // the rows the rental screens read, a rental and its return post to the cent, and the refusals and
 // locks that keep a radio with one rider at a time.
@@ -6,6 +5,7 @@
 #include "core/udmlocacao.h"
 #include "core/udmmotoqueiro.h"
 #include "database/procedures.h"
+#include "support/caixa.h"
 #include "support/gui.h"
 #include <QtTest>
 #include <atomic>
@@ -478,6 +478,40 @@ private slots:
             const qint64 id = count(QStringLiteral("SELECT id_locacao FROM tb_locacao_radio WHERE cd_radio = 109 AND dt_devolucao IS NULL"));
             giveBack(int(id), 0);
         }
+    }
+
+    // The module of another desk: every component works on that desk's connection, and its rental
+    // and return post there, whole, with their cash entries.
+    void moduleOfAnotherDesk() {
+        auto other = f->db.connectAgain();
+        TdmLocacao desk(*other);
+        QCOMPARE(&desk.connection(), other.get());
+        for (TClientDataSet* ds : desk.findChildren<TClientDataSet*>())
+            QVERIFY2(ds->database() == other.get(), qPrintable(ds->objectName()));
+        for (TSQLStoredProc* p : desk.findChildren<TSQLStoredProc*>())
+            QVERIFY2(p->database() == other.get(), qPrintable(p->objectName()));
+        QVERIFY(desk.cdslistaLocados->Active());
+
+        const int caixa = Caixa::abre(*other, op);
+        TLocacaoRadio l;
+        l.radio = 109; l.matricula = 1010; l.usuario = op; l.caixa = caixa;
+        l.pagamento = Money::fromUnits(10); l.valor = Money::fromUnits(15);
+        const int id = desk.PostaLocacaoRadio(l);
+        QVERIFY(!other->inTransaction());
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tb_locacao_radio WHERE id_locacao = :id AND dt_devolucao IS NULL"), {{"id", id}}), qint64(1));
+        TDevolucaoRadioPostada d;
+        d.idLocacao = id; d.matricula = 1010; d.usuario = op; d.pagamento = Money::fromUnits(5); d.caixa = caixa;
+        desk.PostaDevolucaoRadio(d);
+        QVERIFY(!other->inTransaction());
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tb_locacao_radio WHERE id_locacao = :id AND dt_devolucao IS NULL"), {{"id", id}}), qint64(0));
+        const ResultSet entries = db().query(QStringLiteral(
+            "SELECT id_tipo_lancamento, vl_lancamento FROM tb_movimento_caixa WHERE id_abertura_caixa = :c AND nr_matricula = 1010 "
+            "ORDER BY id_movimento_caixa"), {{"c", caixa}});
+        QCOMPARE(entries.rows.size(), 2);
+        QCOMPARE(entries.rows[0][0].toInt(), 1);
+        QCOMPARE(dbvalue::toMoney(entries.rows[0][1]).cents(), qint64(1000));
+        QCOMPARE(entries.rows[1][0].toInt(), 2);
+        QCOMPARE(dbvalue::toMoney(entries.rows[1][1]).cents(), qint64(500));
     }
 
     void movementRefused_data() {

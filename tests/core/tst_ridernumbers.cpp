@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // A rider number is a number: rider 42 is found and counted as one rider wherever his number
 // appears as text ("42", "042", "0042"), in the rider grid of the rental screen, the radio-partner
 // look-ups, the rides of a rider and the rides per rider; and rider 420 is never taken for him.

@@ -1,30 +1,35 @@
-// zelvora: both-engines
-// zelvora-db: init (twice), add-operator, load-sample, and the program's start on an unprepared database.
+// zelvora-db: init (twice), add-operator, load-sample, and the program's start on an unprepared
+// database, on a newer one and with a driver it does not know.
 #include "core/datamodules.h"
+#include "core/udm.h"
 #include "core/udmbusca.h"
 #include "core/logincheck.h"
 #include "database/config.h"
 #include "database/schema.h"
+#include "support/programs.h"
 #include "support/testdb.h"
 #include <QProcess>
 #include <QtTest>
 
 namespace {
-struct Run { int code; QString out; QString err; };
+using Run = ProgramRun;
+int scalar(Database& db, const QString& sql) { return db.query(sql).rows.value(0).value(0).toInt(); }
 
-Run zelvoraDb(const QStringList& args, const QByteArray& input = {}) {
-    QProcess p;
-    p.setProgram(qEnvironmentVariable("ZELVORA_BUILD_DIR") + QStringLiteral("/zelvora-db"));
-    p.setArguments(args);
-    p.start();   // inherits XDG_CONFIG_HOME, pointed at the test database by the fixture
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+QStringList addOperatorArgs(const QString& login, const QString& name = QStringLiteral("Maria Souza")) {
+    return {QStringLiteral("add-operator"), QStringLiteral("--login"), login, QStringLiteral("--name"), name,
+            QStringLiteral("--level"), QStringLiteral("2")};
 }
 
-int scalar(Database& db, const QString& sql) { return db.query(sql).rows.value(0).value(0).toInt(); }
+// The data modules created as at start-up; the message of the refusal, empty when they were.
+QString programStart() {
+    try {
+        DataModules::createAll();
+        DataModules::destroyAll();
+        return {};
+    } catch (const Exception& e) {
+        return e.message();
+    }
+}
 }
 
 class TestAdminTool : public QObject {
@@ -126,6 +131,140 @@ private slots:
         QVERIFY(s.engine == Engine::Postgres);
         QCOMPARE(s.host, QStringLiteral("db.lan"));
         QCOMPARE(s.password, QStringLiteral("segredo"));
+    }
+
+    // The login is checked against its column before anything is stored, on both engines, and it
+    // is stored as the login dialog compares it: in capitals, with its blanks.
+    void addOperatorLoginLength_data() {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stored");   // empty: refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("20 characters") << "abcdefghij0123456789" << "Maria" << "ABCDEFGHIJ0123456789" << "";
+        QTest::newRow("21 characters") << "abcdefghij0123456789x" << "Maria" << "" << "21 caracteres; o máximo é 20";
+        QTest::newRow("20 accented letters: characters, not bytes") << "ãéíóúçâêôõàüÃÉÍÓÚÇÂÊ" << "Maria"
+                                                                    << "ãéíóúçâêôõàüÃÉÍÓÚÇÂÊ" << "";
+        QTest::newRow("blanks are kept") << " maria " << "Maria" << " MARIA " << "";
+        QTest::newRow("blanks count") << "maria                " << "Maria" << "" << "21 caracteres; o máximo é 20";
+        QTest::newRow("name of 101 characters") << "maria" << QString(101, u'M') << "" << "101 caracteres; o máximo é 100";
+    }
+    void addOperatorLoginLength() {
+        QFETCH(QString, login);
+        QFETCH(QString, name);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        TestDatabase t(true);
+        REQUIRE_TEST_DATABASE(t);
+        const Run r = zelvoraDb(addOperatorArgs(login, name), "Noite24\n");
+        if (stored.isEmpty()) {
+            QVERIFY(r.code != 0);
+            QVERIFY2(r.err.contains(message), qPrintable(r.err));
+            QCOMPARE(scalar(t.db(), QStringLiteral("SELECT COUNT(*) FROM usuario")), 0);
+            return;
+        }
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        const ResultSet rs = t.db().query(QStringLiteral("SELECT usuario FROM usuario"));
+        QCOMPARE(rs.rows.size(), 1);
+        QCOMPARE(rs.value(0, "usuario").toString(), stored);
+        DataModules::createAll();
+        const bool asStored = ConfereLogin(login, QStringLiteral("noite24"));
+        const bool trimmed = login.trimmed() != login && ConfereLogin(login.trimmed(), QStringLiteral("noite24"));
+        DataModules::destroyAll();
+        QVERIFY(asStored);
+        QVERIFY(!trimmed);
+    }
+
+    // A schema newer than the program's (a newer program's database) is refused by the program and
+    // by every command of the tool, and nothing is written into it.
+    void newerSchemaIsRefused_data() {
+        QTest::addColumn<QStringList>("args");   // empty: the program's start
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("program") << QStringList() << QByteArray();
+        QTest::newRow("init") << QStringList{QStringLiteral("init")} << QByteArray();
+        QTest::newRow("add-operator") << addOperatorArgs(QStringLiteral("maria")) << QByteArray("pw\n");
+        QTest::newRow("ensure-operator") << QStringList{QStringLiteral("ensure-operator")} << QByteArray("ana\nAna\npw\npw\n");
+        QTest::newRow("load-sample") << QStringList{QStringLiteral("load-sample")} << QByteArray();
+    }
+    void newerSchemaIsRefused() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        TestDatabase t(true);
+        REQUIRE_TEST_DATABASE(t);
+        const int newer = Schema::latestVersion() + 1;
+        t.db().exec(QStringLiteral("INSERT INTO schema_version (version, applied_at) VALUES (:v, '2031-01-01 00:00:00')"),
+                    {{QStringLiteral("v"), newer}});
+        const QString before = QString::number(scalar(t.db(), QStringLiteral("SELECT COUNT(*) FROM schema_version")));
+        QString message;
+        if (args.isEmpty()) {
+            message = programStart();
+            QVERIFY(!DM);
+        } else {
+            const Run r = zelvoraDb(args, input);
+            QVERIFY(r.code != 0);
+            message = r.err;
+        }
+        QVERIFY2(message.contains(QStringLiteral("versão %1 do esquema, mais nova que a versão %2").arg(newer).arg(newer - 1)),
+                 qPrintable(message));
+        QCOMPARE(QString::number(scalar(t.db(), QStringLiteral("SELECT COUNT(*) FROM schema_version"))), before);
+        QCOMPARE(scalar(t.db(), QStringLiteral("SELECT COUNT(*) FROM usuario")), 0);
+        QCOMPARE(scalar(t.db(), QStringLiteral("SELECT COUNT(*) FROM tb_motoqueiro")), 0);
+    }
+
+    // A driver the settings do not document (a misspelt one above all) is refused by the program
+    // and by the tool, naming the settings file, the value and the values allowed; no database
+    // file is made in its place.
+    void unknownDriverIsRefused_data() {
+        QTest::addColumn<QString>("driver");
+        QTest::newRow("misspelt") << "postgress";
+        QTest::newRow("undocumented alias") << "postgresql";
+        QTest::newRow("short name") << "pg";
+        QTest::newRow("another engine") << "mysql";
+        QTest::newRow("empty") << "";
+    }
+    void unknownDriverIsRefused() {
+        QFETCH(QString, driver);
+        TestDatabase t(false);
+        REQUIRE_TEST_DATABASE(t);
+        writeSettings({QStringLiteral("driver=") + driver, QStringLiteral("host=db.lan"), QStringLiteral("name=VUVEZODO")});
+        const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+        QVERIFY(!dataHome.isEmpty());
+        const QStringList expected{Config::settingsFile(), QStringLiteral("driver=") + driver + QStringLiteral(" no grupo [database]"),
+                                   QStringLiteral("sqlite e postgres")};
+
+        const QString refusal = programStart();
+        for (const QString& e : expected) QVERIFY2(refusal.contains(e), qPrintable(refusal));
+        for (const QString& cmd : {QStringLiteral("init"), QStringLiteral("load-sample")}) {
+            const Run r = zelvoraDb({cmd});
+            QVERIFY(r.code != 0);
+            for (const QString& e : expected) QVERIFY2(r.err.contains(e), qPrintable(r.err));
+        }
+        QVERIFY2(!QFileInfo::exists(dataHome), qPrintable(dataHome));
+    }
+
+    // The database file made by init, and its journal files, are readable by their owner only.
+    void newDatabaseFileIsOwnerOnly() {
+        if (TestDatabase::engine() == Engine::Postgres) QSKIP("the PostgreSQL files are the server's");
+        TestDatabase t(false);
+        REQUIRE_TEST_DATABASE(t);
+        const QString path = t.folder() + QStringLiteral("/nova/zelvora.db");
+        writeSettings({QStringLiteral("driver=sqlite"), QStringLiteral("path=") + path});
+        const Run r = zelvoraDb({QStringLiteral("init")});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        // The journal files exist while a connection is open.
+        DbSettings s;
+        s.path = path;
+        auto db = Database::open(s);
+        db->query(QStringLiteral("SELECT COUNT(*) FROM usuario"));
+        int checked = 0;
+        for (const QString& f : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
+            if (!QFileInfo::exists(f)) continue;
+            ++checked;
+            const QFileDevice::Permissions p = QFile::permissions(f);
+            QVERIFY2(p & QFileDevice::ReadOwner, qPrintable(f));
+            QVERIFY2(!(p & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther)),
+                     qPrintable(f));
+        }
+        QCOMPARE(checked, 3);
     }
 
     void programRefusesAnUnpreparedDatabase() {

@@ -1,9 +1,7 @@
-// zelvora: both-engines
 // Desks posting at once through the named procedures: every posting is stored exactly once and
 // whole, and while one desk closes registers the others' money goes only into open ones.
+#include "core/udmlocacao.h"
 #include "database/procedures.h"
-#include "riders/ufrmradiodevolucao.h"
-#include "riders/ufrmradiolocar.h"
 #include "support/testdb.h"
 #include <QtTest>
 #include <atomic>
@@ -140,6 +138,7 @@ private slots:
             DeskLog& log = logs[desk];
             try {
                 auto conn = t.connectAgain();
+                TdmLocacao rentals(*conn);   // this desk's rental module
                 int caixa = currentRegister(*conn), sinceRead = 0;
                 std::optional<int> rental;
                 for (int done = 0, tries = 0; done < cycles && tries < 20 * cycles && log.errors.isEmpty(); ++tries) {
@@ -147,11 +146,11 @@ private slots:
                         TLocacaoRadio l;
                         l.radio = radio; l.matricula = moto; l.usuario = operador; l.caixa = caixa;
                         l.pagamento = Money::fromUnits(10); l.valor = Money::fromUnits(15);
-                        attempt(log, *conn, caixa, sinceRead, [&] { l.caixa = caixa; rental = PostaLocacaoRadio(*conn, l); ++log.rentals; });
+                        attempt(log, *conn, caixa, sinceRead, [&] { l.caixa = caixa; rental = rentals.PostaLocacaoRadio(l); ++log.rentals; });
                     } else {
                         TDevolucaoRadioPostada d;
                         d.idLocacao = *rental; d.matricula = moto; d.usuario = operador; d.pagamento = Money::fromUnits(5);
-                        if (attempt(log, *conn, caixa, sinceRead, [&] { d.caixa = caixa; PostaDevolucaoRadio(*conn, d); ++log.returns; })) {
+                        if (attempt(log, *conn, caixa, sinceRead, [&] { d.caixa = caixa; rentals.PostaDevolucaoRadio(d); ++log.returns; })) {
                             rental.reset();
                             ++done;
                         }

@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The database layer: bound parameters, dialect macros, nested transactions, named procedures.
 #include "database/procedures.h"
 #include "support/testdb.h"

@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // Texts are never cut to fit their columns: the lengths the program works with are those of the
 // columns themselves, and a procedure refuses a longer text, naming the parameter and the length,
 // with nothing stored.

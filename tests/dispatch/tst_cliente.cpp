@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The customer register over the sample data, driven as an operator drives it from the call desk:
 // the road from an unknown number to a stored order, the update of a known customer, the refusals of
 // boxes without a chosen entry, the searches and their hand-back to the call desk; the street and

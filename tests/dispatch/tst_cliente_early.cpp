@@ -1,5 +1,3 @@
-// zelvora: both-engines
-// zelvora: early-build
 // The customer register of the earlier build: a double-click in a search grid hands nothing back.
 #include "core/udmbusca.h"
 #include "core/uservicos.h"

@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The waiting list of rider candidates and the customers' complaints through the base register
 // form, over the sample data: a candidate saved through the procedure with its whole texts (and a
 // longer text refused by the procedure), edited, deleted and found by the filter; a complaint

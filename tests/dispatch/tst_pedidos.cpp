@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The order follow-up over the sample data: the last 100 orders coloured by the caller's telephone
 // category, the edit of an order (value to the cent, rider on duty, typing dropped when not
 // stored), the orders of a day and of its shifts at the minutes around each shift change, and the

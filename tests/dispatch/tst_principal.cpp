@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The main window over the sample data, driven through its keys: the start-up with the open cash
 // register, the menu by access level, the guard on the open register at every key, the radio list,
 // and the road of a call from the telephone number to the stored order.

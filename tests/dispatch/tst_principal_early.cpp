@@ -1,4 +1,3 @@
-// zelvora: early-build
 // The main window of the earlier build: its menu lacks the courtesy-voucher look-up and the
 // employee-advance report, and "Ruas e antigas" has no shortcut.
 #include "core/ufrmlogin.h"

@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The call desk never cuts a text: each box of the order panel takes at most the length of its
 // column, and what it shows is what the order stores; a customer's text longer than the order's
 // column is shown whole and refused at "&Registra", naming the box, with nothing stored.

@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The route table over the sample data: the search by the beginning of the name from the fifth
 // character, the printed route list, the fare categories, and a route moved to another category
 // through the dialog (refused for a category that does not exist), seen by the call desk's next

@@ -1,5 +1,3 @@
-// zelvora: early-build
-// zelvora: both-engines
 // The earlier build: the route screen prints its own route list "rptConsutatrajeto" (through the
 // output options), and the shift screen's grid has no row colours.
 #include "core/udmadministrativo.h"

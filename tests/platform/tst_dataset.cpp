@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The client dataset: reopening, parameters, procedure calls, persistent fields and NULLs,
 // locate, filters, aggregates, the change log and its one-transaction apply; the grid model and
 // the data-aware edit; the text-to-number conversions.

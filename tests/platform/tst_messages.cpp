@@ -3,6 +3,7 @@
 #include "platform/exceptions.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "support/gui.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -115,6 +116,7 @@ private slots:
         QTest::newRow("database") << 2 << "Violation of PRIMARY KEY constraint";
         QTest::newRow("standard library") << 3 << "vector::at";
         QTest::newRow("abort is silent") << 4 << "";
+        QTest::newRow("empty message is never an empty box") << 5 << "Ocorreu um erro sem descrição.";
     }
     void guardShowsMessage()
     {
@@ -128,6 +130,7 @@ private slots:
             case 2: throw EDatabaseError(QStringLiteral("Violation of PRIMARY KEY constraint"));
             case 3: throw std::out_of_range("vector::at");
             case 4: throw EAbort();
+            case 5: throw EDatabaseError(QString());
             }
             after = true;
         });
@@ -141,6 +144,72 @@ private slots:
             QCOMPARE(msgs.last().caption, kTitle);
             QCOMPARE(msgs.last().text, expected);
         }
+    }
+
+    // While an error box is up (raised by the operator's action), a timer that keeps failing with
+    // the same error adds no second box of it; a different error still gets its own box, and the
+    // same one is shown again once the first is closed.
+    void sameErrorIsNotStackedWhileShown()
+    {
+        LingeringMessages lingering(500);
+        Messages::Scope lingeringScope(lingering);
+        QTimer timer;
+        timer.setInterval(20);
+        int ticks = 0;
+        Guard::connect(&timer, &QTimer::timeout, this, [&] {
+            ++ticks;
+            throw EDatabaseError(ticks == 5 ? QStringLiteral("outro erro") : QStringLiteral("servidor fora do ar"));
+        });
+        timer.start();
+        Msg::Error(QStringLiteral("servidor fora do ar"));
+        timer.stop();
+        QVERIFY2(ticks > 6, qPrintable(QString::number(ticks)));
+        QCOMPARE(lingering.texts, (QStringList{QStringLiteral("servidor fora do ar"), QStringLiteral("outro erro")}));
+        QCOMPARE(lingering.maxOpen, 2);
+        Msg::Error(QStringLiteral("servidor fora do ar"));
+        QCOMPARE(lingering.texts.size(), 3);
+    }
+
+    // A background handler reports a lost connection once per outage; everything else as usual.
+    void backgroundHandler_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("connection lost, first report") << 0 << true;
+        QTest::newRow("connection still lost") << 1 << false;
+        QTest::newRow("other database error") << 2 << true;
+        QTest::newRow("refusal") << 3 << true;
+        QTest::newRow("abort") << 4 << false;
+    }
+    void backgroundHandler()
+    {
+        QFETCH(int, which);
+        QFETCH(bool, shown);
+        auto fail = [which] {
+            switch (which) {
+            case 0: throw EConnectionLost(QStringLiteral("A conexão foi perdida."), true);
+            case 1: throw EConnectionLost(QStringLiteral("A conexão foi perdida."), false);
+            case 2: throw EDatabaseError(QStringLiteral("relation does not exist"));
+            case 3: throw Exception(QStringLiteral("Informe o ano correto"));
+            case 4: throw EAbort();
+            }
+        };
+        QVERIFY(!Guard::runBackground(fail));
+        QCOMPARE(msgs.count(), shown ? 1 : 0);
+
+        // The same through a timer connected as a background handler.
+        msgs.clear();
+        QTimer timer;
+        timer.setSingleShot(true);
+        bool ran = false;
+        Guard::connectBackground(&timer, &QTimer::timeout, this, [&] { ran = true; fail(); });
+        timer.start(0);
+        QTRY_VERIFY(ran);
+        QCOMPARE(msgs.count(), shown ? 1 : 0);
+        // An operator's handler shows even a repeated loss.
+        msgs.clear();
+        Guard::run(fail);
+        QCOMPARE(msgs.count(), which == 4 ? 0 : 1);
     }
 
     // Guarded slots take the signal's arguments or none.

@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The report engine: project files of ours laid out over datasets (tables with groups and totals
 // in exact cents, record layouts such as receipts, page headers and footers with page numbers),
 // the formats of the templates, the refusals of malformed projects, missing files, reports and

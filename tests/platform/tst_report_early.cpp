@@ -1,5 +1,3 @@
-// zelvora: both-engines
-// zelvora: early-build
 // The earlier build's route list: its report project is compiled into the program, so it prints
 // "rptConsutatrajeto" without any file of the relatorios folder, through the output options.
 #include "core/udmadministrativo.h"

@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The database backup: the copy made from the menu's screen restores (SQLite: the copy opens and
 // passes the integrity check with the same rows; PostgreSQL: the dump restores with pg_restore into
 // a fresh database with the same rows); it is readable by its owner only, never replaces a file

@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The management statistics over a fixture of known orders, rentals, advances and cash movements
 // placed on both sides of each period's limits (first and last second of a day, a month and a
 // year; the change of shift at 07:00 and 19:00): the rows and totals each screen shows, what its
@@ -66,7 +65,8 @@ class TestEstatisticas : public QObject {
         w->createForm();
         w->show();
         w->activateWindow();
-        QTest::qWaitForWindowActive(w.get());
+        if (!QTest::qWaitForWindowActive(w.get()))
+            QTest::qFail("the screen did not become active", __FILE__, __LINE__);
         return w;
     }
     void pedido(const char* quando, QVariant bairro, int categoria, int usuario, const char* moto, qint64 centavos,

@@ -1,4 +1,3 @@
-// zelvora: both-engines
 // The rider register over the sample data: a new rider typed box by box and loaded back, a second
 // load over a first, the required-field message, the CPF and driver's-licence checks, the list
 // boxes left with no item of their list, and boxes that do not convert.

@@ -1,9 +1,8 @@
-// zelvora: both-engines
 // The rider's account over the sample data: the manual credit or debit and its refusals, the
 // monthly fee once and twice and with its limit step failing, the block and the debit limit, and
 // the rental screen's figures for the rider after each posting.
+#include "core/caixaaberto.h"
 #include "core/ufrmlogin.h"
-#include "dispatch/ufrmprincipal.h"
 #include "platform/conversions.h"
 #include "platform/datasetmodel.h"
 #include "riders/ufrmlancamensalidademotoqueiro.h"

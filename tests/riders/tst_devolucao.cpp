@@ -1,13 +1,12 @@
-// zelvora: both-engines
 // The radio return screen over the sample data: the look-up of the open rental and its figures,
 // the postings of a return row by row with the printed receipt, the questions, a failure at each
 // step of the posting (nothing stored), the refusals before anything is stored, and a return
 // attempted twice.
+#include "core/caixaaberto.h"
 #include "core/udm.h"
 #include "core/udmfinanceiro.h"
 #include "core/udmlocacao.h"
 #include "core/ufrmlogin.h"
-#include "dispatch/ufrmprincipal.h"
 #include "platform/datasetmodel.h"
 #include "riders/ufrmradiodevolucao.h"
 #include "riders/ufrmradiolocar.h"
@@ -395,9 +394,10 @@ private slots:
         digita(w->edtMatricula, QStringLiteral("1003"));
         digita(w->edtvalorpagamento, QStringLiteral("5"));
         auto outra = f->db.connectAgain();
+        TdmLocacao outraMesa(*outra);
         TDevolucaoRadioPostada d;
         d.idLocacao = 6; d.matricula = 1003; d.usuario = ana; d.pagamento = Money::fromUnits(5); d.caixa = IdAberturaCaixa;
-        PostaDevolucaoRadio(*outra, d);
+        outraMesa.PostaDevolucaoRadio(d);
         const QString antes = estado();
         f->msgs.clear();
         f->msgs.script(Answer::Yes);
@@ -421,10 +421,11 @@ private slots:
             auto mesa = [&](int i) {
                 try {
                     auto conexao = f->db.connectAgain();
+                    TdmLocacao desk(*conexao);
                     TDevolucaoRadioPostada d;
                     d.idLocacao = id; d.matricula = moto; d.usuario = ana; d.pagamento = Money::fromUnits(3); d.caixa = IdAberturaCaixa;
                     largada.arrive_and_wait();
-                    PostaDevolucaoRadio(*conexao, d);
+                    desk.PostaDevolucaoRadio(d);
                     ok[i] = true;
                 } catch (const Exception& e) {
                     erros[i] = e.message();
@@ -449,7 +450,7 @@ private slots:
     void locacaoDepoisDoInicio() {
         TLocacaoRadio l;
         l.radio = 109; l.matricula = 1010; l.usuario = ana; l.valor = Money::fromUnits(15); l.caixa = IdAberturaCaixa;
-        const int id = PostaLocacaoRadio(*DM->SQLConnection(), l);
+        const int id = dmLocacao->PostaLocacaoRadio(l);
         abre();
         dmLocacao->cdslistaLocados->First();
         digita(w->edtMatricula, QStringLiteral("1010"));

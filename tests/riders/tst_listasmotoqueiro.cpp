@@ -1,13 +1,12 @@
-// zelvora: both-engines
 // The rider lists over the sample data and small fixtures: the statement of a rider (entries on
 // both sides of the period's limits, their count and total, both printed forms with their text,
 // an inverted period, the rides), the riders of a shift and those not working at each item of the
 // shift boxes, the riders without a photo, the radio partners (query by partner, the update and its
 // refusals, what the rental screen then says) and the rental histories of a radio, of a rider over
 // a period and between two dates.
+#include "core/caixaaberto.h"
 #include "core/udm.h"
 #include "core/udmbusca.h"
-#include "dispatch/ufrmprincipal.h"
 #include "core/udmmotoqueiro.h"
 #include "core/udmrelatorio.h"
 #include "core/ufrmlogin.h"

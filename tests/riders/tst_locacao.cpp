@@ -1,13 +1,12 @@
-// zelvora: both-engines
 // The radio rental screen over the sample data: the look-ups and their messages, the figures, the
 // debit-limit rule at its boundary, the postings of a rental row by row with the printed receipt,
 // a failure at each step of the posting (nothing stored), the refusals before anything is stored,
 // and two desks renting at once.
+#include "core/caixaaberto.h"
 #include "core/udm.h"
 #include "core/udmfinanceiro.h"
 #include "core/udmlocacao.h"
 #include "core/ufrmlogin.h"
-#include "dispatch/ufrmprincipal.h"
 #include "platform/datasetmodel.h"
 #include "riders/ufrmradiolocar.h"
 #include "support/caixa.h"
@@ -695,9 +694,10 @@ private slots:
         abre();
         preenche(QStringLiteral("1010"), QStringLiteral("109"), QStringLiteral("20"));
         auto outra = f->db.connectAgain();
+        TdmLocacao outraMesa(*outra);
         TLocacaoRadio l;
         l.radio = 109; l.matricula = 1011; l.usuario = ana; l.valor = Money::fromUnits(15); l.caixa = IdAberturaCaixa;
-        PostaLocacaoRadio(*outra, l);
+        outraMesa.PostaLocacaoRadio(l);
         const QString antes = estado();
         f->msgs.clear();
         f->msgs.script(Answer::Yes);
@@ -730,11 +730,12 @@ private slots:
             auto mesa = [&](int i, int moto, int radio) {
                 try {
                     auto conexao = f->db.connectAgain();
+                    TdmLocacao desk(*conexao);
                     TLocacaoRadio l;
                     l.radio = radio; l.matricula = moto; l.usuario = ana; l.caixa = IdAberturaCaixa;
                     l.pagamento = Money::fromUnits(10); l.valor = Money::fromUnits(15);
                     largada.arrive_and_wait();
-                    ids[i] = PostaLocacaoRadio(*conexao, l);
+                    ids[i] = desk.PostaLocacaoRadio(l);
                 } catch (const Exception& e) {
                     erros[i] = e.message();
                 }

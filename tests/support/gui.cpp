@@ -13,6 +13,9 @@ void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods) {
 }
 
 void type(QWidget* window, const QString& text) {
+    // A window just shown may not have given its first control the focus yet (a busy machine).
+    // Without a focused control after the wait the keys go to the window itself.
+    (void)QTest::qWaitFor([window] { return window->focusWidget() != nullptr; }, 2000);
     keyClicks(window->focusWidget() ? window->focusWidget() : window, text);
 }
 
@@ -77,4 +80,13 @@ ProgramFixture::ProgramFixture(bool sample) : db(true, sample) {
 ProgramFixture::~ProgramFixture() {
     if (m_modules) DataModules::destroyAll();
     Messages::install(m_previous);
+}
+
+Msg::Answer LingeringMessages::show(const Msg::Request& request) {
+    texts.append(request.text);
+    ++m_open;
+    maxOpen = std::max(maxOpen, m_open);
+    QTest::qWait(texts.size() == 1 ? m_firstMs : 30);
+    --m_open;
+    return Msg::Answer::Ok;
 }

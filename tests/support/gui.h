@@ -27,6 +27,21 @@ void onDialog(const QString& title, std::function<void(QDialog*)> inspect);
 
 } // namespace Gui
 
+// Boxes that stay up a while, as real ones do while the operator reads them: the event loop keeps
+// running (timers tick) until the box is answered. The first box stays firstMs, the others a
+// moment; every box is answered OK and its text recorded.
+class LingeringMessages : public IMessageService {
+public:
+    explicit LingeringMessages(int firstMs) : m_firstMs(firstMs) {}
+    Msg::Answer show(const Msg::Request& request) override;
+    QStringList texts;
+    int maxOpen = 0;   // the most boxes up at once
+
+private:
+    int m_firstMs;
+    int m_open = 0;
+};
+
 // A fresh database with the schema (and the sample data when asked), the eight data modules
 // created on it as at start-up, the application's title set and scripted message boxes installed.
 class ProgramFixture {

@@ -27,3 +27,9 @@ QStringList pdfsIn(const QString& folder) {
 PrintedFolder::PrintedFolder() {
     Config::write(QStringLiteral("printer"), {{QStringLiteral("pdf_folder"), m_dir.path()}});
 }
+
+PrintedFolder::~PrintedFolder() {
+    if (!QFileInfo::exists(Config::settingsFile())) return;
+    if (Config::value(QStringLiteral("printer"), QStringLiteral("pdf_folder")).toString() == m_dir.path())
+        Config::write(QStringLiteral("printer"), {{QStringLiteral("pdf_folder"), QString()}});
+}

@@ -16,10 +16,14 @@ QString pdfText(const QString& file);
 QStringList pdfsIn(const QString& folder);
 
 // A temporary folder the printer writes its PDFs to while the test runs: set as [printer]
-// pdf_folder when made (the setting stays after it is gone).
+// pdf_folder when made, and taken out of the settings again when it goes, unless another folder
+// took its place (a test's settings file goes with its database's folder: then nothing is written).
 class PrintedFolder {
 public:
     PrintedFolder();
+    ~PrintedFolder();
+    PrintedFolder(const PrintedFolder&) = delete;
+    PrintedFolder& operator=(const PrintedFolder&) = delete;
     QString path() const { return m_dir.path(); }
     // The PDFs printed into the folder, full paths, in the order of their names.
     QStringList files() const { return pdfsIn(path()); }
