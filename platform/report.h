@@ -64,7 +64,4 @@ namespace ReportSettings {
 // The full path of a project file of the relatorios folder: [reports] folder in the settings,
 // by default the relatorios folder beside the program.
 QString projectPath(const QString& fileName);
-// The path of a project file compiled into the program (a Qt resource), e.g. the earlier build's
-// route list: ":/relatorios/<fileName>".
-QString embeddedPath(const QString& fileName);
 }

@@ -164,9 +164,7 @@ QString receiptsFolder()
 {
     const QString folder = Config::value(QStringLiteral("receipts"), QStringLiteral("folder")).toString().trimmed();
     if (!folder.isEmpty()) return folder;
-    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty()) data = QDir::homePath();
-    return QDir(data).filePath(QStringLiteral("zelvora/recibos"));
+    return QDir(Config::dataFolder()).filePath(QStringLiteral("recibos"));
 }
 
 QString templatePath(const QString& fileName)
