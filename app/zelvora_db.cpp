@@ -169,6 +169,7 @@ int usageError(const QString& msg) {
     return 2;
 }
 
+// arguments: the program's own, its name first.
 int run(const QStringList& arguments) {
     QCommandLineParser args;
     args.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -189,7 +190,7 @@ int run(const QStringList& arguments) {
         };
         const QStringList unknown = args.unknownOptionNames();
         if (!unknown.isEmpty()) return usageError(QStringLiteral("a opção %1 não existe.").arg(typed(unknown.first())));
-        QString last = arguments.value(arguments.size() - 1);
+        QString last = arguments.size() > 1 ? arguments.last() : QString();
         while (last.startsWith(u'-')) last.remove(0, 1);
         if (valueOptions.contains(last))
             return usageError(QStringLiteral("falta o valor da opção %1.").arg(arguments.last()));
@@ -269,12 +270,10 @@ int run(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments();
-    args.removeFirst();
     const QString warning = Config::readablePasswordWarning();
     if (!warning.isEmpty()) err() << warning << Qt::endl;
     try {
-        return run(args);
+        return run(app.arguments());
     } catch (const Exception& e) {
         return fail(e.message());
     } catch (const std::exception& e) {

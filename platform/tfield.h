@@ -17,6 +17,7 @@ public:
     bool IsTextType() const { return m_type == FieldType::Text; }
 
     // Declaration (before the dataset opens). Each returns the field for chaining.
+    int Size() const { return m_size; }
     // Display format: a money pattern such as "R$##,##0.00" (also for integer fields: whole units),
     // or a date-time pattern in Qt's notation ("dd/MM/yyyy hh:mm").
     TField& setDisplayFormat(const QString& f) { m_displayFormat = f; return *this; }
