@@ -1,27 +1,18 @@
 #pragma once
 // TfrmLogin: the operator's identification at start-up, and the login state it fills.
 #include "core/tform.h"
+#include "ui_ufrmlogin.h"
 #include <QString>
-
-class QLineEdit;
-class QPushButton;
-class QLabel;
 
 // The login state: written once by a successful login, read for the whole run.
 extern int IdUsuarioLogado;
 extern int AcessoUsuario;
 extern QString NomeUsuarioLogado;
 
-class TfrmLogin : public TForm {
+class TfrmLogin : public TForm, public Ui::TfrmLogin {
     Q_OBJECT
 public:
     explicit TfrmLogin(QWidget* parent = nullptr);
-
-    QLineEdit* edtUsuario;
-    QLineEdit* edtSenha;
-    QPushButton* btnLogin;
-    QPushButton* btnCancelar;
-    QLabel* Image1;
 
     void btnLoginClick();
     void btnCancelarClick();

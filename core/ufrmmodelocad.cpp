@@ -1,27 +1,19 @@
 #include "core/ufrmmodelocad.h"
 #include "database/password.h"
 
-#include "core/formutils.h"
 #include "core/uservicos.h"
 #include "platform/dataset.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
-#include <QTabWidget>
-#include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -148,58 +140,41 @@ void TDBGridEditavel::followCursor()
 TfrmModeloCad::TfrmModeloCad(QWidget* parent)
     : TForm(parent)
 {
-    setObjectName(QStringLiteral("frmModeloCad"));
-    setWindowTitle(QStringLiteral("frmModeloCad"));
+    // Maximised before the controls are laid out, so that the window keeps the platform's first
+    // size for its normal state.
     setWindowState(Qt::WindowMaximized);
-    setFont(fonte(8));
-    setKeyPreview(true);
+    setupUi(this);
+    // The pages take the form's font only once they are in the page control, after their grids
+    // were made: the grids' rows are as high as the font they show.
+    for (QTableView* grade : std::initializer_list<QTableView*>{DBGrid1, DBGrid2})
+        grade->verticalHeader()->setDefaultSectionSize(grade->fontMetrics().height() + 6);
+    PageControl1->tabBar()->hide();
+    DBGrid1->horizontalHeader()->setFont(fonte(10, true, true));
+    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    lblfiltra->installEventFilter(this);
 
-    // The toolbar and its actions, in the toolbar's order.
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setFixedHeight(31);
-    ToolBar1->setIconSize(QSize(24, 24));
-    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    ToolBar1->setStyleSheet(QStringLiteral(
-        "QToolBar#ToolBar1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 white, stop:1 #dcdcdc); }"));
-
-    auto acao = [this](const char* nome, const QString& caption, const QString& hint, QStyle::StandardPixmap icone,
-                       const char* botao, QToolButton*& button) {
-        auto* a = new QAction(style()->standardIcon(icone), caption, this);
-        a->setObjectName(QLatin1String(nome));
-        a->setToolTip(hint);
-        a->setStatusTip(hint);
-        a->setProperty("Category", QStringLiteral("Manutencao"));
-        ToolBar1->addAction(a);
-        button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(a));
-        button->setObjectName(QLatin1String(botao));
-        return a;
+    // The toolbar's pictures are the style's own, and its buttons are made by the toolbar.
+    const struct {
+        QAction* action;
+        QStyle::StandardPixmap icon;
+        QToolButton*& button;
+        const char* name;
+    } buttons[] = {
+        {ac_Incluir, QStyle::SP_FileIcon, btnIncluir, "btnIncluir"},
+        {ac_Atualizar, QStyle::SP_FileDialogDetailedView, btnAtualizar, "btnAtualizar"},
+        {ac_Salvar, QStyle::SP_DialogSaveButton, btnSalvar, "btnSalvar"},
+        {ac_Filtrar, QStyle::SP_FileDialogContentsView, btnFiltrar, "btnFiltrar"},
+        {ac_Cancelar, QStyle::SP_DialogCancelButton, btnCancelar, "btnCancelar"},
+        {ac_Visualizar, QStyle::SP_FileDialogListView, btnVisualizar, "btnVisualizar"},
+        {ac_Excluir, QStyle::SP_TrashIcon, btnExcluir, "btnExcluir"},
+        {ac_Imprimir, QStyle::SP_FileDialogInfoView, btnImprimir, "btnImprimir"},
+        {ac_Sair, QStyle::SP_DialogCloseButton, btnSair, "btnSair"},
     };
-    ac_Incluir = acao("ac_Incluir", QStringLiteral("Incluir"), QStringLiteral("Cadastrar"),
-                      QStyle::SP_FileIcon, "btnIncluir", btnIncluir);
-    ToolBar1->addSeparator();
-    ac_Atualizar = acao("ac_Atualizar", QStringLiteral("Atualizar"), QStringLiteral("Atualizar"),
-                        QStyle::SP_FileDialogDetailedView, "btnAtualizar", btnAtualizar);
-    ToolBar1->addSeparator();
-    ac_Salvar = acao("ac_Salvar", QStringLiteral("Salvar"), QStringLiteral("Salvar "),
-                     QStyle::SP_DialogSaveButton, "btnSalvar", btnSalvar);
-    ToolBar1->addSeparator();
-    ToolBar1->addSeparator();
-    ac_Filtrar = acao("ac_Filtrar", QStringLiteral("Filtrar"), QStringLiteral("Filtar"),
-                      QStyle::SP_FileDialogContentsView, "btnFiltrar", btnFiltrar);
-    ac_Cancelar = acao("ac_Cancelar", QStringLiteral("Cancelar"), QStringLiteral("Cancelar"),
-                       QStyle::SP_DialogCancelButton, "btnCancelar", btnCancelar);
-    ac_Visualizar = acao("ac_Visualizar", QStringLiteral("Visualizar"), QStringLiteral("Listar"),
-                         QStyle::SP_FileDialogListView, "btnVisualizar", btnVisualizar);
-    ToolBar1->addSeparator();
-    ac_Excluir = acao("ac_Excluir", QStringLiteral("Excluir"), QStringLiteral("Excluir "),
-                      QStyle::SP_TrashIcon, "btnExcluir", btnExcluir);
-    ac_Imprimir = acao("ac_Imprimir", QStringLiteral("Imprimir"), QStringLiteral("Imprimir"),
-                       QStyle::SP_FileDialogInfoView, "btnImprimir", btnImprimir);
-    ToolBar1->addSeparator();
-    ToolBar1->addSeparator();
-    ac_Sair = acao("ac_Sair", QStringLiteral("Sair"), QStringLiteral("Sair "),
-                   QStyle::SP_DialogCloseButton, "btnSair", btnSair);
+    for (const auto& b : buttons) {
+        b.action->setIcon(style()->standardIcon(b.icon));
+        b.button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(b.action));
+        b.button->setObjectName(QLatin1String(b.name));
+    }
 
     liga(ac_Incluir, &TfrmModeloCad::ac_IncluirExecute);
     liga(ac_Atualizar, &TfrmModeloCad::ac_AtualizarExecute);
@@ -210,89 +185,7 @@ TfrmModeloCad::TfrmModeloCad(QWidget* parent)
     liga(ac_Excluir, &TfrmModeloCad::ac_ExcluirExecute);
     liga(ac_Imprimir, &TfrmModeloCad::ac_ImprimirExecute);
     liga(ac_Sair, &TfrmModeloCad::ac_SairExecute);
-
-    // The pages.
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->tabBar()->hide();
-    PageControl1->setDocumentMode(true);
-
-    tbCadastro = new QWidget;
-    tbCadastro->setObjectName(QStringLiteral("tbCadastro"));
-    PageControl1->addTab(tbCadastro, QStringLiteral("Cadastro"));
-
-    tbvisualizar = new QWidget;
-    tbvisualizar->setObjectName(QStringLiteral("tbvisualizar"));
-    PageControl1->addTab(tbvisualizar, QStringLiteral("Visualizar"));
-    DBGrid1 = new TDBGrid(tbvisualizar);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    FormUtils::setWhiteBase(DBGrid1);
-    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    DBGrid1->horizontalHeader()->setFont(fonte(10, true, true));
-    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    DBGrid1->setShowGrid(true);
-    auto* visualizar = new QVBoxLayout(tbvisualizar);
-    visualizar->setContentsMargins(0, 0, 0, 0);
-    visualizar->addWidget(DBGrid1);
-
-    tbfiltrar = new QWidget;
-    tbfiltrar->setObjectName(QStringLiteral("tbfiltrar"));
-    PageControl1->addTab(tbfiltrar, QStringLiteral("Filtrar"));
-    auto* painel = new QWidget(tbfiltrar);
-    painel->setObjectName(QStringLiteral("Panel1"));
-    auto* lblCampo = new QLabel(QStringLiteral("Campo"), painel);
-    lblCampo->setObjectName(QStringLiteral("Label1"));
-    cbbCampo = new QComboBox(painel);
-    cbbCampo->setObjectName(QStringLiteral("cbbCampo"));
-    cbbCampo->setEditable(true);
-    cbbCampo->setInsertPolicy(QComboBox::NoInsert);
-    cbbCampo->setMinimumWidth(160);
-    lblCampo->setBuddy(cbbCampo);
-    auto* lblValor = new QLabel(QStringLiteral("Valor"), painel);
-    lblValor->setObjectName(QStringLiteral("Label2"));
-    edtvalor = new QLineEdit(painel);
-    edtvalor->setObjectName(QStringLiteral("edtvalor"));
-    edtvalor->setMinimumWidth(200);
-    lblValor->setBuddy(edtvalor);
-    btnPesquisar = new QPushButton(QStringLiteral("&Pesquisar"), painel);
-    btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
-    btnPesquisar->setAutoDefault(false);
-    lblfiltra = new QLabel(QStringLiteral("&filtra"), painel);
-    lblfiltra->setObjectName(QStringLiteral("lblfiltra"));
-    lblfiltra->setTextFormat(Qt::PlainText);
-    QFont ff = font();
-    ff.setBold(true);
-    ff.setUnderline(true);
-    lblfiltra->setFont(ff);
-    FormUtils::setTextColor(lblfiltra, clNavy);
-    lblfiltra->setCursor(Qt::PointingHandCursor);
-    lblfiltra->installEventFilter(this);
-    auto* busca = new QHBoxLayout(painel);
-    busca->addWidget(lblCampo);
-    busca->addWidget(cbbCampo);
-    busca->addWidget(lblValor);
-    busca->addWidget(edtvalor);
-    busca->addWidget(btnPesquisar);
-    busca->addWidget(lblfiltra);
-    busca->addStretch(1);
-    DBGrid2 = new TDBGridEditavel(tbfiltrar);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    auto* filtrar = new QVBoxLayout(tbfiltrar);
-    filtrar->setContentsMargins(0, 0, 0, 0);
-    filtrar->addWidget(painel);
-    filtrar->addWidget(DBGrid2, 1);
     Guard::connect(btnPesquisar, &QPushButton::clicked, this, [this] { btnPesquisarClick(); });
-
-    Panel2 = new QWidget(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFixedHeight(41);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(ToolBar1);
-    layout->addWidget(PageControl1, 1);
-    layout->addWidget(Panel2);
 }
 
 TfrmModeloCad::~TfrmModeloCad() = default;

@@ -17,13 +17,6 @@
 #include <QPointer>
 #include <QTableView>
 
-class QAction;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QToolBar;
 class QToolButton;
 class TClientDataSet;
 
@@ -45,7 +38,15 @@ private:
     bool m_syncing = false;
 };
 
-class TfrmModeloCad : public TForm {
+// The form's file declares the editable grid it places on the filter page: it comes first.
+#include "ui_ufrmmodelocad.h"
+
+// The controls of the form's file: the toolbar ToolBar1 with the actions ac_Incluir to ac_Sair; the
+// page control PageControl1 (tabs hidden: only the actions change the page) with the record page
+// tbCadastro (the derived screen's data-aware edits), tbvisualizar (DBGrid1) and tbfiltrar (the
+// search panel Panel1 with cbbCampo, edtvalor, btnPesquisar and the clickable lblfiltra, which
+// closes the dataset, over DBGrid2); the empty bottom panel Panel2.
+class TfrmModeloCad : public TForm, public Ui::TfrmModeloCad {
     Q_OBJECT
 public:
     explicit TfrmModeloCad(QWidget* parent = nullptr);
@@ -55,7 +56,7 @@ public:
     // it then). Not to be called from the base's own constructor.
     TClientDataSet* ds();
 
-    QToolBar* ToolBar1;
+    // The toolbar's buttons, one for each action.
     QToolButton* btnIncluir;
     QToolButton* btnAtualizar;
     QToolButton* btnSalvar;
@@ -65,28 +66,6 @@ public:
     QToolButton* btnExcluir;
     QToolButton* btnImprimir;
     QToolButton* btnSair;
-
-    QAction* ac_Incluir;
-    QAction* ac_Atualizar;
-    QAction* ac_Salvar;
-    QAction* ac_Filtrar;
-    QAction* ac_Cancelar;
-    QAction* ac_Visualizar;
-    QAction* ac_Excluir;
-    QAction* ac_Imprimir;
-    QAction* ac_Sair;
-
-    QTabWidget* PageControl1;    // tabs hidden: only the actions change the page
-    QWidget* tbCadastro;         // the record page: the derived screen's data-aware edits
-    QWidget* tbvisualizar;       // DBGrid1
-    QWidget* tbfiltrar;          // the search panel and DBGrid2
-    TDBGrid* DBGrid1;
-    QComboBox* cbbCampo;         // the text fields' names; free typing allowed
-    QLineEdit* edtvalor;
-    QPushButton* btnPesquisar;
-    QLabel* lblfiltra;           // clickable: closes the dataset
-    TDBGridEditavel* DBGrid2;
-    QWidget* Panel2;
 
     // The handlers; a derived screen replaces one by overriding it.
     virtual void ac_IncluirExecute();

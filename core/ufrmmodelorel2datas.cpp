@@ -1,88 +1,18 @@
 #include "core/ufrmmodelorel2datas.h"
 
-#include "core/formutils.h"
 #include "core/periodo.h"
 #include "platform/dataset.h"
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
 
-#include <QDateEdit>
-#include <QGridLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-namespace {
-
-QFont fonte(int pontos, bool negrito, bool italico = false)
-{
-    QFont f(QStringLiteral("Tahoma"), pontos);
-    f.setBold(negrito);
-    f.setItalic(italico);
-    return f;
-}
-
-} // namespace
-
 TfrmModeloRel2Datas::TfrmModeloRel2Datas(QWidget* parent)
     : TForm(parent)
 {
-    setObjectName(QStringLiteral("frmModeloRel2Datas"));
-    setWindowTitle(QStringLiteral("frmModeloRel2Datas"));
+    // Maximised before the controls are laid out, so that the window keeps the platform's first
+    // size for its normal state.
     setWindowState(Qt::WindowMaximized);
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
-
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(81);
-
-    auto data = [this](const char* nome) {
-        auto* d = new QDateEdit(Panel1);
-        d->setObjectName(QLatin1String(nome));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setMinimumWidth(120);
-        return d;
-    };
-    Label1 = new QLabel(QStringLiteral("Data Inicial "), Panel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(fonte(12, true, true));
-    dtpDataI = data("dtpDataI");
-    Label1->setBuddy(dtpDataI);
-    Label2 = new QLabel(QStringLiteral("Data final"), Panel1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(fonte(12, true, true));
-    dtpDataF = data("dtpDataF");
-    Label2->setBuddy(dtpDataF);
-    btnConsulta = new QPushButton(QStringLiteral("&Consulta"), Panel1);
-    btnConsulta->setObjectName(QStringLiteral("btnConsulta"));
-    lblTotal = new QLabel(QStringLiteral("?"), Panel1);
-    lblTotal->setObjectName(QStringLiteral("lblTotal"));
-    lblTotal->setFont(fonte(12, true));
-    FormUtils::setTextColor(lblTotal, clMaroon);
-
-    auto* grade = new QGridLayout(Panel1);
-    grade->addWidget(Label1, 0, 0);
-    grade->addWidget(dtpDataI, 1, 0);
-    grade->addWidget(Label2, 0, 1);
-    grade->addWidget(dtpDataF, 1, 1);
-    grade->addWidget(btnConsulta, 1, 2);
-    grade->addWidget(lblTotal, 1, 3);
-    grade->setColumnStretch(4, 1);
-    setTabOrder(dtpDataI, dtpDataF);
-    setTabOrder(dtpDataF, btnConsulta);
-
-    DBGrid1 = new TDBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setFont(fonte(10, true));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Panel1);
-    layout->addWidget(DBGrid1, 1);
-
+    setupUi(this);
     Guard::connect(btnConsulta, &QPushButton::clicked, this, [this] { btnConsultaClick(); });
 }
 

@@ -4,19 +4,18 @@
 // DataSetConsulta() with a client dataset whose first two parameters are texts, the start and
 // the end of the period ("yyyy/MM/dd 00:00:00" of the first day, "yyyy/MM/dd 23:59:59" of the
 // last). The period runs from the first day of the current year to today unless the screen sets
-// its own dates after the inherited FormCreate. A first day after the last is refused.
+// its own dates after the inherited FormCreate. A first day after the last goes as chosen.
 // No key preview and no form services.
 #include "core/tform.h"
+#include "ui_ufrmmodelorel2datas.h"
 
 #include <QPointer>
 
-class QDateEdit;
-class QLabel;
-class QPushButton;
 class TClientDataSet;
-class TDBGrid;
 
-class TfrmModeloRel2Datas : public TForm {
+// The controls: the panel Panel1 across the top with "Data Inicial " over dtpDataI, "Data final"
+// over dtpDataF, btnConsulta and the count lblTotal ("?" until the first query); the grid DBGrid1.
+class TfrmModeloRel2Datas : public TForm, public Ui::TfrmModeloRel2Datas {
     Q_OBJECT
 public:
     explicit TfrmModeloRel2Datas(QWidget* parent = nullptr);
@@ -25,15 +24,6 @@ public:
     // The data source's dataset, as DataSetConsulta() gives it (asked once; the grid is bound to it
     // then). Not to be called from the base's own constructor.
     TClientDataSet* ds();
-
-    QWidget* Panel1;
-    QLabel* Label1;          // "Data Inicial "
-    QDateEdit* dtpDataI;
-    QLabel* Label2;          // "Data final"
-    QDateEdit* dtpDataF;
-    QPushButton* btnConsulta;
-    QLabel* lblTotal;        // the number of rows; "?" until the first query
-    TDBGrid* DBGrid1;
 
     virtual void btnConsultaClick();
 

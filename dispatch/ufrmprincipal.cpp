@@ -64,11 +64,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -77,12 +73,10 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <type_traits>
 
 using FormUtils::focusMovedInside;
-using FormUtils::setTextColor;
 using FormUtils::upperCase;
 
 TfrmPrincipal* frmPrincipal = nullptr;
@@ -208,38 +202,31 @@ void TXPColorMap::applyTo(QMenuBar* bar) const
 // ---------------------------------------------------------------------------------------------
 
 TfrmPrincipal::TfrmPrincipal(QWidget* parent) : QMainWindow(parent) {
-    setObjectName(QStringLiteral("frmPrincipal"));
+    setupUi(this);
     setMainForm(this);
-    setWindowTitle(QStringLiteral("Zelvora Moto-Táxi 24:00 Hs "));
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
-
-    ActionMainMenuBar1 = new QMenuBar(this);
-    ActionMainMenuBar1->setObjectName(QStringLiteral("ActionMainMenuBar1"));
-    ActionMainMenuBar1->setFont(QFont(QStringLiteral("Tahoma"), 10, QFont::Bold));
-    setMenuBar(ActionMainMenuBar1);
     XPColorMap = new TXPColorMap(this);
     ActionManager1 = new QObject(this);
     ActionManager1->setObjectName(QStringLiteral("ActionManager1"));
 
-    m_centre = new QWidget(this);
-    m_centre->setObjectName(QStringLiteral("pnCentro"));
-    setCentralWidget(m_centre);
-    createCard();
-    createPanel();
-    createRadioList();
-    limitBoxesToColumns(this);
+    // The radio list's background is the buttons' colour of the running style.
+    QPalette radios = lstMotoqueiroRadio->palette();
+    radios.setColor(QPalette::Base, radios.color(QPalette::Button));
+    radios.setColor(QPalette::Text, Qt::black);
+    lstMotoqueiroRadio->setPalette(radios);
 
-    auto* desk = new QVBoxLayout;
-    desk->addWidget(m_centre->findChild<QFrame*>(QStringLiteral("pnCliente")));
-    desk->addWidget(grdPedido, 1);
-    desk->addWidget(pnPedido);
-    desk->addStretch();
-    auto* radios = new QVBoxLayout;
-    radios->addWidget(lbltotallocados);
-    radios->addWidget(lstMotoqueiroRadio, 1);
-    auto* whole = new QHBoxLayout(m_centre);
-    whole->addLayout(desk, 1);
-    whole->addLayout(radios);
+    // Every plain edit box of the card and of the order panel, cleared by LimpaTela.
+    m_edits = {edtTelefone, edtNome, EdtLogradouro, edtNome_logradouro, edtNumero, edtAntiga, edtComplemento,
+               edtBairro, edtCidade, edtUF, edtCep, edtCategoriaTelefone, edtPontoReferencia, edtTotalChamadas,
+               edtPonto, edtSolicitante, edtnumeropd, edtComplementoPD, edtAntigaPd, edtTrajeto, edtValorDia,
+               edtValornoite, edtOBSpd};
+    for (QLineEdit* box : {edtNome, EdtLogradouro, edtNome_logradouro, edtNumero, edtAntiga, edtComplemento, edtBairro,
+                           edtCidade, edtUF, edtCep, edtCategoriaTelefone, edtSolicitante, edtnumeropd,
+                           edtComplementoPD, edtAntigaPd, edtOBSpd})
+        upperCase(box);
+    edtTelefone->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtTelefone));
+    connectCard();
+    connectPanel();
+    limitBoxesToColumns(this);
 
     createActions();
 
@@ -259,69 +246,12 @@ TfrmPrincipal::~TfrmPrincipal() {
     if (frmPrincipal == this) frmPrincipal = nullptr;
 }
 
-void TfrmPrincipal::createCard()
+void TfrmPrincipal::connectCard()
 {
-    auto* card = new QFrame(m_centre);
-    card->setObjectName(QStringLiteral("pnCliente"));
-    card->setFrameShape(QFrame::NoFrame);
-    auto* grid = new QGridLayout(card);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(1);
-
-    auto edit = [&](QLineEdit*& box, const char* name, const QString& label, int row, int col, int span,
-                    bool upper = true) {
-        auto* caption = new QLabel(label, card);
-        box = new QLineEdit(card);
-        box->setObjectName(QLatin1String(name));
-        if (upper)
-            upperCase(box);
-        grid->addWidget(caption, row * 2, col, 1, span);
-        grid->addWidget(box, row * 2 + 1, col, 1, span);
-        m_edits << box;
-    };
-    // In the order of the tab order.
-    edit(edtTelefone, "edtTelefone", QStringLiteral("Telefone"), 0, 0, 1, false);
-    edtTelefone->setMaxLength(8);
-    edtTelefone->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtTelefone));
-    edit(edtNome, "edtNome", QStringLiteral("Nome"), 0, 1, 4);
-    edit(EdtLogradouro, "EdtLogradouro", QStringLiteral("logradouro"), 1, 0, 1);
-    EdtLogradouro->setFocusPolicy(Qt::ClickFocus);
-    edit(edtNome_logradouro, "edtNome_logradouro", QStringLiteral("Endereço"), 1, 1, 2);
-    edit(edtNumero, "edtNumero", QStringLiteral("Nº"), 1, 3, 1);
-    edit(edtAntiga, "edtAntiga", QStringLiteral("Antiga"), 1, 4, 1);
-    edit(edtComplemento, "edtComplemento", QStringLiteral("Complemento"), 2, 0, 1);
-    edit(edtBairro, "edtBairro", QStringLiteral("Bairro"), 2, 1, 1);
-    edit(edtCidade, "edtCidade", QStringLiteral("Cidade"), 2, 2, 1);
-    edit(edtUF, "edtUF", QStringLiteral("UF"), 2, 3, 1);
-    edtUF->setReadOnly(true);
-    edit(edtCep, "edtCep", QStringLiteral("Cep"), 2, 4, 1);
-    edit(edtCategoriaTelefone, "edtCategoriaTelefone", QStringLiteral("Categoria Telefone"), 3, 0, 1);
-    edit(edtPontoReferencia, "edtPontoReferencia", QStringLiteral("Ponto de Referência :"), 3, 1, 2, false);
-    edit(edtTotalChamadas, "edtTotalChamadas", QStringLiteral("Chamadas"), 3, 3, 1, false);
-    edtTotalChamadas->setReadOnly(true);
-    edtTotalChamadas->setFocusPolicy(Qt::ClickFocus);
-    edit(edtPonto, "edtPonto", QStringLiteral("Ponto:"), 3, 4, 1, false);
-    edtPonto->setReadOnly(true);
-    edtPonto->setFocusPolicy(Qt::ClickFocus);
-
-    btnLimpar = new QPushButton(QStringLiteral("&Limpar"), card);
-    btnLimpar->setObjectName(QStringLiteral("btnLimpar"));
-    btnAtualizar = new QPushButton(QStringLiteral("Atualizar"), card);
-    btnAtualizar->setObjectName(QStringLiteral("btnAtualizar"));
-    for (QPushButton* b : {btnLimpar, btnAtualizar}) {
-        b->setAutoDefault(false);
-        b->hide();
-    }
-    grid->addWidget(btnLimpar, 1, 5);
-    grid->addWidget(btnAtualizar, 3, 5);
-
     Guard::connect(edtTelefone, &QLineEdit::textChanged, this, [this] { edtTelefoneChange(); });
     Guard::connect(btnLimpar, &QPushButton::clicked, this, [this] { btnLimparClick(); });
     Guard::connect(btnAtualizar, &QPushButton::clicked, this, [this] { btnAtualizarClick(); });
 
-    grdPedido = new TDBGrid(m_centre);
-    grdPedido->setObjectName(QStringLiteral("grdPedido"));
     if (DMBUSCA)
         grdPedido->setDataSet(DMBUSCA->CdslistaUltimos10pedidos,
                               {{QStringLiteral("ID_MOTOQUEIRO"), QStringLiteral("Moto"), 50},
@@ -330,83 +260,10 @@ void TfrmPrincipal::createCard()
                                {QStringLiteral("USUARIO"), {}, 100},
                                {QStringLiteral("Data"), {}, 130},
                                {QStringLiteral("OBS"), {}, 300}});
-    grdPedido->hide();
 }
 
-void TfrmPrincipal::createPanel()
+void TfrmPrincipal::connectPanel()
 {
-    pnPedido = new QFrame(m_centre);
-    pnPedido->setObjectName(QStringLiteral("pnPedido"));
-    pnPedido->setFrameShape(QFrame::StyledPanel);
-    // As tall as its rows: the last orders' grid takes the room the hidden route list leaves.
-    pnPedido->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    auto* grid = new QGridLayout(pnPedido);
-    grid->setVerticalSpacing(1);
-
-    auto place = [&](QWidget* box, const QString& label, int row, int col, int span) {
-        auto* caption = new QLabel(label, pnPedido);
-        caption->setBuddy(box);
-        grid->addWidget(caption, row * 2, col, 1, span);
-        grid->addWidget(box, row * 2 + 1, col, 1, span);
-    };
-    auto edit = [&](QLineEdit*& box, const char* name, const QString& label, int row, int col, int span,
-                    bool upper) {
-        box = new QLineEdit(pnPedido);
-        box->setObjectName(QLatin1String(name));
-        if (upper)
-            upperCase(box);
-        place(box, label, row, col, span);
-        m_edits << box;
-    };
-    auto combo = [&](QComboBox*& box, const char* name, const QString& label, int row, int col, int span) {
-        box = new QComboBox(pnPedido);
-        box->setObjectName(QLatin1String(name));
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        place(box, label, row, col, span);
-    };
-
-    edit(edtSolicitante, "edtSolicitante", QStringLiteral("&Solicitante"), 0, 0, 3, true);
-    combo(cbbEnderecopD, "cbbEnderecopD", QStringLiteral("&Endereço"), 1, 0, 3);
-    edit(edtnumeropd, "edtnumeropd", QStringLiteral("&Nº"), 1, 3, 1, true);
-    edit(edtComplementoPD, "edtComplementoPD", QStringLiteral("&Complemento"), 1, 4, 1, true);
-    edit(edtAntigaPd, "edtAntigaPd", QStringLiteral("&Antiga"), 1, 5, 1, true);
-    combo(cbbDestino, "cbbDestino", QStringLiteral("&Destino"), 2, 0, 2);
-    edit(edtTrajeto, "edtTrajeto", QStringLiteral("&Trajeto:"), 2, 2, 2, false);
-    edit(edtValorDia, "edtValorDia", QStringLiteral("Valores:  Dia:"), 2, 4, 1, false);
-    setTextColor(edtValorDia, clNavy);
-    edit(edtValornoite, "edtValornoite", QStringLiteral("Noite:"), 2, 5, 1, false);
-    setTextColor(edtValornoite, clNavy);
-    // Row 3 is the route list's, under the route box; the rider and the note come below it.
-    combo(cbbMotoqueiro, "cbbMotoqueiro", QStringLiteral("&Moto"), 4, 0, 1);
-    setTextColor(cbbMotoqueiro, clMaroon);
-    edit(edtOBSpd, "edtOBSpd", QStringLiteral("&OBS:"), 4, 1, 5, true);
-
-    lstTrajeto = new QListWidget(pnPedido);
-    lstTrajeto->setObjectName(QStringLiteral("lstTrajeto"));
-    lstTrajeto->setFocusPolicy(Qt::ClickFocus);
-    lstTrajeto->setSortingEnabled(false);
-    lstTrajeto->setMaximumHeight(120);
-    lstTrajeto->hide();
-    // While shown it takes its own row, so that it covers neither the rider nor the note.
-    grid->addWidget(lstTrajeto, 6, 2, 1, 2);
-
-    btnRegistraPD = new QPushButton(QStringLiteral("&Registra"), pnPedido);
-    btnRegistraPD->setObjectName(QStringLiteral("btnRegistraPD"));
-    btnCancelaPD = new QPushButton(QStringLiteral("&Cancela"), pnPedido);
-    btnCancelaPD->setObjectName(QStringLiteral("btnCancelaPD"));
-    btnCancelaPD->setFocusPolicy(Qt::ClickFocus);
-    for (QPushButton* b : {btnRegistraPD, btnCancelaPD})
-        b->setAutoDefault(false);
-    // The buttons on a row of their own, under the note.
-    grid->addWidget(btnRegistraPD, 10, 4);
-    grid->addWidget(btnCancelaPD, 10, 5);
-
-    QWidget* order[] = {edtSolicitante, cbbEnderecopD, edtnumeropd, edtComplementoPD, edtAntigaPd, cbbDestino,
-                        edtTrajeto, edtValorDia, edtValornoite, cbbMotoqueiro, edtOBSpd, btnRegistraPD};
-    for (size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
-
     connectExit(edtSolicitante, &TfrmPrincipal::edtSolicitanteExit);
     connectExit(cbbEnderecopD, &TfrmPrincipal::cbbEnderecopDExit);
     connectExit(cbbDestino, &TfrmPrincipal::cbbDestinoExit);
@@ -428,29 +285,6 @@ void TfrmPrincipal::createPanel()
     connect(cbbEnderecopD, &QComboBox::editTextChanged, this, dropWhenEmptied(IdLogradouroPedido, m_ruaPedido));
     connect(cbbDestino, &QComboBox::editTextChanged, this, dropWhenEmptied(IdDestinoPedido, m_destinoPedido));
     connect(edtTrajeto, &QLineEdit::textChanged, this, dropWhenEmptied(IdTrajetoPedido, m_trajetoPedido));
-
-    pnPedido->hide();
-}
-
-void TfrmPrincipal::createRadioList()
-{
-    lbltotallocados = new QLabel(m_centre);
-    lbltotallocados->setObjectName(QStringLiteral("lbltotallocados"));
-    QFont labelFont = lbltotallocados->font();
-    labelFont.setBold(true);
-    labelFont.setUnderline(true);
-    lbltotallocados->setFont(labelFont);
-    setTextColor(lbltotallocados, clNavy);
-
-    lstMotoqueiroRadio = new QListWidget(m_centre);
-    lstMotoqueiroRadio->setObjectName(QStringLiteral("lstMotoqueiroRadio"));
-    lstMotoqueiroRadio->setFrameShape(QFrame::NoFrame);
-    lstMotoqueiroRadio->setFont(QFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold));
-    lstMotoqueiroRadio->setFixedWidth(170);
-    QPalette p = lstMotoqueiroRadio->palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Button));
-    p.setColor(QPalette::Text, Qt::black);
-    lstMotoqueiroRadio->setPalette(p);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,22 +4,16 @@
 // panel. Along the right edge, the radios rented now with the riders holding them. The menu bar
 // opens every other screen, each modally, and shows the entries the operator's level allows.
 #include "core/caixaaberto.h"   // IdAberturaCaixa, kept by this window
+#include "ui_ufrmprincipal.h"
 #include <QColor>
 #include <QHash>
 #include <QMainWindow>
 #include <QString>
 
 class QAction;
-class QComboBox;
-class QFrame;
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenuBar;
-class QPushButton;
 class QTimer;
-class TDBGrid;
 
 // The state of the order being typed: the pick-up street, the destination neighbourhood and the
 // route. 0 at start-up, after the window is cleared and whenever the box they come from is emptied;
@@ -40,7 +34,12 @@ public:
     void applyTo(QMenuBar* bar) const;
 };
 
-class TfrmPrincipal : public QMainWindow {
+// The controls of the form's file: the menu bar ActionMainMenuBar1; the customer card pnCliente
+// (edtTelefone to edtPonto, btnLimpar, btnAtualizar); the customer's last orders grdPedido; the
+// order panel pnPedido (edtSolicitante to edtOBSpd, the route list lstTrajeto, btnRegistraPD,
+// btnCancelaPD); along the right edge lbltotallocados over lstMotoqueiroRadio, the radios rented
+// now with the riders holding them. The menu's actions are made here, from a table.
+class TfrmPrincipal : public QMainWindow, public Ui::TfrmPrincipal {
     Q_OBJECT
 public:
     explicit TfrmPrincipal(QWidget* parent = nullptr);
@@ -86,54 +85,12 @@ public:
     // The access class of an action (its tag): 1 or 0 for every operator, 3 for management.
     static int accessClass(const QAction* action);
 
-    // The menu bar and its look.
-    QMenuBar* ActionMainMenuBar1;
+    // The look of the menu bar, and the owner of the actions.
     TXPColorMap* XPColorMap;
     QObject* ActionManager1;
 
-    // Radios rented now, with the riders holding them.
-    QListWidget* lstMotoqueiroRadio;
-    QLabel* lbltotallocados;
+    // Refreshes the radios rented now every second.
     QTimer* timer;
-
-    // The customer card.
-    QLineEdit* edtTelefone;
-    QLineEdit* edtNome;
-    QLineEdit* EdtLogradouro;
-    QLineEdit* edtNome_logradouro;
-    QLineEdit* edtNumero;
-    QLineEdit* edtAntiga;
-    QLineEdit* edtComplemento;
-    QLineEdit* edtBairro;
-    QLineEdit* edtCidade;
-    QLineEdit* edtUF;
-    QLineEdit* edtCep;
-    QLineEdit* edtCategoriaTelefone;
-    QLineEdit* edtPontoReferencia;
-    QLineEdit* edtTotalChamadas;
-    QLineEdit* edtPonto;
-    QPushButton* btnLimpar;
-    QPushButton* btnAtualizar;
-
-    // The customer's last orders.
-    TDBGrid* grdPedido;
-
-    // The order panel.
-    QFrame* pnPedido;
-    QLineEdit* edtSolicitante;
-    QComboBox* cbbEnderecopD;
-    QLineEdit* edtnumeropd;
-    QLineEdit* edtComplementoPD;
-    QLineEdit* edtAntigaPd;
-    QComboBox* cbbDestino;
-    QLineEdit* edtTrajeto;
-    QLineEdit* edtValorDia;
-    QLineEdit* edtValornoite;
-    QComboBox* cbbMotoqueiro;
-    QLineEdit* edtOBSpd;
-    QListWidget* lstTrajeto;
-    QPushButton* btnRegistraPD;
-    QPushButton* btnCancelaPD;
 
     // The actions of the manager.
     QAction* ac_Cadastro;
@@ -282,9 +239,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createCard();
-    void createPanel();
-    void createRadioList();
+    void connectCard();
+    void connectPanel();
     void createActions();
     void fillLists();
     // Reads IdAberturaCaixa from the open registers as last loaded (queried only when closed).
@@ -297,7 +253,6 @@ private:
     QHash<QObject*, void (TfrmPrincipal::*)()> m_onExit, m_onEnter;
     QList<QAction*> m_actions;
     QList<QLineEdit*> m_edits;          // every plain edit box of the window (cleared by LimpaTela)
-    QWidget* m_centre = nullptr;
     // The telephone whose customer the last look-up found; empty when it found none.
     QString m_telefoneCliente;
     // The texts of the pick-up street, destination and route boxes that their ids were chosen for.
