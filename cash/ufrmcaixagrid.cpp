@@ -1,5 +1,6 @@
 #include "cash/ufrmcaixagrid.h"
 #include "core/formutils.h"
+#include "core/periodo.h"
 #include "core/udmfinanceiro.h"
 #include "core/uservicos.h"
 #include "platform/datasetmodel.h"
@@ -54,9 +55,8 @@ void TfrmcaixaGrid::DateTimePickerChange()
 
 void TfrmcaixaGrid::consultaDia(const QDate& dia)
 {
-    const QString d = dia.toString(QStringLiteral("yyyy/MM/dd"));
     ds->Close();
-    ds->Params(0).setAsString(d + QStringLiteral(" 00:00:00"));
-    ds->Params(1).setAsString(d + QStringLiteral(" 23:59:59"));
+    ds->Params(0).setAsString(InicioDoDia(dia));
+    ds->Params(1).setAsString(FimDoDia(dia));
     ds->Open();
 }
