@@ -112,8 +112,12 @@ void TDBGridEditavel::setDataSet(TClientDataSet* ds, QList<GridColumn> columns)
     m_model->setDataSet(ds);
     if (ds) {
         m_cursorConnection = connect(ds, &TClientDataSet::currentRowChanged, this, &TDBGridEditavel::followCursor);
-        m_resetConnection = connect(ds, &TClientDataSet::rowsReset, this, &TDBGridEditavel::followCursor);
+        m_resetConnection = connect(ds, &TClientDataSet::rowsReset, this, [this] {
+            fitColumnsToHeadings(this);
+            followCursor();
+        });
     }
+    fitColumnsToHeadings(this);
     followCursor();
 }
 

@@ -46,6 +46,9 @@ private:
 
 // A read-only grid with whole-row selection; selecting a row moves the dataset's cursor there and
 // a cursor move selects the row.
+// Widens every column of the view that is narrower than its heading: no heading is cut.
+void fitColumnsToHeadings(QTableView* view);
+
 class TDBGrid : public QTableView {
     Q_OBJECT
 public:
