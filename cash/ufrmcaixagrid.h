@@ -2,25 +2,17 @@
 // TfrmcaixaGrid: the cash movements of one chosen day (today by default), of every register, with
 // their totals. Borderless and maximised: Esc closes it.
 #include "core/tform.h"
+#include "ui_ufrmcaixagrid.h"
 
 class QDate;
-class QDateEdit;
 class TClientDataSet;
-class TDBGrid;
-class TDBText;
 
-class TfrmcaixaGrid : public TForm {
+class TfrmcaixaGrid : public TForm, public Ui::TfrmcaixaGrid {
     Q_OBJECT
 public:
     explicit TfrmcaixaGrid(QWidget* parent = nullptr);
 
     TClientDataSet* ds;          // the form's data source: DmFinanceiro->cdsCaixa
-    TDBText* dbtxtTotalCaixa;    // totalreceita
-    TDBText* dbtxtSaidasCaixa;   // VL_DESPESA of the current row
-    TDBText* DbsaldoCaixa;       // TotalSaldo: entries less expenses
-    TDBText* dbtlancamentos;     // TotalLancamento
-    TDBGrid* DBGrid1;
-    QDateEdit* DateTimePicker;
 
     void DateTimePickerChange();
 

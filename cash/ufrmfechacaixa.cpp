@@ -9,10 +9,7 @@
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/report.h"
-#include <QHeaderView>
 #include <QScopeGuard>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 Tfrmfechacaixa* frmfechacaixa = nullptr;
 
@@ -22,29 +19,8 @@ const QString kMovementsOfRegister = QStringLiteral("DBO.PRS_CONSULTA_CAIXA_ABER
 } // namespace
 
 Tfrmfechacaixa::Tfrmfechacaixa(QWidget* parent) : TForm(parent) {
-    setObjectName(QStringLiteral("frmfechacaixa"));
-    setWindowTitle(QStringLiteral("Fecha o caixa "));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
-    setFixedSize(520, 260);
-
-    grdconsulta = new TDBGrid(this);
-    grdconsulta->setObjectName(QStringLiteral("grdconsulta"));
-    grdconsulta->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdconsulta->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdconsulta->horizontalHeader()->setStretchLastSection(true);
-
-    btnfechacaixa = new QPushButton(QStringLiteral("Fecha caixa "), this);
-    btnfechacaixa->setObjectName(QStringLiteral("btnfechacaixa"));
-    btnfechacaixa->setAutoDefault(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(grdconsulta, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnfechacaixa);
-    layout->addLayout(buttons);
+    setupUi(this);
 
     Proc_FECHACAIXA = new TSQLStoredProc(DM->SQLConnection(), QStringLiteral("PRI_FECHAMENTO_CAIXA"), this);
     Proc_FECHACAIXA->setObjectName(QStringLiteral("Proc_FECHACAIXA"));

@@ -3,20 +3,17 @@
 // one on the server, shows the closing report and closes the main window, which ends the program;
 // the next start opens a new register right after the login.
 #include "core/tform.h"
+#include "ui_ufrmfechacaixa.h"
 
-class QPushButton;
-class TDBGrid;
 class TSQLQuery;
 class TSQLStoredProc;
 
-class Tfrmfechacaixa : public TForm {
+class Tfrmfechacaixa : public TForm, public Ui::Tfrmfechacaixa {
     Q_OBJECT
 public:
     explicit Tfrmfechacaixa(QWidget* parent = nullptr);
     ~Tfrmfechacaixa() override;
 
-    TDBGrid* grdconsulta;
-    QPushButton* btnfechacaixa;
     TSQLStoredProc* Proc_FECHACAIXA;   // PRI_FECHAMENTO_CAIXA @PIntAberturaCaixa, @STATUSFECHAMENTO
     TSQLQuery* qryCaixaAberto;         // the check that the chosen register is still open
 

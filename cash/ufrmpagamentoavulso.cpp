@@ -11,11 +11,6 @@
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/report.h"
-#include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <algorithm>
 
 int IdMovimentoMotoqueiro = 0;
@@ -28,44 +23,11 @@ const QString Caption = QStringLiteral("Pagamento avulso");
 }
 
 TfrmPagamentoavulso::TfrmPagamentoavulso(QWidget* parent) : TForm(parent) {
-    setObjectName(QStringLiteral("frmPagamentoavulso"));
-    setWindowTitle(QStringLiteral("Recebimento Avulso "));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
-    setFixedSize(330, 140);
+    setupUi(this);
     setKeyPreview(true);
-
-    cbbMotoqueiro = lookupCombo(this, "cbbMotoqueiro");
+    cbbMotoqueiro->setCompleter(nullptr);
     FormUtils::limitToColumn(cbbMotoqueiro, 4);   // a rider number: four digits, a longer item shown whole
-    required(cbbMotoqueiro, QStringLiteral("Matricula "));
-    edtValor = new QLineEdit(this);
-    edtValor->setObjectName(QStringLiteral("edtValor"));
-    edtValor->setMaxLength(2);
-    required(edtValor, QStringLiteral("Valor do lançamento"));
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
-    Image1->setFixedSize(90, 80);
-    btnOk = new QPushButton(QStringLiteral("Lança"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancela = new QPushButton(QStringLiteral("&Cancela"), this);
-    btnCancela->setObjectName(QStringLiteral("btnCancela"));
-    for (QPushButton* b : {btnOk, btnCancela}) b->setAutoDefault(false);
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Motoqueiro"), this), 0, 0);
-    grid->addWidget(cbbMotoqueiro, 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Valor"), this), 2, 0);
-    grid->addWidget(edtValor, 3, 0);
-    grid->addWidget(Image1, 0, 1, 4, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancela);
-    grid->addLayout(buttons, 4, 0, 1, 2);
-    setTabOrder(cbbMotoqueiro, edtValor);
-    setTabOrder(edtValor, btnOk);
-    setTabOrder(btnOk, btnCancela);
 
     qryAvulso = new TSQLQuery(DM->SQLConnection(), this);
     qryAvulso->setObjectName(QStringLiteral("qryAvulso"));

@@ -3,27 +3,20 @@
 // return: a credit on the rider's account and an entry of the open cash register, booked as one
 // unit, then a voucher printed on the default printer. The form is emptied as soon as the money is
 // booked; it closes once the voucher is printed, and stays open, empty, when the voucher fails.
+// btnCancela has no action.
 #include "core/tform.h"
+#include "ui_ufrmpagamentoavulso.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class TSQLQuery;
 
 // The rider-account movement id of the last petty receipt (0 at start); kept for the whole run.
 extern int IdMovimentoMotoqueiro;
 
-class TfrmPagamentoavulso : public TForm {
+class TfrmPagamentoavulso : public TForm, public Ui::TfrmPagamentoavulso {
     Q_OBJECT
 public:
     explicit TfrmPagamentoavulso(QWidget* parent = nullptr);
 
-    QComboBox* cbbMotoqueiro;
-    QLineEdit* edtValor;
-    QLabel* Image1;
-    QPushButton* btnOk;
-    QPushButton* btnCancela;   // no action
     TSQLQuery* qryAvulso;      // the rider check, then PRI_RECIBO_AVULSO
     TSQLQuery* qryLancacaixa;  // the register check, then pri_movimento_Caixa
 

@@ -3,7 +3,7 @@
 #include "core/formutils.h"
 #include "core/ubusca.h"
 #include "core/udm.h"
-#include "core/uservicos.h"
+#include "core/amountinwords.h"
 #include "database/database.h"
 #include "database/schema.h"
 #include "platform/conversions.h"

@@ -1,4 +1,5 @@
 #include "cash/ufrmsaidascaixa.h"
+#include "cash/cashexpense.h"
 #include "core/caixaaberto.h"
 #include "core/formutils.h"
 #include "core/ubusca.h"
@@ -11,11 +12,6 @@
 #include "platform/dataset.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
-#include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 int IdTipoLancamento = 0;
 Tfrmsaidascaixa* frmsaidascaixa = nullptr;
@@ -23,45 +19,12 @@ Tfrmsaidascaixa* frmsaidascaixa = nullptr;
 using namespace FormUtils;
 
 Tfrmsaidascaixa::Tfrmsaidascaixa(QWidget* parent) : TForm(parent) {
-    setObjectName(QStringLiteral("frmsaidascaixa"));
-    setWindowTitle(QStringLiteral("Despezas do caixa"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
-    setFixedSize(360, 150);
-
-    cbbTipoLancamento = lookupCombo(this, "cbbTipoLancamento");
+    setupUi(this);
+    cbbTipoLancamento->setCompleter(nullptr);
     FormUtils::limitToColumn(cbbTipoLancamento, Schema::textLength(QStringLiteral("tb_tipo_lancamento"), QStringLiteral("DS_TIPO_LANCAMENTO")));
-    required(cbbTipoLancamento, QString());
-    edtvalorlancamento = new QLineEdit(this);
-    edtvalorlancamento->setObjectName(QStringLiteral("edtvalorlancamento"));
-    edtvalorlancamento->setMaxLength(3);
-    required(edtvalorlancamento, QString());
-    btnLancasaida = new QPushButton(QStringLiteral("&Lanca saida"), this);
-    btnLancasaida->setObjectName(QStringLiteral("btnLancasaida"));
-    btnCancela = new QPushButton(QStringLiteral("&Cancela"), this);
-    btnCancela->setObjectName(QStringLiteral("btnCancela"));
-    for (QPushButton* b : {btnLancasaida, btnCancela}) b->setAutoDefault(false);
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Descrição do tipo de lançamento"), this), 0, 0, 1, 2);
-    grid->addWidget(cbbTipoLancamento, 1, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Valor "), this), 2, 0);
-    grid->addWidget(edtvalorlancamento, 3, 0);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnLancasaida);
-    buttons->addWidget(btnCancela);
-    grid->addLayout(buttons, 4, 0, 1, 2);
-    setTabOrder(cbbTipoLancamento, edtvalorlancamento);
-    setTabOrder(edtvalorlancamento, btnLancasaida);
-    setTabOrder(btnLancasaida, btnCancela);
-
-    Proc_lancasaida = new TSQLStoredProc(DM->SQLConnection(), QStringLiteral("proc_lancadespezaCaixa"), this);
-    Proc_lancasaida->setObjectName(QStringLiteral("Proc_lancasaida"));
-    Proc_lancasaida->addParam(QStringLiteral("@ID_ABERTURA_CAIXA"), FieldType::Integer);
-    Proc_lancasaida->addParam(QStringLiteral("@ID_TIPO_LANCAMENTO"), FieldType::Integer);
-    Proc_lancasaida->addParam(QStringLiteral("@VL_LANCAMENTO"), FieldType::Money);
-    Proc_lancasaida->addParam(QStringLiteral("@ID_FUNCIONARIO"), FieldType::Integer);
+    Proc_lancasaida = CashExpense::newProc(QStringLiteral("Proc_lancasaida"), this);
     qryCaixaAberto = new TSQLQuery(DM->SQLConnection(), this);
     qryCaixaAberto->setObjectName(QStringLiteral("qryCaixaAberto"));
 
@@ -102,12 +65,8 @@ namespace {
 // beginning); 0 when there is none.
 int tipoDoItem(const QString& item)
 {
-    if (item.isEmpty())
-        return 0;
-    TClientDataSet* tipos = DMBUSCA->cdsTipoLancamento;
-    if (!tipos->Locate(QStringLiteral("ds_tipo_lancamento"), item, LocateOption::CaseInsensitive | LocateOption::PartialKey))
-        return 0;
-    return int(tipos->FieldByName(QStringLiteral("id_tipo_lancamento")).AsInteger());
+    return CashExpense::idOfItem(DMBUSCA->cdsTipoLancamento, QStringLiteral("ds_tipo_lancamento"),
+                                 QStringLiteral("id_tipo_lancamento"), item);
 }
 
 } // namespace
@@ -156,11 +115,7 @@ void Tfrmsaidascaixa::LancaSaida()
     {
         Transaction t(*DM->SQLConnection());
         VerificaCaixaAberto(*qryCaixaAberto, IdAberturaCaixa);
-        Proc_lancasaida->Params(0).setAsInteger(IdAberturaCaixa);
-        Proc_lancasaida->Params(1).setAsInteger(IdTipoLancamento);
-        Proc_lancasaida->Params(2).setAsMoney(valor);
-        Proc_lancasaida->Params(3).setAsInteger(IdUsuarioLogado);
-        Proc_lancasaida->ExecProc();
+        CashExpense::post(*Proc_lancasaida, IdAberturaCaixa, IdTipoLancamento, valor, IdUsuarioLogado);
         t.commit();
     }
     cbbTipoLancamento->setCurrentIndex(-1);

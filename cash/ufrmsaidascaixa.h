@@ -3,10 +3,8 @@
 // whole reais. The form stays open for the next expense.
 #include "core/tform.h"
 #include "database/money.h"
+#include "ui_ufrmsaidascaixa.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
 class TSQLQuery;
 class TSQLStoredProc;
 
@@ -14,15 +12,11 @@ class TSQLStoredProc;
 // openings of the form.
 extern int IdTipoLancamento;
 
-class Tfrmsaidascaixa : public TForm {
+class Tfrmsaidascaixa : public TForm, public Ui::Tfrmsaidascaixa {
     Q_OBJECT
 public:
     explicit Tfrmsaidascaixa(QWidget* parent = nullptr);
 
-    QComboBox* cbbTipoLancamento;
-    QLineEdit* edtvalorlancamento;
-    QPushButton* btnLancasaida;
-    QPushButton* btnCancela;
     // proc_lancadespezaCaixa @ID_ABERTURA_CAIXA, @ID_TIPO_LANCAMENTO, @VL_LANCAMENTO, @ID_FUNCIONARIO
     TSQLStoredProc* Proc_lancasaida;
     TSQLQuery* qryCaixaAberto;   // the check that the register is still open

@@ -1,4 +1,5 @@
 #include "cash/ufrmvalefuncionario.h"
+#include "cash/cashexpense.h"
 #include "core/caixaaberto.h"
 #include "core/formutils.h"
 #include "core/ubusca.h"
@@ -10,11 +11,6 @@
 #include "platform/dataset.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
-#include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 int IdFuncionario = 0;
 Tfrmvalefuncionario* frmvalefuncionario = nullptr;
@@ -22,46 +18,13 @@ Tfrmvalefuncionario* frmvalefuncionario = nullptr;
 using namespace FormUtils;
 
 Tfrmvalefuncionario::Tfrmvalefuncionario(QWidget* parent) : TForm(parent) {
-    setObjectName(QStringLiteral("frmvalefuncionario"));
-    setWindowTitle(QStringLiteral("Vale de funcionario"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
-    setFixedSize(360, 150);
+    setupUi(this);
     setKeyPreview(true);
-
-    cbbfuncionario = lookupCombo(this, "cbbfuncionario");
+    cbbfuncionario->setCompleter(nullptr);
     FormUtils::limitToColumn(cbbfuncionario, Schema::textLength(QStringLiteral("usuario"), QStringLiteral("usuario")));
-    required(cbbfuncionario, QStringLiteral("Nome do funcionario"));
-    edtvalor = new QLineEdit(this);
-    edtvalor->setObjectName(QStringLiteral("edtvalor"));
-    edtvalor->setMaxLength(3);
-    required(edtvalor, QStringLiteral("Valor do vale "));
-    btnOk = new QPushButton(QStringLiteral("Lança vale"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancela = new QPushButton(QStringLiteral("Cancela"), this);
-    btnCancela->setObjectName(QStringLiteral("btnCancela"));
-    for (QPushButton* b : {btnOk, btnCancela}) b->setAutoDefault(false);
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Funcionario"), this), 0, 0, 1, 2);
-    grid->addWidget(cbbfuncionario, 1, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Valor"), this), 2, 0);
-    grid->addWidget(edtvalor, 3, 0);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancela);
-    grid->addLayout(buttons, 4, 0, 1, 2);
-    setTabOrder(cbbfuncionario, edtvalor);
-    setTabOrder(edtvalor, btnOk);
-    setTabOrder(btnOk, btnCancela);
-
-    Proc_lancaVale = new TSQLStoredProc(DM->SQLConnection(), QStringLiteral("proc_lancadespezaCaixa"), this);
-    Proc_lancaVale->setObjectName(QStringLiteral("Proc_lancaVale"));
-    Proc_lancaVale->addParam(QStringLiteral("@ID_ABERTURA_CAIXA"), FieldType::Integer);
-    Proc_lancaVale->addParam(QStringLiteral("@ID_TIPO_LANCAMENTO"), FieldType::Integer);
-    Proc_lancaVale->addParam(QStringLiteral("@VL_LANCAMENTO"), FieldType::Money);
-    Proc_lancaVale->addParam(QStringLiteral("@ID_FUNCIONARIO"), FieldType::Integer);
+    Proc_lancaVale = CashExpense::newProc(QStringLiteral("Proc_lancaVale"), this);
     qryCaixaAberto = new TSQLQuery(DM->SQLConnection(), this);
     qryCaixaAberto->setObjectName(QStringLiteral("qryCaixaAberto"));
 
@@ -101,12 +64,7 @@ namespace {
 // as a beginning); 0 when there is none.
 int funcionarioDoItem(const QString& item)
 {
-    if (item.isEmpty())
-        return 0;
-    TClientDataSet* usuarios = DMBUSCA->cdsConsultausuario;
-    if (!usuarios->Locate(QStringLiteral("usuario"), item, LocateOption::CaseInsensitive | LocateOption::PartialKey))
-        return 0;
-    return int(usuarios->FieldByName(QStringLiteral("id_usuario")).AsInteger());
+    return CashExpense::idOfItem(DMBUSCA->cdsConsultausuario, QStringLiteral("usuario"), QStringLiteral("id_usuario"), item);
 }
 
 } // namespace
@@ -156,11 +114,7 @@ void Tfrmvalefuncionario::LancaVale()
     {
         Transaction t(*DM->SQLConnection());
         VerificaCaixaAberto(*qryCaixaAberto, IdAberturaCaixa);
-        Proc_lancaVale->Params(0).setAsInteger(IdAberturaCaixa);
-        Proc_lancaVale->Params(1).setAsInteger(5);   // the expense type of an employee advance
-        Proc_lancaVale->Params(2).setAsMoney(valor);
-        Proc_lancaVale->Params(3).setAsInteger(funcionario);
-        Proc_lancaVale->ExecProc();
+        CashExpense::post(*Proc_lancaVale, IdAberturaCaixa, 5, valor, funcionario);   // 5: an employee advance
         t.commit();
     }
     IdFuncionario = 0;

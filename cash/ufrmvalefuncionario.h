@@ -3,10 +3,8 @@
 // booked as an expense of type 5 carrying the employee's id. Closes after a posting.
 #include "core/tform.h"
 #include "database/money.h"
+#include "ui_ufrmvalefuncionario.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
 class TSQLQuery;
 class TSQLStoredProc;
 
@@ -14,15 +12,11 @@ class TSQLStoredProc;
 // advance.
 extern int IdFuncionario;
 
-class Tfrmvalefuncionario : public TForm {
+class Tfrmvalefuncionario : public TForm, public Ui::Tfrmvalefuncionario {
     Q_OBJECT
 public:
     explicit Tfrmvalefuncionario(QWidget* parent = nullptr);
 
-    QComboBox* cbbfuncionario;
-    QLineEdit* edtvalor;
-    QPushButton* btnOk;
-    QPushButton* btnCancela;
     // proc_lancadespezaCaixa @ID_ABERTURA_CAIXA, @ID_TIPO_LANCAMENTO, @VL_LANCAMENTO, @ID_FUNCIONARIO
     TSQLStoredProc* Proc_lancaVale;
     TSQLQuery* qryCaixaAberto;   // the check that the register is still open

@@ -1,6 +1,5 @@
 #include "core/formutils.h"
 
-#include "core/tform.h"
 #include "platform/dbcontrols.h"
 #include "platform/exceptions.h"
 
@@ -9,7 +8,6 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <algorithm>
@@ -23,20 +21,6 @@ void setTextColor(QWidget* w, const QColor& colour) {
     w->setPalette(p);
 }
 
-void setBackground(QWidget* w, const QColor& background) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, background);
-    p.setColor(QPalette::WindowText, Qt::white);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void setWhiteBase(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    w->setPalette(p);
-}
-
 void upperCase(QLineEdit* edit) {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
         const QString upper = text.toUpper();
@@ -45,18 +29,6 @@ void upperCase(QLineEdit* edit) {
         edit->setText(upper);
         edit->setCursorPosition(cursor);
     });
-}
-
-QLineEdit* labelledEdit(QWidget* parent, const char* name, const QString& label, int x, int y, int w,
-                        const QFont& font) {
-    auto* caption = new QLabel(label, parent);
-    caption->setGeometry(x, y, w + 40, 16);
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setFont(font);
-    box->setGeometry(x, y + 16, w, 24);
-    caption->setBuddy(box);
-    return box;
 }
 
 namespace {
@@ -109,20 +81,6 @@ void checkColumnLengths(const QList<QPair<const QWidget*, QString>>& boxes) {
     }
 }
 
-void required(QWidget* box, const QString& label) {
-    ::setTag(box, 1);
-    setImeName(box, label);
-}
-
-QComboBox* lookupCombo(QWidget* parent, const char* name) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    return combo;
-}
-
 QString itemEscolhido(const QComboBox* combo) {
     const int i = combo->findText(combo->currentText(), Qt::MatchFixedString);
     return i >= 0 ? combo->itemText(i) : QString();
@@ -134,26 +92,6 @@ TDBEdit* dbEdit(QWidget* parent, TClientDataSet* ds, const char* name, const cha
     e->setDataSet(ds);
     e->setDataField(QLatin1String(field));
     return e;
-}
-
-TDBText* dbFigure(QWidget* parent, TClientDataSet* ds, const char* name, const char* field, int pointSize) {
-    auto* t = new TDBText(parent);
-    t->setObjectName(QLatin1String(name));
-    t->setDataSet(ds);
-    t->setDataField(QLatin1String(field));
-    QFont f = t->font();
-    f.setPointSize(pointSize);
-    f.setBold(true);
-    t->setFont(f);
-    return t;
-}
-
-QLabel* heading(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
 }
 
 void centreOnScreen(QWidget* window) {

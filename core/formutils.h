@@ -1,7 +1,7 @@
 #pragma once
 // Small widget helpers the screens share: the platform's colours, text colours and capitals in a
-// box, labelled boxes placed at fixed positions, required fields, drop-down boxes that take
-// typing, data-aware boxes and figures, the key-up notice and focus moves that count.
+// box, the column lengths of boxes, drop-down boxes whose text names an item, data-aware controls
+// bound to their fields, the key-up notice and focus moves that count.
 #include <QColor>
 #include <QList>
 #include <QObject>
@@ -11,14 +11,11 @@
 
 class QComboBox;
 class QEvent;
-class QFont;
 class QKeyEvent;
-class QLabel;
 class QLineEdit;
 class QWidget;
 class TClientDataSet;
 class TDBEdit;
-class TDBText;
 
 // The platform's colours, as $BBGGRR values turned around.
 inline const QColor clNavy(0x00, 0x00, 0x80);
@@ -31,18 +28,8 @@ namespace FormUtils {
 // The colour of the text a control shows (its text and its window text).
 void setTextColor(QWidget* w, const QColor& colour);
 
-// A filled background with white text.
-void setBackground(QWidget* w, const QColor& background);
-
-// A white box (the text area of an edit or a grid).
-void setWhiteBase(QWidget* w);
-
 // The box turns typed letters into capitals, keeping the cursor where it was.
 void upperCase(QLineEdit* edit);
-
-// A box named name at (x, y), w wide and 24 high, with its caption above it (the caption's buddy).
-QLineEdit* labelledEdit(QWidget* parent, const char* name, const QString& label, int x, int y, int w,
-                        const QFont& font);
 
 // The box takes at most length typed characters: the length of the column it fills. A longer
 // text the program puts in (setWholeText, or a longer item of a combo box's list) is shown whole,
@@ -57,25 +44,19 @@ void setWholeText(QLineEdit* box, const QString& text);
 // was limited to, with the box's label, the text's length and the column's.
 void checkColumnLengths(const QList<QPair<const QWidget*, QString>>& boxes);
 
-// A required field for the required-field check: tag 1, label shown in the message.
-void required(QWidget* box, const QString& label);
-
-// A drop-down box named name that takes typing, adds nothing typed to its list and completes
-// nothing by itself.
-QComboBox* lookupCombo(QWidget* parent, const char* name);
-
 // The text of the item chosen in a combo box's list: the item the box's text names (ignoring
 // case); empty when the text names none.
 QString itemEscolhido(const QComboBox* combo);
 
+// A data-aware control of a form (TDBEdit, TDBText, TDBMemo) shows field of ds.
+template <class Control>
+void bindField(Control* control, TClientDataSet* ds, const char* field) {
+    control->setDataSet(ds);
+    control->setDataField(QLatin1String(field));
+}
+
 // A data-aware box named name showing field of ds.
 TDBEdit* dbEdit(QWidget* parent, TClientDataSet* ds, const char* name, const char* field);
-
-// A data-aware figure named name showing field of ds in bold, pointSize points.
-TDBText* dbFigure(QWidget* parent, TClientDataSet* ds, const char* name, const char* field, int pointSize);
-
-// A caption in bold.
-QLabel* heading(const QString& text, QWidget* parent);
 
 // Centres the window on the primary screen.
 void centreOnScreen(QWidget* window);

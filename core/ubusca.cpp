@@ -1,4 +1,5 @@
 #include "core/ubusca.h"
+#include "core/periodo.h"
 #include "core/udmbusca.h"
 #include "core/udmlocacao.h"
 #include "core/udmmotoqueiro.h"
@@ -59,9 +60,6 @@ Money moneyByValue(TClientDataSet* ds, const char* column) {
     f.Value();
     return f.AsMoney();
 }
-
-const QString PeriodStart = QStringLiteral("yyyy/MM/dd 00:00:00");
-const QString PeriodEnd = QStringLiteral("yyyy/MM/dd 23:59:59");
 
 } // namespace
 
@@ -253,8 +251,8 @@ void BuscaTotalLocacoesMes(const QString& matricula, TTotalLocacoes& totais) {
     const QDate today = QDate::currentDate();
     ds->Close();
     ds->ParamByName(QStringLiteral("moto")).setAsString(matricula);
-    ds->ParamByName(QStringLiteral("DataI")).setAsString(QDate(today.year(), today.month(), 1).startOfDay().toString(PeriodStart));
-    ds->ParamByName(QStringLiteral("dataF")).setAsString(today.startOfDay().toString(PeriodEnd));
+    ds->ParamByName(QStringLiteral("DataI")).setAsString(InicioDoDia(QDate(today.year(), today.month(), 1)));
+    ds->ParamByName(QStringLiteral("dataF")).setAsString(FimDoDia(today));
     ds->Open();
     if (ds->IsEmpty()) return;
     TTotalLocacoes t;

@@ -1,17 +1,19 @@
 #include "core/udmadministrativo.h"
 #include "core/udm.h"
 #include "core/udmbusca.h"
+#include "core/moduledataset.h"
 
 TDmAdministrativo* DmAdministrativo = nullptr;
+
+using DataModule::dataSet;
 
 TDmAdministrativo::TDmAdministrativo(QObject* parent) : QObject(parent) {
     Database* db = DM->SQLConnection();
 
     // The route screen sends the typed text followed by "%", in any case: stored names are capitals.
-    cdsConsultaTrajeto = new TClientDataSet(db,
-        QStringLiteral("select * from VW_TRAJETO where trajeto {{ILIKE}} :aTrajeto order by trajeto"), this);
-    cdsConsultaTrajeto->setObjectName(QStringLiteral("cdsConsultaTrajeto"));
-    cdsConsultaTrajeto->ParamByName(QStringLiteral("aTrajeto")).setDataType(FieldType::Integer);
+    cdsConsultaTrajeto = dataSet(this, db, "cdsConsultaTrajeto",
+        QStringLiteral("select * from VW_TRAJETO where trajeto {{ILIKE}} :aTrajeto order by trajeto"),
+        {{"aTrajeto", FieldType::Integer}});
     cdsConsultaTrajeto->addField(QStringLiteral("id_trajeto"), FieldType::Integer).setRequired(true);
     cdsConsultaTrajeto->addField(QStringLiteral("TRAJETO"), FieldType::Text, 200).setRequired(true);
     cdsConsultaTrajeto->addField(QStringLiteral("VALORDIA"), FieldType::Money).setRequired(true).setCurrency(true);
@@ -22,8 +24,7 @@ TDmAdministrativo::TDmAdministrativo(QObject* parent) : QObject(parent) {
     cdsConsultaTrajeto->setOnCalcFields([this](TClientDataSet& ds) { cdsConsultaTrajetoCalcFields(ds); });
 
 #ifndef ZELVORA_EARLY_BUILD
-    cdsCortezia = new TClientDataSet(db, QStringLiteral("select * from tb_cortezia WHERE NR_SERIE =:NR_SERIE "), this);
-    cdsCortezia->setObjectName(QStringLiteral("cdsCortezia"));
+    cdsCortezia = dataSet(this, db, "cdsCortezia", QStringLiteral("select * from tb_cortezia WHERE NR_SERIE =:NR_SERIE "));
 #endif
 
     RvSystem = new TRvSystem(this);

@@ -1,13 +1,11 @@
 #include "core/udmbusca.h"
+#include "core/moduledataset.h"
 #include "core/udm.h"
 
 TDMBUSCA* DMBUSCA = nullptr;
 
-TClientDataSet* TDMBUSCA::dataset(const char* name, const QString& commandText) {
-    auto* ds = new TClientDataSet(DM->SQLConnection(), commandText, this);
-    ds->setObjectName(QString::fromLatin1(name));
-    return ds;
-}
+using DataModule::dataSet;
+using DataModule::query;
 
 TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     Database* db = DM->SQLConnection();
@@ -15,64 +13,63 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
 
     // ---------------------------------------------------------------- lookup lists
     // The code tables are listed in the order of their ids, as the server keeps them.
-    CdsListaRuabairro = dataset("CdsListaRuabairro", QStringLiteral("Proc_ConsultaLogradouro"));
-    CdsListaBairro = dataset("CdsListaBairro", QStringLiteral("select * from bairro order by id_bairro"));
-    CdsListaCidade = dataset("CdsListaCidade", QStringLiteral("Select * from cidade order by id_cidade"));
-    CdsListaTrajeto = dataset("CdsListaTrajeto", QStringLiteral("select * from VW_TRAJETO order by id_trajeto"));
+    CdsListaRuabairro = dataSet(this, db, "CdsListaRuabairro", QStringLiteral("Proc_ConsultaLogradouro"));
+    CdsListaBairro = dataSet(this, db, "CdsListaBairro", QStringLiteral("select * from bairro order by id_bairro"));
+    CdsListaCidade = dataSet(this, db, "CdsListaCidade", QStringLiteral("Select * from cidade order by id_cidade"));
+    CdsListaTrajeto = dataSet(this, db, "CdsListaTrajeto", QStringLiteral("select * from VW_TRAJETO order by id_trajeto"));
     CdsListaTrajeto->setColumnType(QStringLiteral("valorDia"), FieldType::Money);
     CdsListaTrajeto->setColumnType(QStringLiteral("valorNoite"), FieldType::Money);
-    CdsListaRadioMoto = dataset("CdsListaRadioMoto", QStringLiteral("prs_radio_locado"));
-    cdsRelRadioLocado = dataset("cdsRelRadioLocado", QStringLiteral("exec prs_radio_locado"));
-    CdsCategoriaTelefone = dataset("CdsCategoriaTelefone",
+    CdsListaRadioMoto = dataSet(this, db, "CdsListaRadioMoto", QStringLiteral("prs_radio_locado"));
+    cdsRelRadioLocado = dataSet(this, db, "cdsRelRadioLocado", QStringLiteral("exec prs_radio_locado"));
+    CdsCategoriaTelefone = dataSet(this, db, "CdsCategoriaTelefone",
         QStringLiteral("Select * from categoria_telefone order by id_categoria"));
-    cdsListaCidadeUf = dataset("cdsListaCidadeUf", QStringLiteral("proc_Cidade_uf "));
-    cdsListaLogradouro = dataset("cdsListaLogradouro", QStringLiteral("proc_lista_logradouro "));
-    cdsListaCategoriaDiaria = dataset("cdsListaCategoriaDiaria",
+    cdsListaCidadeUf = dataSet(this, db, "cdsListaCidadeUf", QStringLiteral("proc_Cidade_uf "));
+    cdsListaLogradouro = dataSet(this, db, "cdsListaLogradouro", QStringLiteral("proc_lista_logradouro "));
+    cdsListaCategoriaDiaria = dataSet(this, db, "cdsListaCategoriaDiaria",
         QStringLiteral("select * from Tb_categoria_diaria order by id_categoria"));
     cdsListaCategoriaDiaria->setColumnType(QStringLiteral("Vl_Categoria"), FieldType::Money);
-    cdslistaCor = dataset("cdslistaCor", QStringLiteral("select * from veiculo_cor order by id_cor"));
-    cdslistaVDocumentacao = dataset("cdslistaVDocumentacao",
+    cdslistaCor = dataSet(this, db, "cdslistaCor", QStringLiteral("select * from veiculo_cor order by id_cor"));
+    cdslistaVDocumentacao = dataSet(this, db, "cdslistaVDocumentacao",
         QStringLiteral("select * from veiculo_documentacao order by id_documentacao"));
-    cdslistaVConservacao = dataset("cdslistaVConservacao",
+    cdslistaVConservacao = dataSet(this, db, "cdslistaVConservacao",
         QStringLiteral("select * from veiculo_Conservacao order by id_conservacao"));
-    cdsListaVmodelo = dataset("cdsListaVmodelo", QStringLiteral("select * from veiculo_modelo order by id_modelo"));
-    cdsListaEstadoCivil = dataset("cdsListaEstadoCivil",
+    cdsListaVmodelo = dataSet(this, db, "cdsListaVmodelo", QStringLiteral("select * from veiculo_modelo order by id_modelo"));
+    cdsListaEstadoCivil = dataSet(this, db, "cdsListaEstadoCivil",
         QStringLiteral("select * from Estado_civil order by id_estadocivil"));
-    cdsListaTurno = dataset("cdsListaTurno", QStringLiteral("select * from tb_Turno order by id_turno"));
+    cdsListaTurno = dataSet(this, db, "cdsListaTurno", QStringLiteral("select * from tb_Turno order by id_turno"));
     // Operators not blocked; the password hash stays in the database.
-    cdsConsultausuario = dataset("cdsConsultausuario",
+    cdsConsultausuario = dataSet(this, db, "cdsConsultausuario",
         QStringLiteral("select id_usuario, usuario, Nm_usuario, acesso from usuario "
                        "where bloqueado = 0 and dt_bloqueio is null order by id_usuario"));
-    cdsTipoLancamento = dataset("cdsTipoLancamento",
+    cdsTipoLancamento = dataSet(this, db, "cdsTipoLancamento",
         QStringLiteral("select * from tb_tipo_lancamento where fl_receita = 0 and id_tipo_lancamento not in (4,5) "
                        "order by id_tipo_lancamento"));
-    cdsListaradio = dataset("cdsListaradio", QStringLiteral("select * from tb_radio where dt_baixa is null order by id_radio"));
-    cdsListaFuncionario = dataset("cdsListaFuncionario",
+    cdsListaradio = dataSet(this, db, "cdsListaradio", QStringLiteral("select * from tb_radio where dt_baixa is null order by id_radio"));
+    cdsListaFuncionario = dataSet(this, db, "cdsListaFuncionario",
         QStringLiteral("Select * from tb_funcionario order by id_funcionario"));
 
     // ---------------------------------------------------------------- look-ups and grids
-    CdsConsultaCliente = dataset("CdsConsultaCliente",
+    CdsConsultaCliente = dataSet(this, db, "CdsConsultaCliente",
         QStringLiteral("select * from VW_CONSULTA_CLIENTE_TEL where fone = :aTelefone order by id_cliente"));
     CdsConsultaCliente->ParamByName(QStringLiteral("aTelefone")).setDataType(FieldType::Integer);
 
-    CdslistaUltimos10pedidos = dataset("CdslistaUltimos10pedidos",
+    CdslistaUltimos10pedidos = dataSet(this, db, "CdslistaUltimos10pedidos",
         QStringLiteral("select * from VW_PEDIDO_NEW where telefone = :pTelefone order by id_pedido desc LIMIT 5"));
     CdslistaUltimos10pedidos->setColumnType(QStringLiteral("VALOR"), FieldType::Money);
     CdslistaUltimos10pedidos->ParamByName(QStringLiteral("pTelefone")).setDataType(FieldType::Integer);
 
     // The login check: the operator is fetched by login; the password is verified against the
     // stored hash by ConfereLogin, which leaves only the matching rows visible.
-    cdsVerificaUsuario = new TClientDataSet(db,
+    cdsVerificaUsuario = dataSet(this, db, "cdsVerificaUsuario",
         QStringLiteral("select * from usuario where usuario = :usuario and (bloqueado is null or bloqueado = 0) "
-                       "and dt_bloqueio is null order by id_usuario"), this);
-    cdsVerificaUsuario->setObjectName(QStringLiteral("cdsVerificaUsuario"));
+                       "and dt_bloqueio is null order by id_usuario"));
     cdsVerificaUsuario->addField(QStringLiteral("usuario"), FieldType::Text, 20);
     cdsVerificaUsuario->addField(QStringLiteral("senha"), FieldType::Text, 255);
     cdsVerificaUsuario->addField(QStringLiteral("id_usuario"), FieldType::Integer).setRequired(true);
     cdsVerificaUsuario->addField(QStringLiteral("acesso"), FieldType::Text, 20);
     cdsVerificaUsuario->addField(QStringLiteral("Nm_usuario"), FieldType::Text, 100);
 
-    CdsConsultaTrajeto = dataset("CdsConsultaTrajeto",
+    CdsConsultaTrajeto = dataSet(this, db, "CdsConsultaTrajeto",
         QStringLiteral("select * from VW_TRAJETO where trajeto {{ILIKE}} :aTrajeto order by id_trajeto"));
     CdsConsultaTrajeto->addCalculatedField(QStringLiteral("RecNo"), FieldType::Integer).setAlignment(left);
     CdsConsultaTrajeto->addField(QStringLiteral("id_trajeto"), FieldType::Integer).setRequired(true).setAlignment(left);
@@ -83,7 +80,7 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     CdsConsultaTrajeto->addField(QStringLiteral("id_categoria_valor"), FieldType::Integer).setRequired(true).setAlignment(left);
     CdsConsultaTrajeto->setOnCalcFields([this](TClientDataSet& d) { CdsConsultaTrajetoCalcFields(d); });
 
-    CdsCategoriaValorCorrida = dataset("CdsCategoriaValorCorrida",
+    CdsCategoriaValorCorrida = dataSet(this, db, "CdsCategoriaValorCorrida",
         QStringLiteral("select * from categoria_valor order by id_categoria_valor"));
     CdsCategoriaValorCorrida->addField(QStringLiteral("id_categoria_valor"), FieldType::Integer).setRequired(true).setAlignment(left);
     CdsCategoriaValorCorrida->addField(QStringLiteral("Descricao"), FieldType::Text, 100);
@@ -92,13 +89,13 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
 
     // The name and address searches match the typed beginning (aNome, aEndereco); aInicio and aFim
     // bound the beginning in capitals (prefixRange) so that the search reads an index on either engine.
-    CdsClienteNome = dataset("CdsClienteNome",
+    CdsClienteNome = dataSet(this, db, "CdsClienteNome",
         QStringLiteral("select * from vw_cliente_2008 where nome {{ILIKE}} :aNome "
                        "and UPPER(NOME){{BYTEWISE}} >= :aInicio and UPPER(NOME){{BYTEWISE}} < :aFim "
                        "order by ID_CLIENTE desc"));
     // The address begins with the street's name: the customers of the streets whose name begins with
     // the text, or with which the text begins (aRua, the text before its first wildcard).
-    CdsclienteEndereco = dataset("CdsclienteEndereco",
+    CdsclienteEndereco = dataSet(this, db, "CdsclienteEndereco",
         QStringLiteral("select * from vw_cliente_2008 where endereco {{ILIKE}} :aEndereco "
                        "and ID_CLIENTE in (select c.id_cliente from logradouro l "
                        "join cliente c on c.id_logradouro = l.id_logradouro "
@@ -122,17 +119,17 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
         ds->addField(QStringLiteral("REFERENCIA"), FieldType::Text, 300);
         ds->addField(QStringLiteral("ID_CLIENTE"), FieldType::Integer).setRequired(true);
     };
-    CdsListaUltimos1000cad = dataset("CdsListaUltimos1000cad",
+    CdsListaUltimos1000cad = dataSet(this, db, "CdsListaUltimos1000cad",
         QStringLiteral("select * from vw_cliente_2008 order by ID_CLIENTE desc LIMIT 100"));
     customerFields(CdsListaUltimos1000cad);
     for (int i = 0; i < CdsListaUltimos1000cad->FieldCount(); ++i) CdsListaUltimos1000cad->Fields(i).setReadOnly(true);
     CdsListaUltimos1000cad->setOnCalcFields([this](TClientDataSet& d) { CdsListaUltimos1000cadCalcFields(d); });
 
-    cdsCliente = dataset("cdsCliente", QStringLiteral("select * from vw_cliente_2008 order by ID_CLIENTE desc"));
+    cdsCliente = dataSet(this, db, "cdsCliente", QStringLiteral("select * from vw_cliente_2008 order by ID_CLIENTE desc"));
     customerFields(cdsCliente);
     cdsCliente->setOnCalcFields([this](TClientDataSet& d) { cdsClienteCalcFields(d); });
 
-    cdsMovimentoPedido = dataset("cdsMovimentoPedido",
+    cdsMovimentoPedido = dataSet(this, db, "cdsMovimentoPedido",
         QStringLiteral("select * from VW_Consulta_Pedido order by ID_PEDIDO desc LIMIT 100"));
     cdsMovimentoPedido->addCalculatedField(QStringLiteral("RecNo"), FieldType::Text, 20);
     cdsMovimentoPedido->addField(QStringLiteral("ID_PEDIDO"), FieldType::Integer).setRequired(true).setReadOnly(true).setAlignment(left);
@@ -153,26 +150,26 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     cdsMovimentoPedido->addField(QStringLiteral("id_categoria"), FieldType::Integer);
     cdsMovimentoPedido->setOnCalcFields([this](TClientDataSet& d) { cdsMovimentoPedidoCalcFields(d); });
 
-    cdsOndechamar = dataset("cdsOndechamar",
+    cdsOndechamar = dataSet(this, db, "cdsOndechamar",
         QStringLiteral("select * from bairro where bairro {{ILIKE}} :abairro order by id_bairro"));
-    cdsConsultaRuasAntigas = dataset("cdsConsultaRuasAntigas",
+    cdsConsultaRuasAntigas = dataSet(this, db, "cdsConsultaRuasAntigas",
         QStringLiteral("select * from RUA_ANTIGA where antiga {{ILIKE}} :antiga or nome {{ILIKE}} :nome "
                        "order by id_rua_antiga"));
 
-    cdsPradioDia = dataset("cdsPradioDia", QStringLiteral("proc_radioDia :pDia"));
-    cdsPRadioN = dataset("cdsPRadioN", QStringLiteral("proc_radioNoite :pNoite"));
+    cdsPradioDia = dataSet(this, db, "cdsPradioDia", QStringLiteral("proc_radioDia :pDia"));
+    cdsPRadioN = dataSet(this, db, "cdsPRadioN", QStringLiteral("proc_radioNoite :pNoite"));
 
-    cdsParceirosRadio = dataset("cdsParceirosRadio", QStringLiteral("select * from tb_Radio_Parceiro order by radio"));
+    cdsParceirosRadio = dataSet(this, db, "cdsParceirosRadio", QStringLiteral("select * from tb_Radio_Parceiro order by radio"));
     cdsParceirosRadio->addField(QStringLiteral("id_parceria"), FieldType::Integer).setRequired(true);
     cdsParceirosRadio->addField(QStringLiteral("radio"), FieldType::Text, 20).setRequired(true);
     cdsParceirosRadio->addField(QStringLiteral("ParceiroDia"), FieldType::Text, 20).setRequired(true);
     cdsParceirosRadio->addField(QStringLiteral("Parceironoite"), FieldType::Text, 20).setRequired(true);
 
-    cdssemfoto = dataset("cdssemfoto",
+    cdssemfoto = dataSet(this, db, "cdssemfoto",
         QStringLiteral("select nr_matricula ,nm_motoqueiro,dt_cadastro from tb_motoqueiro "
                        "where dt_saida is null and (fotopath is null or fotopath = '') order by nr_matricula "));
 
-    cdspedidodata = dataset("cdspedidodata", QStringLiteral("exec proc_PEDIDO_PERIODO :dataInicial, :Datafinal"));
+    cdspedidodata = dataSet(this, db, "cdspedidodata", QStringLiteral("exec proc_PEDIDO_PERIODO :dataInicial, :Datafinal"));
     cdspedidodata->addCalculatedField(QStringLiteral("Recno"), FieldType::Integer);
     cdspedidodata->addField(QStringLiteral("ID_PEDIDO"), FieldType::Integer).setRequired(true);
     cdspedidodata->addField(QStringLiteral("TELEFONE"), FieldType::Integer);
@@ -193,13 +190,13 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
 #endif
     cdspedidodata->setOnCalcFields([this](TClientDataSet& d) { cdspedidodataCalcFields(d); });
 
-    cdsRelBairroTurno = dataset("cdsRelBairroTurno", QStringLiteral("proc_chamadasbairro_periodo :dataI ,:dataF"));
+    cdsRelBairroTurno = dataSet(this, db, "cdsRelBairroTurno", QStringLiteral("proc_chamadasbairro_periodo :dataI ,:dataF"));
     cdsRelBairroTurno->addField(QStringLiteral("bairro"), FieldType::Text, 50).setRequired(true);
     cdsRelBairroTurno->addField(QStringLiteral("Total"), FieldType::Integer);
     cdsRelBairroTurno->addAggregate(QStringLiteral("totalcorridas"), QStringLiteral("sum (total)"));
     cdsRelBairroTurno->addAggregate(QStringLiteral("totalbairros"), QStringLiteral("count (bairro)"));
 
-    cdsPedidoMensal = dataset("cdsPedidoMensal", QStringLiteral("exec proc_Conta_pedido_mes :ano"));
+    cdsPedidoMensal = dataSet(this, db, "cdsPedidoMensal", QStringLiteral("exec proc_Conta_pedido_mes :ano"));
     cdsPedidoMensal->ParamByName(QStringLiteral("ano")).setDataType(FieldType::Integer);
     cdsPedidoMensal->addField(QStringLiteral("mes"), FieldType::Integer);
     cdsPedidoMensal->addField(QStringLiteral("total"), FieldType::Integer);
@@ -207,13 +204,13 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     cdsPedidoMensal->addField(QStringLiteral("Meta"), FieldType::Text, 25);
     cdsPedidoMensal->addAggregate(QStringLiteral("Totalchamadas"), QStringLiteral("sum (total) "));
 
-    cdsRelValeFuncionario = dataset("cdsRelValeFuncionario",
+    cdsRelValeFuncionario = dataSet(this, db, "cdsRelValeFuncionario",
         QStringLiteral("exec proc_vale_funcionario :dataI ,:dataF ,:Funcionario"));
     cdsRelValeFuncionario->setColumnType(QStringLiteral("vl_lancamento"), FieldType::Money);
 
     // The candidates, with their id as the key a delete is written by (two candidates alike are
     // still two rows).
-    cdsAguardaVaga = dataset("cdsAguardaVaga",
+    cdsAguardaVaga = dataSet(this, db, "cdsAguardaVaga",
         QStringLiteral("SELECT id_aguarda_vaga,NOME_CANDIDATO,TELEFONE,CELULAR,ENDERECO,OBS  FROM TB_AGUARDA_VAGA "
                        "ORDER BY id_aguarda_vaga"));
     cdsAguardaVaga->setUpdateTableName(QStringLiteral("TB_AGUARDA_VAGA"));
@@ -228,7 +225,7 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     // The complaints, with their status and registration time (shown in the list) and their id, the
     // key the changes are written by (two complaints alike are still two rows). A new complaint
     // starts open and stamped now, as the table would store it, so the list shows what is stored.
-    cdsReclamacaoCliente = dataset("cdsReclamacaoCliente",
+    cdsReclamacaoCliente = dataSet(this, db, "cdsReclamacaoCliente",
         QStringLiteral("SELECT id_reclamacao,TELEFONE_CLIENTE,NM_CLIENTE,DS_MOTIVO_RECLAMACAO,status,dt_cadastro "
                        "FROM TB_RECLAMACAO_CLIENTE ORDER BY id_reclamacao"));
     cdsReclamacaoCliente->setUpdateTableName(QStringLiteral("TB_RECLAMACAO_CLIENTE"));
@@ -268,8 +265,7 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     proc_Cadpedido->addParam(QStringLiteral("@pID_USUARIO"), FieldType::Integer);
     proc_Cadpedido->addParam(QStringLiteral("@pOBS"), FieldType::Text);
 
-    QryConsultaMotoqueiro = new TSQLQuery(db, this);
-    QryConsultaMotoqueiro->setObjectName(QStringLiteral("QryConsultaMotoqueiro"));
+    QryConsultaMotoqueiro = query(this, db, "QryConsultaMotoqueiro");
 }
 
 TDMBUSCA::~TDMBUSCA() = default;

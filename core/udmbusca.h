@@ -69,9 +69,6 @@ public:
     void CdsConsultaTrajetoCalcFields(TClientDataSet& DataSet);
     void cdsMovimentoPedidoCalcFields(TClientDataSet& DataSet);
     void cdspedidodataCalcFields(TClientDataSet& DataSet);
-
-private:
-    TClientDataSet* dataset(const char* name, const QString& commandText);
 };
 
 extern TDMBUSCA* DMBUSCA;

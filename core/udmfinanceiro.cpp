@@ -1,15 +1,13 @@
 #include "core/udmfinanceiro.h"
+#include "core/moduledataset.h"
 #include "core/udm.h"
 
 TDmFinanceiro* DmFinanceiro = nullptr;
 
-namespace {
+using DataModule::dataSet;
+using DataModule::query;
 
-TClientDataSet* dataset(QObject* owner, const char* name, Database* db, const QString& command) {
-    auto* ds = new TClientDataSet(db, command, owner);
-    ds->setObjectName(QLatin1String(name));
-    return ds;
-}
+namespace {
 
 TRvSystem* engine(QObject* owner, const char* name, bool maximized) {
     auto* e = new TRvSystem(owner);
@@ -50,7 +48,7 @@ void summaryFields(TClientDataSet* ds, bool byNumber) {
 TDmFinanceiro::TDmFinanceiro(QObject* parent) : QObject(parent) {
     Database* db = DM->SQLConnection();
 
-    cdsfechacaixa = dataset(this, "cdsfechacaixa", db,
+    cdsfechacaixa = dataSet(this, db, "cdsfechacaixa",
         QStringLiteral("select * from vw_caixa_aberto order by id_abertura_caixa desc  "));
     cdsfechacaixa->addField(QStringLiteral("id_abertura_caixa"), FieldType::Integer).setRequired(true);
     cdsfechacaixa->addField(QStringLiteral("dt_abertura"), FieldType::DateTime).setRequired(true);
@@ -59,7 +57,7 @@ TDmFinanceiro::TDmFinanceiro(QObject* parent) : QObject(parent) {
     cdsfechacaixa->addField(QStringLiteral("usuario"), FieldType::Text, 20);
     cdsfechacaixa->addField(QStringLiteral("nm_usuario"), FieldType::Text, 50);
 
-    cdsCaixaPlantao = dataset(this, "cdsCaixaPlantao", db, QStringLiteral("DBO.PRS_CONSULTA_CAIXA_ABERTO"));
+    cdsCaixaPlantao = dataSet(this, db, "cdsCaixaPlantao", QStringLiteral("DBO.PRS_CONSULTA_CAIXA_ABERTO"));
     cdsCaixaPlantao->addField(QStringLiteral("HORA"), FieldType::Text, 6);
     cdsCaixaPlantao->addField(QStringLiteral("DS_TIPO_LANCAMENTO"), FieldType::Text, 100).setRequired(true);
     cdsCaixaPlantao->addField(QStringLiteral("VL_LANCAMENTO"), FieldType::Money).setRequired(true).setAlignment(Left);
@@ -77,7 +75,7 @@ TDmFinanceiro::TDmFinanceiro(QObject* parent) : QObject(parent) {
     cdsCaixaPlantao->addAggregate(QStringLiteral("TOTALSAIDAS"), QStringLiteral("SUM (VL_DESPESA)"), Currency);
     cdsCaixaPlantao->addAggregate(QStringLiteral("SALDOCAIXA"), QStringLiteral("SUM (VL_SALDO)"), Currency);
 
-    cdsCaixa = dataset(this, "cdsCaixa", db, QStringLiteral("PRS_CONSULTA_CAIXA_RELATORIO :dataInicial,:datafinal "));
+    cdsCaixa = dataSet(this, db, "cdsCaixa", QStringLiteral("PRS_CONSULTA_CAIXA_RELATORIO :dataInicial,:datafinal "));
     cdsCaixa->ParamByName(QStringLiteral("dataInicial")).setDataType(FieldType::Text);
     cdsCaixa->ParamByName(QStringLiteral("datafinal")).setDataType(FieldType::Text);
     cdsCaixa->addCalculatedField(QStringLiteral("RecNo"), FieldType::Integer).setAlignment(Left);
@@ -96,19 +94,18 @@ TDmFinanceiro::TDmFinanceiro(QObject* parent) : QObject(parent) {
     cdsCaixa->addAggregate(QStringLiteral("totalreceita"), QStringLiteral("sum(vl_receita)"), Currency);
     cdsCaixa->setOnCalcFields([this](TClientDataSet& ds) { cdsCaixaCalcFields(ds); });
 
-    CdsDetalhescaixaAberto = dataset(this, "CdsDetalhescaixaAberto", db, QStringLiteral("PROC_VISUALIZA_CAIXA :ACAIXA"));
+    CdsDetalhescaixaAberto = dataSet(this, db, "CdsDetalhescaixaAberto", QStringLiteral("PROC_VISUALIZA_CAIXA :ACAIXA"));
     CdsDetalhescaixaAberto->ParamByName(QStringLiteral("ACAIXA")).setDataType(FieldType::Integer);
     summaryFields(CdsDetalhescaixaAberto, false);
 
-    cdsCaixaNumero = dataset(this, "cdsCaixaNumero", db, QStringLiteral("PRS_CONSULTA_CAIXA_Numero :acaixa"));
+    cdsCaixaNumero = dataSet(this, db, "cdsCaixaNumero", QStringLiteral("PRS_CONSULTA_CAIXA_Numero :acaixa"));
     cdsCaixaNumero->ParamByName(QStringLiteral("acaixa")).setDataType(FieldType::Integer);
     summaryFields(cdsCaixaNumero, true);
 
-    cdsNumerocaixa = dataset(this, "cdsNumerocaixa", db,
+    cdsNumerocaixa = dataSet(this, db, "cdsNumerocaixa",
         QStringLiteral("select  id_abertura_caixa from tb_abertura_caixa order by id_abertura_Caixa desc "));
 
-    qryStatusCaixa = new TSQLQuery(db, this);
-    qryStatusCaixa->setObjectName(QStringLiteral("qryStatusCaixa"));
+    qryStatusCaixa = query(this, db, "qryStatusCaixa");
 
     Rvsfinanceiro = engine(this, "Rvsfinanceiro", true);
     rvsysfechacaixa = engine(this, "rvsysfechacaixa", false);

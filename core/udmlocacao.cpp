@@ -1,24 +1,12 @@
 #include "core/udmlocacao.h"
 #include "core/caixaaberto.h"
+#include "core/moduledataset.h"
 #include "core/udm.h"
 
 TdmLocacao* dmLocacao = nullptr;
 
-namespace {
-
-TClientDataSet* dataSet(QObject* owner, Database* db, const char* name, const QString& command) {
-    auto* ds = new TClientDataSet(db, command, owner);
-    ds->setObjectName(QLatin1String(name));
-    return ds;
-}
-
-TSQLQuery* query(QObject* owner, Database* db, const char* name) {
-    auto* q = new TSQLQuery(db, owner);
-    q->setObjectName(QLatin1String(name));
-    return q;
-}
-
-} // namespace
+using DataModule::dataSet;
+using DataModule::query;
 
 TdmLocacao::TdmLocacao(QObject* parent) : TdmLocacao(*DM->SQLConnection(), parent) {}
 

@@ -1,17 +1,12 @@
 #include "core/udmmotoqueiro.h"
+#include "core/moduledataset.h"
+#include "core/periodo.h"
 #include "core/udm.h"
 
 TDMMotoqueiro* DMMotoqueiro = nullptr;
 
-namespace {
-
-TClientDataSet* dataSet(QObject* owner, Database* db, const char* name, const QString& command) {
-    auto* ds = new TClientDataSet(db, command, owner);
-    ds->setObjectName(QLatin1String(name));
-    return ds;
-}
-
-} // namespace
+using DataModule::dataSet;
+using DataModule::query;
 
 TDMMotoqueiro::TDMMotoqueiro(QObject* parent) : QObject(parent) {
     Database* db = DM->SQLConnection();
@@ -65,15 +60,14 @@ TDMMotoqueiro::TDMMotoqueiro(QObject* parent) : QObject(parent) {
         // The period asked, "dd/MM/yyyy a dd/MM/yyyy", for the printed statements' heading.
         d->addCalculatedField(QStringLiteral("Periodo"), FieldType::Text, 23).setCalculation([](const TClientDataSet& ds) {
             auto dia = [&](int i) {
-                return QDate::fromString(ds.Params()[i].AsString().left(10), QStringLiteral("yyyy/MM/dd")).toString(QStringLiteral("dd/MM/yyyy"));
+                return PeriodDay(ds.Params()[i].AsString()).toString(QStringLiteral("dd/MM/yyyy"));
             };
             return QVariant(dia(1) + QStringLiteral(" a ") + dia(2));
         });
     }
     dsExtratoDiaria = cdsExtratoDiariaMotoqueiro;
 
-    qryUltimalocacao = new TSQLQuery(db, this);
-    qryUltimalocacao->setObjectName(QStringLiteral("qryUltimalocacao"));
+    qryUltimalocacao = query(this, db, "qryUltimalocacao");
 
     RvSystem = new TRvSystem(this);
     RvSystem->setObjectName(QStringLiteral("RvSystem"));

@@ -1,16 +1,17 @@
 #include "core/udmrecibo.h"
+#include "core/moduledataset.h"
 #include "core/udm.h"
 
 TDMRECIBO* DMRECIBO = nullptr;
+
+using DataModule::dataSet;
 
 TDMRECIBO::TDMRECIBO(QObject* parent) : QObject(parent) {
     Database* db = DM->SQLConnection();
     constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
 
-    cdsReciboDiaria = new TClientDataSet(db, QStringLiteral("proc_recibo_motoqueiro :alocacao,:aMoto"), this);
-    cdsReciboDiaria->setObjectName(QStringLiteral("cdsReciboDiaria"));
-    cdsReciboDiaria->ParamByName(QStringLiteral("alocacao")).setDataType(FieldType::Integer);
-    cdsReciboDiaria->ParamByName(QStringLiteral("aMoto")).setDataType(FieldType::Integer);
+    cdsReciboDiaria = dataSet(this, db, "cdsReciboDiaria", QStringLiteral("proc_recibo_motoqueiro :alocacao,:aMoto"),
+                              {{"alocacao", FieldType::Integer}, {"aMoto", FieldType::Integer}});
     cdsReciboDiaria->addField(QStringLiteral("dt_locacao"), FieldType::DateTime);
     cdsReciboDiaria->addField(QStringLiteral("id_movimento"), FieldType::Integer).setRequired(true).setAlignment(Left);
     cdsReciboDiaria->addField(QStringLiteral("id_locacao"), FieldType::Integer).setAlignment(Left);
@@ -20,10 +21,8 @@ TDMRECIBO::TDMRECIBO(QObject* parent) : QObject(parent) {
     cdsReciboDiaria->addField(QStringLiteral("Ds_Tipo_Movimento"), FieldType::Text, 100).setRequired(true);
     cdsReciboDiaria->addField(QStringLiteral("usuario"), FieldType::Text, 20);
 
-    cdsReciboAvulso = new TClientDataSet(db, QStringLiteral("proc_recibo_Avulso :aMovimento ,:aMoto"), this);
-    cdsReciboAvulso->setObjectName(QStringLiteral("cdsReciboAvulso"));
-    cdsReciboAvulso->ParamByName(QStringLiteral("aMovimento")).setDataType(FieldType::Integer);
-    cdsReciboAvulso->ParamByName(QStringLiteral("aMoto")).setDataType(FieldType::Integer);
+    cdsReciboAvulso = dataSet(this, db, "cdsReciboAvulso", QStringLiteral("proc_recibo_Avulso :aMovimento ,:aMoto"),
+                              {{"aMovimento", FieldType::Integer}, {"aMoto", FieldType::Integer}});
     cdsReciboAvulso->addField(QStringLiteral("id_movimento"), FieldType::Integer).setRequired(true).setAlignment(Left);
     cdsReciboAvulso->addField(QStringLiteral("nr_matricula"), FieldType::Integer).setRequired(true).setAlignment(Left);
     cdsReciboAvulso->addField(QStringLiteral("vl_movimento"), FieldType::Money).setRequired(true).setCurrency(true).setAlignment(Left);

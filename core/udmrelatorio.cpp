@@ -1,18 +1,12 @@
 #include "core/udmrelatorio.h"
+#include "core/moduledataset.h"
 #include "core/udm.h"
 
 TDmRelatorio* DmRelatorio = nullptr;
 
-namespace {
+using DataModule::dataSet;
 
-// A client dataset of the module; its parameters take the types the screens set them with.
-TClientDataSet* dataset(QObject* owner, Database* db, const char* name, const QString& command,
-                        std::initializer_list<std::pair<const char*, FieldType>> params = {}) {
-    auto* ds = new TClientDataSet(db, command, owner);
-    ds->setObjectName(QLatin1String(name));
-    for (const auto& [param, type] : params) ds->ParamByName(QLatin1String(param)).setDataType(type);
-    return ds;
-}
+namespace {
 
 // The fields of the orders of a period; the earlier build has no telephone category.
 void orderFields(TClientDataSet* ds, bool withCategory) {
@@ -48,7 +42,7 @@ constexpr FieldType Txt = FieldType::Text;
 TDmRelatorio::TDmRelatorio(QObject* parent) : QObject(parent) {
     Database* db = DM->SQLConnection();
 
-    cdsRelPedidoMes = dataset(this, db, "cdsRelPedidoMes", QStringLiteral("proc_Conta_pedido :mes,:ano"), {{"mes", Int}, {"ano", Int}});
+    cdsRelPedidoMes = dataSet(this, db, "cdsRelPedidoMes", QStringLiteral("proc_Conta_pedido :mes,:ano"), {{"mes", Int}, {"ano", Int}});
     cdsRelPedidoMes->addField(QStringLiteral("dia"), FieldType::Integer);
     cdsRelPedidoMes->addField(QStringLiteral("total"), FieldType::Integer);
     cdsRelPedidoMes->addField(QStringLiteral("status"), FieldType::Text, 8);
@@ -56,7 +50,7 @@ TDmRelatorio::TDmRelatorio(QObject* parent) : QObject(parent) {
     cdsRelPedidoMes->addAggregate(QStringLiteral("totaldias"), QStringLiteral("count (dia)"));
     cdsRelPedidoMes->addAggregate(QStringLiteral("totalcorridas"), QStringLiteral("sum (total)"));
 
-    cdsrelMovimentoCaixaAno = dataset(this, db, "cdsrelMovimentoCaixaAno", QStringLiteral("proc_rel_Caixa_Anual :ano"), {{"ano", Int}});
+    cdsrelMovimentoCaixaAno = dataSet(this, db, "cdsrelMovimentoCaixaAno", QStringLiteral("proc_rel_Caixa_Anual :ano"), {{"ano", Int}});
     annualCashFields(cdsrelMovimentoCaixaAno);
     cdsrelMovimentoCaixaAno->addAggregate(QStringLiteral("totalLancamentos"), QStringLiteral("sum (lancamentos)"));
     cdsrelMovimentoCaixaAno->addAggregate(QStringLiteral("vltotalLancamentos"), QStringLiteral("sum (receita)"), QStringLiteral("R$ ##,##0.00"));
@@ -66,35 +60,35 @@ TDmRelatorio::TDmRelatorio(QObject* parent) : QObject(parent) {
 #else
     constexpr bool orderCategory = true;
 #endif
-    cdsConsultapedido = dataset(this, db, "cdsConsultapedido", QStringLiteral("exec proc_consulta_Pedido :dataI, :dataF"));
+    cdsConsultapedido = dataSet(this, db, "cdsConsultapedido", QStringLiteral("exec proc_consulta_Pedido :dataI, :dataF"));
     orderFields(cdsConsultapedido, orderCategory);
     cdsConsultapedido->addCalculatedField(QStringLiteral("RecNo"), FieldType::Integer);
     cdsConsultapedido->setOnCalcFields([this](TClientDataSet& ds) { cdsConsultapedidoCalcFields(ds); });
 
     // Statistics by criterion: their columns come from what the procedures return.
-    cdsChamadasBairro = dataset(this, db, "cdsChamadasBairro", QStringLiteral("PROC_CHAMAS_BAIRRO :DATAINICIO,:DATAFIM"));
-    cdsRelmotoqueiro = dataset(this, db, "cdsRelmotoqueiro", QStringLiteral("exec PRS_REL_MOTOQUEIRO :datainicial ,:dataFinal"));
-    cdsRelLogradouro = dataset(this, db, "cdsRelLogradouro", QStringLiteral("exec PRS_REL_LOGRADOURO :DataInicial ,:dataFim"));
-    cdsRelSetor = dataset(this, db, "cdsRelSetor", QStringLiteral("exec PRC_CORRIDA_SETOR :datainicial ,:DataFim"));
-    cdsReltelefone = dataset(this, db, "cdsReltelefone", QStringLiteral("exec PRS_REL_CATEGORIA_TELEFONE :datainicial ,:datafim "));
-    cdsReltP = dataset(this, db, "cdsReltP", QStringLiteral(" EXEC PROC_RELTELEFONE_PUBLICO :DATAINICIO ,:DATAFIM "));
-    cdsRelClienteFixo = dataset(this, db, "cdsRelClienteFixo", QStringLiteral("exec PRS_REL_CLIENTE_PEDIDO :DATAINICO ,:DATAFIM "));
-    cdsRelUsuario = dataset(this, db, "cdsRelUsuario", QStringLiteral("PROC_CHAMADAS_USUARIO :DATAINICIO ,:DATAFIM "));
+    cdsChamadasBairro = dataSet(this, db, "cdsChamadasBairro", QStringLiteral("PROC_CHAMAS_BAIRRO :DATAINICIO,:DATAFIM"));
+    cdsRelmotoqueiro = dataSet(this, db, "cdsRelmotoqueiro", QStringLiteral("exec PRS_REL_MOTOQUEIRO :datainicial ,:dataFinal"));
+    cdsRelLogradouro = dataSet(this, db, "cdsRelLogradouro", QStringLiteral("exec PRS_REL_LOGRADOURO :DataInicial ,:dataFim"));
+    cdsRelSetor = dataSet(this, db, "cdsRelSetor", QStringLiteral("exec PRC_CORRIDA_SETOR :datainicial ,:DataFim"));
+    cdsReltelefone = dataSet(this, db, "cdsReltelefone", QStringLiteral("exec PRS_REL_CATEGORIA_TELEFONE :datainicial ,:datafim "));
+    cdsReltP = dataSet(this, db, "cdsReltP", QStringLiteral(" EXEC PROC_RELTELEFONE_PUBLICO :DATAINICIO ,:DATAFIM "));
+    cdsRelClienteFixo = dataSet(this, db, "cdsRelClienteFixo", QStringLiteral("exec PRS_REL_CLIENTE_PEDIDO :DATAINICO ,:DATAFIM "));
+    cdsRelUsuario = dataSet(this, db, "cdsRelUsuario", QStringLiteral("PROC_CHAMADAS_USUARIO :DATAINICIO ,:DATAFIM "));
 
-    cdsRelExtratoMotoqueiro = dataset(this, db, "cdsRelExtratoMotoqueiro", QStringLiteral("Prc_Extrato_Motoqueiro :dataInicio ,:datafim "));
+    cdsRelExtratoMotoqueiro = dataSet(this, db, "cdsRelExtratoMotoqueiro", QStringLiteral("Prc_Extrato_Motoqueiro :dataInicio ,:datafim "));
     cdsRelExtratoMotoqueiro->addField(QStringLiteral("nr_matricula"), FieldType::Integer);
     cdsRelExtratoMotoqueiro->addField(QStringLiteral("locaçoes"), FieldType::Integer);
     cdsRelExtratoMotoqueiro->addField(QStringLiteral("Recebimentos"), FieldType::Money).setCurrency(true);
     cdsRelExtratoMotoqueiro->addField(QStringLiteral("Situacao"), FieldType::Text, 17);
 
-    cdsRelLocacaoTurno = dataset(this, db, "cdsRelLocacaoTurno", QStringLiteral("exec PRS_LOCACAO_TURNO :dataInicio ,:datafim "));
-    cdsSaidaMotoqueiro = dataset(this, db, "cdsSaidaMotoqueiro", QStringLiteral("proc_saida_motoqueiro :datainicio ,:Datafim "));
+    cdsRelLocacaoTurno = dataSet(this, db, "cdsRelLocacaoTurno", QStringLiteral("exec PRS_LOCACAO_TURNO :dataInicio ,:datafim "));
+    cdsSaidaMotoqueiro = dataSet(this, db, "cdsSaidaMotoqueiro", QStringLiteral("proc_saida_motoqueiro :datainicio ,:Datafim "));
 
-    cdsMotoqueiroAusente = dataset(this, db, "cdsMotoqueiroAusente", QStringLiteral("exec PRC_MOTOQUEIRO_AUSENTE :turno"), {{"turno", Int}});
-    cdsRelMotoTurno = dataset(this, db, "cdsRelMotoTurno", QStringLiteral("PRS_MOTOQUEIRO_TURNO :Turno"), {{"Turno", Txt}});
-    cdsDiasTrabalhado = dataset(this, db, "cdsDiasTrabalhado", QStringLiteral("proc_DIA_TRABALHADO :datai ,:dataF"));
+    cdsMotoqueiroAusente = dataSet(this, db, "cdsMotoqueiroAusente", QStringLiteral("exec PRC_MOTOQUEIRO_AUSENTE :turno"), {{"turno", Int}});
+    cdsRelMotoTurno = dataSet(this, db, "cdsRelMotoTurno", QStringLiteral("PRS_MOTOQUEIRO_TURNO :Turno"), {{"Turno", Txt}});
+    cdsDiasTrabalhado = dataSet(this, db, "cdsDiasTrabalhado", QStringLiteral("proc_DIA_TRABALHADO :datai ,:dataF"));
 
-    cdsMovimentacaoMotoqueiro = dataset(this, db, "cdsMovimentacaoMotoqueiro",
+    cdsMovimentacaoMotoqueiro = dataSet(this, db, "cdsMovimentacaoMotoqueiro",
         QStringLiteral("PROC_MOVIMENTO_LOCACAO_MOTOQUEIRO :aMoto ,:adataI ,:adataf "), {{"aMoto", Int}});
     cdsMovimentacaoMotoqueiro->addField(QStringLiteral("ID_LOCACAO"), FieldType::Integer).setRequired(true);
     cdsMovimentacaoMotoqueiro->addField(QStringLiteral("CD_RADIO"), FieldType::Integer).setRequired(true);
@@ -109,26 +103,26 @@ TDmRelatorio::TDmRelatorio(QObject* parent) : QObject(parent) {
     cdsMovimentacaoMotoqueiro->addAggregate(QStringLiteral("TOTALPAGAMENTOS"), QStringLiteral("SUM (PG_RETIRADA) + SUM (PG_DEVOLUCAO)"),
                                                  QStringLiteral("R$##,##0.00"));
 
-    cdsRadiolocacoes = dataset(this, db, "cdsRadiolocacoes", QStringLiteral("PRS_LOCACAO_RADIO_ITEM :aRadio"), {{"aRadio", Int}});
+    cdsRadiolocacoes = dataSet(this, db, "cdsRadiolocacoes", QStringLiteral("PRS_LOCACAO_RADIO_ITEM :aRadio"), {{"aRadio", Int}});
 
-    cdsPedidoMensal = dataset(this, db, "cdsPedidoMensal", QStringLiteral("exec proc_Conta_pedido_mes :ano"), {{"ano", Int}});
+    cdsPedidoMensal = dataSet(this, db, "cdsPedidoMensal", QStringLiteral("exec proc_Conta_pedido_mes :ano"), {{"ano", Int}});
     cdsPedidoMensal->addField(QStringLiteral("mes"), FieldType::Integer);
     cdsPedidoMensal->addField(QStringLiteral("total"), FieldType::Integer);
     cdsPedidoMensal->addField(QStringLiteral("extenso"), FieldType::Text, 9);
     cdsPedidoMensal->addField(QStringLiteral("Meta"), FieldType::Text, 25);
-    cdsRadioAusentes = dataset(this, db, "cdsRadioAusentes", QStringLiteral("proc_radio_Ausente"));
-    cdsRelBairroTurno = dataset(this, db, "cdsRelBairroTurno", QStringLiteral("proc_chamadasbairro_periodo :dataI ,:dataF"));
-    cdsRelValeFuncionario = dataset(this, db, "cdsRelValeFuncionario",
+    cdsRadioAusentes = dataSet(this, db, "cdsRadioAusentes", QStringLiteral("proc_radio_Ausente"));
+    cdsRelBairroTurno = dataSet(this, db, "cdsRelBairroTurno", QStringLiteral("proc_chamadasbairro_periodo :dataI ,:dataF"));
+    cdsRelValeFuncionario = dataSet(this, db, "cdsRelValeFuncionario",
         QStringLiteral("exec proc_vale_funcionario :dataI ,:dataF ,:Funcionario"));
-    cdsRelTrajeto = dataset(this, db, "cdsRelTrajeto", QStringLiteral("proc_relCategoriaTrajeto"));
+    cdsRelTrajeto = dataSet(this, db, "cdsRelTrajeto", QStringLiteral("proc_relCategoriaTrajeto"));
     cdsRelTrajeto->addField(QStringLiteral("id_categoria_valor"), FieldType::Integer);
     cdsRelTrajeto->addField(QStringLiteral("valorDia"), FieldType::Money);
     cdsRelTrajeto->addField(QStringLiteral("valorNoite"), FieldType::Money);
     cdsRelTrajeto->addField(QStringLiteral("total"), FieldType::Integer);
-    ClientDataSet1 = dataset(this, db, "ClientDataSet1", QStringLiteral("proc_rel_Caixa_Anual :ano"), {{"ano", Int}});
+    ClientDataSet1 = dataSet(this, db, "ClientDataSet1", QStringLiteral("proc_rel_Caixa_Anual :ano"), {{"ano", Int}});
     annualCashFields(ClientDataSet1);
     ClientDataSet1->setAggregatesActive(false);
-    ClientDataSet2 = dataset(this, db, "ClientDataSet2", QStringLiteral("exec proc_consulta_Pedido :dataI, :dataF"));
+    ClientDataSet2 = dataSet(this, db, "ClientDataSet2", QStringLiteral("exec proc_consulta_Pedido :dataI, :dataF"));
     orderFields(ClientDataSet2, false);
 
     // Loaded with the module, the parameterised ones with their parameters empty.

@@ -1,6 +1,7 @@
 #include "core/ufrmlogin.h"
 #include "core/formutils.h"
 #include "core/udmbusca.h"
+#include "core/logincheck.h"
 #include "core/uservicos.h"
 #include "database/schema.h"
 #include "platform/conversions.h"

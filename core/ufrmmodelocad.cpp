@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -16,62 +15,6 @@
 #include <QToolButton>
 
 namespace {
-
-// The model of the editable grid: the cells of the fields that can be written take typing; the
-// row being edited shows what was typed into it.
-class ModeloEditavel : public DataSetModel {
-public:
-    using DataSetModel::DataSetModel;
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override
-    {
-        Qt::ItemFlags f = DataSetModel::flags(index);
-        if (TField* field = fieldAt(index.column()); field && !field->ReadOnly() && !field->Calculated())
-            f |= Qt::ItemIsEditable;
-        return f;
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (role == Qt::DisplayRole || role == Qt::EditRole) {
-            TClientDataSet* ds = dataSet();
-            TField* field = fieldAt(index.column());
-            if (ds && field && index.row() < rowCount()) {
-                const bool linhaEmEdicao = ds->State() == DataSetState::Edit && ds->RecNo() == index.row() + 1;
-                try {
-                    if (role == Qt::EditRole)
-                        return linhaEmEdicao ? field->AsString()
-                                             : ds->atRow(index.row(), [&] { return field->AsString(); });
-                    if (linhaEmEdicao)
-                        return field->DisplayText();
-                } catch (const std::exception&) {
-                    return {};
-                }
-            }
-        }
-        return DataSetModel::data(index, role);
-    }
-
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override
-    {
-        TClientDataSet* ds = dataSet();
-        TField* field = fieldAt(index.column());
-        if (role != Qt::EditRole || !ds || !field || index.row() >= rowCount())
-            return false;
-        const bool ok = Guard::run([&] {
-            if (ds->RecNo() != index.row() + 1)
-                ds->setRecNo(index.row() + 1);   // posts the row edited before
-            if (field->AsString() == value.toString())
-                return;
-            if (ds->State() == DataSetState::Browse)
-                ds->Edit();
-            field->setAsString(value.toString());
-        });
-        if (index.row() < rowCount())
-            emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
-        return ok;
-    }
-};
 
 QFont fonte(int pontos, bool negrito = false, bool italico = false)
 {
@@ -82,64 +25,6 @@ QFont fonte(int pontos, bool negrito = false, bool italico = false)
 }
 
 } // namespace
-
-// ---------------------------------------------------------------------------------------------
-
-TDBGridEditavel::TDBGridEditavel(QWidget* parent)
-    : QTableView(parent), m_model(new ModeloEditavel(this))
-{
-    setModel(m_model);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::AnyKeyPressed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
-        TClientDataSet* ds = dataSet();
-        if (m_syncing || !ds || !ds->Active() || !current.isValid() || ds->RecNo() == current.row() + 1)
-            return;
-        m_syncing = true;
-        Guard::run([&] { ds->setRecNo(current.row() + 1); });   // posts the row edited before
-        m_syncing = false;
-    });
-}
-
-void TDBGridEditavel::setDataSet(TClientDataSet* ds, QList<GridColumn> columns)
-{
-    disconnect(m_cursorConnection);
-    disconnect(m_resetConnection);
-    m_model->setColumns(std::move(columns));
-    m_model->setDataSet(ds);
-    if (ds) {
-        m_cursorConnection = connect(ds, &TClientDataSet::currentRowChanged, this, &TDBGridEditavel::followCursor);
-        m_resetConnection = connect(ds, &TClientDataSet::rowsReset, this, [this] {
-            fitColumnsToHeadings(this);
-            followCursor();
-        });
-    }
-    fitColumnsToHeadings(this);
-    followCursor();
-}
-
-void TDBGridEditavel::followCursor()
-{
-    TClientDataSet* ds = dataSet();
-    if (m_syncing)
-        return;
-    m_syncing = true;
-    const int row = ds && ds->Active() ? ds->RecNo() - 1 : -1;
-    if (row >= 0 && row < m_model->rowCount()) {
-        const int column = std::max(currentIndex().column(), 0);
-        const QModelIndex idx = m_model->index(row, std::min(column, std::max(m_model->columnCount() - 1, 0)));
-        selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect);
-        scrollTo(idx);
-    } else {
-        selectionModel()->clearSelection();
-    }
-    m_syncing = false;
-}
-
-// ---------------------------------------------------------------------------------------------
 
 TfrmModeloCad::TfrmModeloCad(QWidget* parent)
     : TForm(parent)

@@ -12,34 +12,13 @@
 // on the shared dataset.
 #include "core/tform.h"
 #include "platform/datasetmodel.h"
+#include "ui_ufrmmodelocad.h"
 
 #include <QList>
 #include <QPointer>
-#include <QTableView>
 
 class QToolButton;
 class TClientDataSet;
-
-// A grid whose cells can be edited: typing into a cell puts the dataset's current row into
-// editing and stores the text in that field (posted by the next save, or when another row is
-// edited). Selecting a row moves the dataset's cursor there and a cursor move selects the row.
-class TDBGridEditavel : public QTableView {
-    Q_OBJECT
-public:
-    explicit TDBGridEditavel(QWidget* parent = nullptr);
-    void setDataSet(TClientDataSet* ds, QList<GridColumn> columns = {});
-    TClientDataSet* dataSet() const { return m_model->dataSet(); }
-    DataSetModel* dataSetModel() const { return m_model; }
-
-private:
-    void followCursor();
-    DataSetModel* m_model;
-    QMetaObject::Connection m_cursorConnection, m_resetConnection;
-    bool m_syncing = false;
-};
-
-// The form's file declares the editable grid it places on the filter page: it comes first.
-#include "ui_ufrmmodelocad.h"
 
 // The controls of the form's file: the toolbar ToolBar1 with the actions ac_Incluir to ac_Sair; the
 // page control PageControl1 (tabs hidden: only the actions change the page) with the record page

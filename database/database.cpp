@@ -1,4 +1,5 @@
 #include "database/database.h"
+#include "database/paramnames.h"
 #include "database/procedures.h"
 #include <QFile>
 #include <QRegularExpression>
@@ -46,55 +47,9 @@ QVariant SqlParams::value(const QString& name) const {
     return {};
 }
 
-// ---------------------------------------------------------------- placeholders
+// ---------------------------------------------------------------- the dialect
 
 namespace {
-
-struct ParsedSql {
-    QString text;          // with "?" in place of every :name
-    QStringList names;     // one per "?", in order
-};
-
-// Replaces every :name outside quotes and comments with "?", keeping "::" casts as they are.
-ParsedSql parsePlaceholders(const QString& sql) {
-    ParsedSql out;
-    out.text.reserve(sql.size());
-    const int n = int(sql.size());
-    for (int i = 0; i < n; ++i) {
-        const QChar c = sql[i];
-        if (c == u'\'' || c == u'"') {
-            const int start = i;
-            ++i;
-            while (i < n) {
-                if (sql[i] == c) {
-                    if (i + 1 < n && sql[i + 1] == c) { i += 2; continue; }
-                    break;
-                }
-                ++i;
-            }
-            out.text += sql.mid(start, i - start + 1);
-            continue;
-        }
-        if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
-            const int end = sql.indexOf(u'\n', i);
-            const int stop = end < 0 ? n : end;
-            out.text += sql.mid(i, stop - i);
-            i = stop - 1;
-            continue;
-        }
-        if (c == u':' && i + 1 < n && sql[i + 1] == u':') { out.text += QStringLiteral("::"); ++i; continue; }
-        if (c == u':' && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == u'_')) {
-            int j = i + 1;
-            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == u'_')) ++j;
-            out.names << sql.mid(i + 1, j - i - 1);
-            out.text += u'?';
-            i = j - 1;
-            continue;
-        }
-        out.text += c;
-    }
-    return out;
-}
 
 // The text of a rider number as riders are known: four digits, "0042" for 42 (a longer number
 // as it is). The same expression on both engines.
@@ -503,7 +458,7 @@ ResultSet Database::runStatement(const QString& sql, const QVariantList& bound, 
 }
 
 ResultSet Database::query(const QString& sql, const SqlParams& params) {
-    const ParsedSql p = parsePlaceholders(dialect(sql));
+    const Placeholders p = parsePlaceholders(dialect(sql));
     QVariantList bound;
     bound.reserve(p.names.size());
     for (const QString& n : p.names) bound << params.value(n);
@@ -511,7 +466,7 @@ ResultSet Database::query(const QString& sql, const SqlParams& params) {
 }
 
 ResultSet Database::queryPositional(const QString& sql, const QVariantList& values) {
-    const ParsedSql p = parsePlaceholders(dialect(sql));
+    const Placeholders p = parsePlaceholders(dialect(sql));
     // A name used twice takes the same value: positions follow the first appearance of each name.
     QStringList distinct;
     for (const QString& n : p.names) {
@@ -529,7 +484,7 @@ ResultSet Database::queryPositional(const QString& sql, const QVariantList& valu
 }
 
 int Database::exec(const QString& sql, const SqlParams& params) {
-    const ParsedSql p = parsePlaceholders(dialect(sql));
+    const Placeholders p = parsePlaceholders(dialect(sql));
     QVariantList bound;
     for (const QString& n : p.names) bound << params.value(n);
     int affected = 0;
@@ -686,19 +641,13 @@ void Database::rollback() {
 
 // ---------------------------------------------------------------- named procedures
 
-static QString bareName(QString n) {
-    n = n.trimmed();
-    if (n.startsWith(u'@')) n = n.mid(1);
-    return n;
-}
-
 ResultSet Database::call(const QString& procedure, const SqlParams& params) {
     const ProcedureDef* def = ProcedureRegistry::instance().find(procedure);
     if (!def) throw EDatabaseError(QStringLiteral("Procedimento desconhecido: %1").arg(procedure));
     for (int i = 0; i < params.size(); ++i) {
         bool known = false;
         for (const ProcParam& p : def->params)
-            if (bareName(p.name).compare(bareName(params.nameAt(i)), Qt::CaseInsensitive) == 0) { known = true; break; }
+            if (sameParamName(p.name, params.nameAt(i))) { known = true; break; }
         if (!known)
             throw EDatabaseError(QStringLiteral("%1 não tem o parâmetro %2").arg(def->name, params.nameAt(i)));
     }
@@ -706,7 +655,7 @@ ResultSet Database::call(const QString& procedure, const SqlParams& params) {
     for (const ProcParam& p : def->params) {
         QVariant raw;
         for (int i = 0; i < params.size(); ++i)
-            if (bareName(p.name).compare(bareName(params.nameAt(i)), Qt::CaseInsensitive) == 0) { raw = params.valueAt(i); break; }
+            if (sameParamName(p.name, params.nameAt(i))) { raw = params.valueAt(i); break; }
         values << convertArgument(raw, p.type, def->name, p.name, p.maxLength);
     }
     ProcArgs args(&def->params, values);

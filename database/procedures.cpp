@@ -1,16 +1,10 @@
 #include "database/procedures.h"
+#include "database/paramnames.h"
 #include <cmath>
 
-static QString stripAt(QString n) {
-    n = n.trimmed();
-    if (n.startsWith(u'@')) n = n.mid(1);
-    return n;
-}
-
 QVariant ProcArgs::value(const QString& name) const {
-    const QString want = stripAt(name);
     for (int i = 0; i < m_decl->size(); ++i)
-        if (stripAt((*m_decl)[i].name).compare(want, Qt::CaseInsensitive) == 0) return m_values.value(i);
+        if (sameParamName((*m_decl)[i].name, name)) return m_values.value(i);
     throw EDatabaseError(QStringLiteral("Parâmetro desconhecido: %1").arg(name));
 }
 

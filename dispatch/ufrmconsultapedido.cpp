@@ -1,5 +1,6 @@
 #include "dispatch/ufrmconsultapedido.h"
 
+#include "core/periodo.h"
 #include "core/phonecategory.h"
 #include "core/udmrelatorio.h"
 #include "core/uservicos.h"
@@ -55,21 +56,16 @@ void TfrmconsultaPedido::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
 void TfrmconsultaPedido::btnConsultaClick()
 {
     const QDate dia = dtpData->date();
-    const QString d = dia.toString(QStringLiteral("yyyy/MM/dd"));
-    QString inicio, fim;
-    if (rbData->isChecked()) {
-        inicio = d + QStringLiteral(" 00:00:00");
-        fim = d + QStringLiteral(" 23:59:59");
-    } else if (rbNoite->isChecked()) {
-        // The night shift is named by the morning on which it ends.
-        inicio = dia.addDays(-1).toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral(" 19:00:00");
-        fim = d + QStringLiteral(" 06:59:59");
-    } else if (rbDia->isChecked()) {
-        inicio = d + QStringLiteral(" 07:00:00");
-        fim = d + QStringLiteral(" 18:59:59");
-    } else {
+    PeriodTexts periodo;
+    if (rbData->isChecked())
+        periodo = {InicioDoDia(dia), FimDoDia(dia)};
+    else if (rbNoite->isChecked())
+        periodo = NightShift(dia, dia);
+    else if (rbDia->isChecked())
+        periodo = DayShift(dia, dia);
+    else
         return;
-    }
+    const auto& [inicio, fim] = periodo;
     TClientDataSet* pedidos = DmRelatorio->cdsConsultapedido;
     pedidos->Close();
     pedidos->Params(0).setAsString(inicio);

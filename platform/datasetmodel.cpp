@@ -1,8 +1,10 @@
 #include "platform/datasetmodel.h"
+#include "platform/guard.h"
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
 #include <QItemSelectionModel>
+#include <algorithm>
 
 DataSetModel::DataSetModel(TClientDataSet* ds, QList<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), m_columns(std::move(columns)) {
@@ -63,6 +65,18 @@ TField* DataSetModel::fieldAt(int column) const {
 
 QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !m_ds || index.row() >= rowCount()) return {};
+    if (m_editable && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+        if (TField* field = fieldAt(index.column())) {
+            const bool rowInEdit = m_ds->State() == DataSetState::Edit && m_ds->RecNo() == index.row() + 1;
+            try {
+                if (role == Qt::EditRole)
+                    return rowInEdit ? field->AsString() : m_ds->atRow(index.row(), [&] { return field->AsString(); });
+                if (rowInEdit) return field->DisplayText();
+            } catch (const std::exception&) {
+                return {};
+            }
+        }
+    }
     if (role == Qt::BackgroundRole) {
         if (!m_rowColor) return {};
         try {
@@ -87,6 +101,28 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (m_editable)
+        if (TField* field = fieldAt(index.column()); field && !field->ReadOnly() && !field->Calculated())
+            f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    TField* field = fieldAt(index.column());
+    if (!m_editable || role != Qt::EditRole || !m_ds || !field || index.row() >= rowCount()) return false;
+    TClientDataSet* ds = m_ds;
+    const bool ok = Guard::run([&] {
+        if (ds->RecNo() != index.row() + 1) ds->setRecNo(index.row() + 1);   // posts the row edited before
+        if (field->AsString() == value.toString()) return;
+        if (ds->State() == DataSetState::Browse) ds->Edit();
+        field->setAsString(value.toString());
+    });
+    if (index.row() < rowCount()) emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    return ok;
 }
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -118,12 +154,26 @@ TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent), m_model(new DataSetModel
         if (m_syncing || !ds || !ds->Active() || !current.isValid()) return;
         if (ds->RecNo() == current.row() + 1) return;
         m_syncing = true;
-        try {
-            ds->setRecNo(current.row() + 1);
-        } catch (const std::exception&) {
+        if (editable()) {
+            // Leaving a row typed into in this grid posts it: a refusal is shown.
+            Guard::run([&] { ds->setRecNo(current.row() + 1); });
+        } else {
+            try {
+                ds->setRecNo(current.row() + 1);
+            } catch (const std::exception&) {
+            }
         }
         m_syncing = false;
     });
+}
+
+void TDBGrid::setEditable(bool on) {
+    m_model->setEditable(on);
+    setSelectionBehavior(on ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    setEditTriggers(on ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                       : QAbstractItemView::NoEditTriggers);
+    verticalHeader()->setVisible(on);
+    followCursor();
 }
 
 void TDBGrid::setDataSet(TClientDataSet* ds, QList<GridColumn> columns) {
@@ -173,8 +223,13 @@ void TDBGrid::followCursor() {
     m_syncing = true;
     const int row = ds && ds->Active() ? ds->RecNo() - 1 : -1;
     if (row >= 0 && row < m_model->rowCount()) {
-        const QModelIndex idx = m_model->index(row, 0);
-        selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        // A read-only grid selects the whole row; an editable one the cell of the same column.
+        const int lastColumn = std::max(m_model->columnCount() - 1, 0);
+        const int column = editable() ? std::min(std::max(currentIndex().column(), 0), lastColumn) : 0;
+        const QModelIndex idx = m_model->index(row, column);
+        QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+        if (!editable()) how |= QItemSelectionModel::Rows;
+        selectionModel()->setCurrentIndex(idx, how);
         scrollTo(idx);
     } else {
         selectionModel()->clearSelection();

@@ -1,6 +1,7 @@
 #pragma once
-// Grids over a client dataset: a table model showing chosen fields of the visible rows, and a
-// read-only grid whose selected row follows the dataset's cursor (and moves it).
+// Grids over a client dataset: a table model showing chosen fields of the visible rows, and a grid
+// whose selected row follows the dataset's cursor (and moves it). Both are read-only unless made
+// editable.
 #include "platform/dataset.h"
 #include <QAbstractTableModel>
 #include <QColor>
@@ -8,6 +9,8 @@
 #include <functional>
 
 struct GridColumn {
+    GridColumn(QString field = {}, QString heading = {}, int pixels = -1)
+        : fieldName(std::move(field)), title(std::move(heading)), width(pixels) {}
     QString fieldName;
     QString title;      // empty: the field's display label
     int width = -1;     // pixels; -1 leaves the view's default
@@ -26,10 +29,18 @@ public:
     const QList<GridColumn>& columns() const { return m_columns; }
     // Colours a row's background; the callback reads the dataset's fields for that row.
     void setRowColor(std::function<QColor(const TClientDataSet&)> rowColor);
+    // An editable model lets the cells of the fields that can be written take typing: the text goes
+    // into the dataset's row, which is put into editing first (the row edited before is posted
+    // when another is edited; a refusal shows its error). The row being edited shows what was
+    // typed into it. Off by default.
+    void setEditable(bool on) { m_editable = on; }
+    bool editable() const { return m_editable; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     // The field shown in a column (nullptr when the dataset is closed or lacks it).
     TField* fieldAt(int column) const;
@@ -42,17 +53,22 @@ private:
     QList<GridColumn> m_shown;
     std::function<QColor(const TClientDataSet&)> m_rowColor;
     QList<QMetaObject::Connection> m_connections;
+    bool m_editable = false;
 };
 
-// A read-only grid with whole-row selection; selecting a row moves the dataset's cursor there and
-// a cursor move selects the row.
 // Widens every column of the view that is narrower than its heading: no heading is cut.
 void fitColumnsToHeadings(QTableView* view);
 
+// A grid over a dataset: selecting a row moves the dataset's cursor there and a cursor move selects
+// the row. Read-only with whole-row selection by default; an editable grid selects cells, numbers
+// its rows and edits a cell on a double click, F2 or typing (see DataSetModel::setEditable).
 class TDBGrid : public QTableView {
     Q_OBJECT
+    Q_PROPERTY(bool editable READ editable WRITE setEditable)
 public:
     explicit TDBGrid(QWidget* parent = nullptr);
+    void setEditable(bool on);
+    bool editable() const { return m_model->editable(); }
     void setDataSet(TClientDataSet* ds, QList<GridColumn> columns = {});
     TClientDataSet* dataSet() const { return m_model->dataSet(); }
     DataSetModel* dataSetModel() const { return m_model; }

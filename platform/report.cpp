@@ -1,7 +1,7 @@
 #include "platform/report.h"
 #include "database/config.h"
 #include "database/errors.h"
-#include "platform/dataset.h"
+#include "platform/tclientdataset.h"
 #include "platform/printer.h"
 #include "platform/reportengine.h"
 #include "platform/reportpreview.h"

@@ -7,15 +7,15 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
-#include <QPixmap>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -71,17 +71,29 @@ TReportPreview::TReportPreview(const Report::Document& doc, const QString& title
     bar->addStretch();
     bar->addWidget(closeBtn);
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("scrPage"));
-    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_scroll->setBackgroundRole(QPalette::Dark);
-    m_image = new QLabel;
-    m_image->setObjectName(QStringLiteral("imgPage"));
-    m_scroll->setWidget(m_image);
+    // The preview lays the pages out on an A4 page of the document's orientation, from the
+    // paper's corner, as the printer prints them. Nothing is ever printed through it: the PDF
+    // format keeps it off any installed printer.
+    m_printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setFullPage(true);
+    m_printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), doc.orientation, QMarginsF(0, 0, 0, 0)));
+    m_printer->setDocName(title);
+    m_view = new QPrintPreviewWidget(m_printer.get(), this);
+    m_view->setObjectName(QStringLiteral("pvwPages"));
+    m_view->setViewMode(QPrintPreviewWidget::SinglePageView);
+    m_view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    connect(m_view, &QPrintPreviewWidget::paintRequested, this, &TReportPreview::paintPages);
+    // Scrolling through the preview turns its pages too.
+    connect(m_view, &QPrintPreviewWidget::previewChanged, this, [this] {
+        if (m_showing || m_view->pageCount() == 0) return;
+        m_page = std::clamp(m_view->currentPage(), 1, std::max(1, pageCount())) - 1;
+        updateControls();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
-    layout->addWidget(m_scroll, 1);
+    layout->addWidget(m_view, 1);
 
     connect(m_first, &QPushButton::clicked, this, &TReportPreview::firstPage);
     connect(m_prior, &QPushButton::clicked, this, &TReportPreview::priorPage);
@@ -98,19 +110,34 @@ TReportPreview::TReportPreview(const Report::Document& doc, const QString& title
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_End), this, this, &TReportPreview::lastPage);
 
     resize(900, 700);
-    render();
+    m_zoom = std::clamp(m_zoom, 10, 400);
+    m_view->setZoomFactor(m_zoom / 100.0);
+    showPage();
+}
+
+TReportPreview::~TReportPreview() = default;
+
+void TReportPreview::paintPages(QPrinter* printer) {
+    QPainter painter(printer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (int page = 0; page < pageCount(); ++page) {
+        if (page > 0) printer->newPage();
+        m_doc.paint(painter, page);
+    }
 }
 
 void TReportPreview::goToPage(int page) {
-    const int p = std::clamp(page, 1, std::max(1, pageCount())) - 1;
-    if (p == m_page && m_image->pixmap().isNull() == false) return;
-    m_page = p;
-    render();
+    m_page = std::clamp(page, 1, std::max(1, pageCount())) - 1;
+    showPage();
 }
 
 void TReportPreview::setZoom(int percent) {
     m_zoom = std::clamp(percent, 10, 400);
-    render();
+    m_showing = true;
+    m_view->setZoomFactor(m_zoom / 100.0);
+    m_showing = false;
+    showPage();   // the page shown stays the same
 }
 
 void TReportPreview::zoomIn() { setZoom(m_zoom + 25); }
@@ -121,7 +148,14 @@ void TReportPreview::printReport() {
     if (m_print) Guard::run(m_print);
 }
 
-void TReportPreview::render() {
+void TReportPreview::showPage() {
+    m_showing = true;
+    m_view->setCurrentPage(m_page + 1);
+    m_showing = false;
+    updateControls();
+}
+
+void TReportPreview::updateControls() {
     const int n = pageCount();
     m_pageLabel->setText(QStringLiteral("Page %1 of %2").arg(n ? m_page + 1 : 0).arg(n));
     m_first->setEnabled(m_page > 0);
@@ -129,24 +163,7 @@ void TReportPreview::render() {
     m_next->setEnabled(m_page + 1 < n);
     m_last->setEnabled(m_page + 1 < n);
     const int zi = m_zoomBox->findData(m_zoom);
-    if (zi >= 0) m_zoomBox->setCurrentIndex(zi);
-    else { m_zoomBox->setEditable(false); m_zoomBox->setCurrentIndex(-1); }
-
-    // The page at the screen's resolution times the zoom.
-    const double dpi = 96.0 * m_zoom / 100.0;
-    const QSize size(qRound(m_doc.pageSize.width() / 25.4 * dpi), qRound(m_doc.pageSize.height() / 25.4 * dpi));
-    QImage img(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    img.setDotsPerMeterX(qRound(dpi / 0.0254));
-    img.setDotsPerMeterY(qRound(dpi / 0.0254));
-    img.fill(Qt::white);
-    if (n > 0) {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        m_doc.paint(p, m_page);
-    }
-    m_image->setPixmap(QPixmap::fromImage(img));
-    m_image->resize(img.size());
+    m_zoomBox->setCurrentIndex(zi);   // -1 (blank) for a zoom not in the list
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,20 +6,25 @@
 #include "platform/reportengine.h"
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPrintPreviewWidget;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
-class QScrollArea;
 
+// The pages are shown by Qt's print preview, one page at a time; the buttons page through them,
+// zoom, print and close.
 class TReportPreview : public QDialog {
     Q_OBJECT
 public:
     // print sends the document to the printer (the "Print" button).
     TReportPreview(const Report::Document& doc, const QString& title, std::function<void()> print,
                    int zoomPercent = 100, QWidget* parent = nullptr);
+    ~TReportPreview() override;
 
     int pageCount() const { return m_doc.pageCount(); }
     int currentPage() const { return m_page + 1; }   // 1-based
@@ -38,13 +43,16 @@ public slots:
     void printReport();
 
 private:
-    void render();
+    void paintPages(QPrinter* printer);
+    void showPage();
+    void updateControls();
     const Report::Document& m_doc;
     std::function<void()> m_print;
     int m_page = 0;
     int m_zoom = 100;
-    QScrollArea* m_scroll = nullptr;
-    QLabel* m_image = nullptr;
+    std::unique_ptr<QPrinter> m_printer;     // the page setup the preview lays the pages out on
+    QPrintPreviewWidget* m_view = nullptr;
+    bool m_showing = false;                  // the preview is being moved to m_page
     QLabel* m_pageLabel = nullptr;
     QComboBox* m_zoomBox = nullptr;
     QPushButton *m_first = nullptr, *m_prior = nullptr, *m_next = nullptr, *m_last = nullptr;

@@ -44,9 +44,7 @@ void TfrmRelBairroTurno::FormCreate()
 
 QPair<QString, QString> TfrmRelBairroTurno::janela(const QDate& inicio, const QDate& fim, bool noite)
 {
-    if (noite)
-        return {TextoPeriodo(inicio.addDays(-1), QTime(19, 0, 0)), TextoPeriodo(fim, QTime(6, 59, 59))};
-    return {TextoPeriodo(inicio, QTime(7, 0, 0)), TextoPeriodo(fim, QTime(18, 59, 59))};
+    return noite ? NightShift(inicio, fim) : DayShift(inicio, fim);
 }
 
 void TfrmRelBairroTurno::btnOkClick()

@@ -1,5 +1,6 @@
 #include "riders/ufrmcadmotoqueiro.h"
 
+#include "core/documentchecks.h"
 #include "core/formutils.h"
 #include "core/ubusca.h"
 #include "core/udm.h"

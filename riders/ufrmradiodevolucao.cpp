@@ -13,13 +13,7 @@
 #include "platform/messages.h"
 #include "riders/upagamento.h"
 
-#include <QApplication>
-#include <QFrame>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 
 using namespace FormUtils;
 
@@ -27,91 +21,16 @@ TfrmRadioDevolucao* frmRadioDevolucao = nullptr;
 int IdLocacaoDevolucao = 0;
 
 TfrmRadioDevolucao::TfrmRadioDevolucao(QWidget* parent) : TForm(parent) {
-    setObjectName(QStringLiteral("frmRadioDevolucao"));
-    setWindowTitle(QStringLiteral("Devolução de Rádio"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(835, 558);
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setupUi(this);
     setKeyPreview(true);
 
-    QFont bold(QStringLiteral("Tahoma"), 10, QFont::Bold);
-    auto edit = [&](QLineEdit*& box, const char* name, const QString& label, int x, int y, int w) {
-        box = labelledEdit(this, name, label, x, y, w, bold);
-    };
-
-    // The required fields first, in the order of the required-field check.
-    edit(edtMatricula, "edtMatricula", QStringLiteral("&Matricula:"), 12, 10, 80);
-    required(edtMatricula, QStringLiteral("Matricula"));
-    edtMatricula->setMaxLength(4);
-    upperCase(edtMatricula);
-    setTextColor(edtMatricula, clNavy);
+    for (QLineEdit* e : {edtMatricula, edtvalorpagamento}) upperCase(e);
     edtMatricula->installEventFilter(this);
-    edit(edtMotoqueiro, "edtMotoqueiro", QStringLiteral("&Motoqueiro:"), 110, 10, 380);
-    required(edtMotoqueiro, QStringLiteral("Motoqueiro"));
-    edit(edtRadio, "edtRadio", QStringLiteral("&Radio:"), 12, 60, 80);
-    required(edtRadio, QStringLiteral("Rádio"));
-    edtRadio->setMaxLength(3);
-    edit(edtSerialradio, "edtSerialradio", QStringLiteral("&Serial"), 110, 60, 160);
-    required(edtSerialradio, QStringLiteral("Serial"));
-    for (QLineEdit* e : {edtMotoqueiro, edtRadio, edtSerialradio}) {
-        setTextColor(e, clNavy);
-        e->setFocusPolicy(Qt::ClickFocus);
-    }
-
-    edit(edtvalorpagamento, "edtvalorpagamento", QStringLiteral("Pagamento"), 12, 110, 80);
-    edtvalorpagamento->setMaxLength(2);
-    upperCase(edtvalorpagamento);
-    setWhiteBase(edtvalorpagamento);
-    btnLocar = new QPushButton(QStringLiteral("&Devolver"), this);
-    btnLocar->setObjectName(QStringLiteral("btnLocar"));
-    btnLocar->setGeometry(12, 170, 90, 28);
-    btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    btnCancelar->setGeometry(108, 170, 90, 28);
-    for (QPushButton* b : {btnLocar, btnCancelar}) b->setAutoDefault(false);
-
-    edit(edtcategoriaDiaria, "edtcategoriaDiaria", QStringLiteral("Categoria Diaria"), 500, 10, 230);
-    edit(edtvalorlocacao, "edtvalorlocacao", QStringLiteral("Valor da locação"), 500, 60, 110);
-    edit(edtlimitedebito, "edtlimitedebito", QStringLiteral("Limite "), 620, 60, 110);
-    edit(edtproxlimite, "edtproxlimite", QStringLiteral("Proximo limite"), 620, 110, 110);
-    edit(edtultimalocao, "edtultimalocao", QStringLiteral("Ultima Locação"), 280, 60, 210);
-    edit(edttotallocacaomes, "edttotallocacaomes", QStringLiteral("Total Mês"), 110, 110, 110);
-    edit(edttotallocacao, "edttotallocacao", QStringLiteral("Total de locações"), 230, 110, 110);
-    edit(edtsaldoatual, "edtsaldoatual", QStringLiteral("Saldo atual"), 350, 110, 110);
-    edit(edtnovosaldo, "edtnovosaldo", QStringLiteral("Novo saldo"), 500, 110, 110);
-    edit(edtobs, "edtobs", QStringLiteral("Obs:"), 330, 170, 400);
-    for (QLineEdit* e : {edtcategoriaDiaria, edtvalorlocacao, edtproxlimite, edtultimalocao, edttotallocacaomes,
-                         edttotallocacao, edtsaldoatual})
-        setTextColor(e, clMaroon);
-    for (QLineEdit* e : {edtlimitedebito, edtnovosaldo}) setTextColor(e, clBlue);
-    for (QLineEdit* e : {edtcategoriaDiaria, edtvalorlocacao, edtlimitedebito, edtproxlimite, edtsaldoatual,
-                         edtnovosaldo, edtobs})
-        e->setReadOnly(true);
-    for (QLineEdit* e : {edtultimalocao, edttotallocacaomes, edttotallocacao}) e->setFocusPolicy(Qt::ClickFocus);
-
-    grdconsulta = new TDBGrid(this);
-    grdconsulta->setObjectName(QStringLiteral("grdconsulta"));
-    grdconsulta->setGeometry(12, 230, 727, 316);
-    grdconsulta->setFocusPolicy(Qt::NoFocus);
     grdconsulta->setDataSet(dmLocacao ? dmLocacao->cdslistaLocados : nullptr,
                             {{QStringLiteral("nr_matricula"), QStringLiteral("Moto"), 67},
                              {QStringLiteral("dt_locacao"), QStringLiteral("Retirada"), 515},
                              {QStringLiteral("id_locacao"), QStringLiteral("Locação"), 104}});
-
-    lstRadioLocado = new QListWidget(this);
-    lstRadioLocado->setObjectName(QStringLiteral("lstRadioLocado"));
-    lstRadioLocado->setGeometry(835 - 83, 0, 83, 558);
-    lstRadioLocado->setFrameShape(QFrame::NoFrame);
-    lstRadioLocado->setFocusPolicy(Qt::NoFocus);
-
-    pnlfoto = new QFrame(this);
-    pnlfoto->setObjectName(QStringLiteral("pnlfoto"));
-    pnlfoto->setGeometry(640, 160, 90, 60);
-    pnlfoto->hide();
-    Image1 = new QLabel(pnlfoto);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
-    Image1->setGeometry(0, 0, 90, 60);
 
     Guard::connect(edtMatricula, &QLineEdit::textChanged, this, [this] { edtMatriculaChange(); });
     Guard::connect(edtvalorpagamento, &QLineEdit::textChanged, this, [this] { edtvalorpagamentoChange(); });

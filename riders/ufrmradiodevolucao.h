@@ -5,44 +5,16 @@
 // account and its cash entry as one transaction, then offers the printed receipt.
 #include "core/tform.h"
 #include "core/udmlocacao.h"
-
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class TDBGrid;
+#include "ui_ufrmradiodevolucao.h"
 
 // The id of the open rental found by the last look-up that found one; 0 at start.
 extern int IdLocacaoDevolucao;
 
-class TfrmRadioDevolucao : public TForm {
+class TfrmRadioDevolucao : public TForm, public Ui::TfrmRadioDevolucao {
     Q_OBJECT
 public:
     explicit TfrmRadioDevolucao(QWidget* parent = nullptr);
     ~TfrmRadioDevolucao() override;
-
-    QLineEdit* edtMatricula;
-    QLineEdit* edtMotoqueiro;
-    QLineEdit* edtRadio;
-    QLineEdit* edtSerialradio;
-    QLineEdit* edtvalorpagamento;
-    QPushButton* btnLocar;
-    QPushButton* btnCancelar;
-    QLineEdit* edtcategoriaDiaria;
-    QLineEdit* edtvalorlocacao;
-    QLineEdit* edtlimitedebito;
-    QLineEdit* edtproxlimite;
-    QLineEdit* edtultimalocao;
-    QLineEdit* edttotallocacaomes;
-    QLineEdit* edttotallocacao;
-    QLineEdit* edtsaldoatual;
-    QLineEdit* edtnovosaldo;
-    QLineEdit* edtobs;
-    TDBGrid* grdconsulta;
-    QListWidget* lstRadioLocado;
-    QFrame* pnlfoto;
-    QLabel* Image1;
 
     // The handlers.
     void FormKeyUp(int key, Qt::KeyboardModifiers shift);

@@ -14,13 +14,7 @@
 #include "platform/messages.h"
 #include "riders/upagamento.h"
 
-#include <QApplication>
-#include <QFrame>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 
 using namespace FormUtils;
 
@@ -34,100 +28,15 @@ const QString kMotoqueiroNaoLocalizado = QStringLiteral("Motoqueiro não localiz
 } // namespace
 
 TfrmRadioLocar::TfrmRadioLocar(QWidget* parent) : TForm(parent) {
-    setObjectName(QStringLiteral("frmRadioLocar"));
-    setWindowTitle(QStringLiteral("Locação de Rádio "));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(826, 548);
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setupUi(this);
     setKeyPreview(true);
 
-    QFont bold(QStringLiteral("Tahoma"), 10, QFont::Bold);
-    auto edit = [&](QLineEdit*& box, const char* name, const QString& label, int x, int y, int w) {
-        box = labelledEdit(this, name, label, x, y, w, bold);
-    };
-
-    // In the order of the tab order: rider number, radio, payment, then the panel of buttons.
-    edit(edtMatricula, "edtMatricula", QStringLiteral("&Matricula:"), 12, 10, 80);
-    edtMatricula->setMaxLength(4);
-    upperCase(edtMatricula);
-    edit(edtRadio, "edtRadio", QStringLiteral("&Radio:"), 12, 60, 80);
-    edtRadio->setMaxLength(3);
-    upperCase(edtRadio);
-    edit(edtvalorpagamento, "edtvalorpagamento", QStringLiteral("Pagamento"), 12, 110, 80);
-    edtvalorpagamento->setMaxLength(2);
-    upperCase(edtvalorpagamento);
-    setWhiteBase(edtvalorpagamento);
-
-    pnlBotoes = new QFrame(this);
-    pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));
-    pnlBotoes->setFrameShape(QFrame::StyledPanel);
-    pnlBotoes->setGeometry(12, 170, 300, 44);
-    btnLocar = new QPushButton(QStringLiteral("&Locar"), pnlBotoes);
-    btnLocar->setObjectName(QStringLiteral("btnLocar"));
-    btnLocar->setGeometry(8, 8, 90, 28);
-    btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), pnlBotoes);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    btnCancelar->setGeometry(104, 8, 90, 28);
-    Limpar = new QPushButton(QStringLiteral("Limpar"), pnlBotoes);
-    Limpar->setObjectName(QStringLiteral("Limpar"));
-    Limpar->setGeometry(200, 8, 90, 28);
-    for (QPushButton* b : {btnLocar, btnCancelar, Limpar}) b->setAutoDefault(false);
-
-    edit(edtMotoqueiro, "edtMotoqueiro", QStringLiteral("&Motoqueiro:"), 110, 10, 380);
-    setTextColor(edtMotoqueiro, clNavy);
-    edtMotoqueiro->setFocusPolicy(Qt::ClickFocus);
-    edit(edtSerialradio, "edtSerialradio", QStringLiteral("&Serial"), 110, 60, 160);
-    setTextColor(edtSerialradio, clNavy);
-    edtSerialradio->setFocusPolicy(Qt::ClickFocus);
-
-    edit(edtcategoriaDiaria, "edtcategoriaDiaria", QStringLiteral("Categoria Diaria"), 500, 10, 230);
-    edit(edtvalorlocacao, "edtvalorlocacao", QStringLiteral("Valor da locação"), 500, 60, 110);
-    edit(edtlimitedebito, "edtlimitedebito", QStringLiteral("Limite "), 620, 60, 110);
-    edit(edtproxlimite, "edtproxlimite", QStringLiteral("Proximo limite"), 620, 110, 110);
-    edit(edt_ultimalocao, "edt_ultimalocao", QStringLiteral("Ultima Locação"), 280, 60, 210);
-    edit(edttotallocacaomes, "edttotallocacaomes", QStringLiteral("Total Mês"), 110, 110, 110);
-    edit(edttotallocacao, "edttotallocacao", QStringLiteral("Total de locações"), 230, 110, 110);
-    edit(edtsaldoatual, "edtsaldoatual", QStringLiteral("Saldo atual"), 350, 110, 110);
-    edit(edtnovosaldo, "edtnovosaldo", QStringLiteral("Novo saldo"), 500, 110, 110);
-    edit(edtobs, "edtobs", QStringLiteral("Obs:"), 330, 170, 400);
-    for (QLineEdit* e : {edtcategoriaDiaria, edtvalorlocacao, edtproxlimite, edt_ultimalocao, edttotallocacaomes,
-                         edttotallocacao, edtsaldoatual})
-        setTextColor(e, clMaroon);
-    for (QLineEdit* e : {edtlimitedebito, edtnovosaldo}) setTextColor(e, clBlue);
-    for (QLineEdit* e : {edtcategoriaDiaria, edtvalorlocacao, edtlimitedebito, edtproxlimite, edtsaldoatual,
-                         edtnovosaldo, edtobs})
-        e->setReadOnly(true);
-    for (QLineEdit* e : {edt_ultimalocao, edttotallocacaomes, edttotallocacao}) e->setFocusPolicy(Qt::ClickFocus);
-
-    // Sent with every rental as its category; outside the visible area.
-    edt_idCategoriaMotoqueiro = new QLineEdit(QStringLiteral("1"), this);
-    edt_idCategoriaMotoqueiro->setObjectName(QStringLiteral("edt_idCategoriaMotoqueiro"));
-    edt_idCategoriaMotoqueiro->setGeometry(-200, -200, 40, 20);
-    edt_idCategoriaMotoqueiro->setFocusPolicy(Qt::NoFocus);
-
-    grdconsulta = new TDBGrid(this);
-    grdconsulta->setObjectName(QStringLiteral("grdconsulta"));
-    grdconsulta->setGeometry(12, 230, 718, 306);
-    grdconsulta->setFocusPolicy(Qt::NoFocus);
+    for (QLineEdit* e : {edtMatricula, edtRadio, edtvalorpagamento}) upperCase(e);
     grdconsulta->setDataSet(dmLocacao ? dmLocacao->cdsConsultaMotoqueiro : nullptr,
                             {{QStringLiteral("MATRICULA"), QString(), 82},
                              {QStringLiteral("NOME"), QString(), 351},
                              {QStringLiteral("TURNO"), QString(), 182}});
-
-    lstRadioLocado = new QListWidget(this);
-    lstRadioLocado->setObjectName(QStringLiteral("lstRadioLocado"));
-    lstRadioLocado->setGeometry(826 - 84, 0, 84, 548);
-    lstRadioLocado->setFrameShape(QFrame::NoFrame);
-    lstRadioLocado->setFocusPolicy(Qt::NoFocus);
-
-    pnlfoto = new QFrame(this);
-    pnlfoto->setObjectName(QStringLiteral("pnlfoto"));
-    pnlfoto->setGeometry(640, 160, 90, 60);
-    pnlfoto->hide();
-    Image1 = new QLabel(pnlfoto);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
-    Image1->setGeometry(0, 0, 90, 60);
 
     Guard::connect(edtMatricula, &QLineEdit::textChanged, this, [this] { edtMatriculaChange(); });
     Guard::connect(edtRadio, &QLineEdit::textChanged, this, [this] { edtRadioChange(); });

@@ -5,47 +5,16 @@
 // movements on the rider's account as one transaction, then offers the printed receipt.
 #include "core/tform.h"
 #include "core/udmlocacao.h"
-
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class TDBGrid;
+#include "ui_ufrmradiolocar.h"
 
 // The id of the last rental recorded by this screen; 0 until the first one of the run.
 extern int IdLocacaoNova;
 
-class TfrmRadioLocar : public TForm {
+class TfrmRadioLocar : public TForm, public Ui::TfrmRadioLocar {
     Q_OBJECT
 public:
     explicit TfrmRadioLocar(QWidget* parent = nullptr);
     ~TfrmRadioLocar() override;
-
-    QLineEdit* edtMatricula;
-    QLineEdit* edtRadio;
-    QLineEdit* edtvalorpagamento;
-    QFrame* pnlBotoes;
-    QPushButton* btnLocar;
-    QPushButton* btnCancelar;
-    QPushButton* Limpar;
-    QLineEdit* edtMotoqueiro;
-    QLineEdit* edtSerialradio;
-    QLineEdit* edtcategoriaDiaria;
-    QLineEdit* edtvalorlocacao;
-    QLineEdit* edtlimitedebito;
-    QLineEdit* edtproxlimite;
-    QLineEdit* edt_ultimalocao;
-    QLineEdit* edttotallocacaomes;
-    QLineEdit* edttotallocacao;
-    QLineEdit* edtsaldoatual;
-    QLineEdit* edtnovosaldo;
-    QLineEdit* edtobs;
-    QLineEdit* edt_idCategoriaMotoqueiro;
-    TDBGrid* grdconsulta;
-    QListWidget* lstRadioLocado;
-    QFrame* pnlfoto;
-    QLabel* Image1;
 
     // The handlers.
     void FormKeyUp(int key, Qt::KeyboardModifiers shift);

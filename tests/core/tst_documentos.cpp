@@ -1,6 +1,7 @@
 // The document-number checks of the rider register (driver's licence and CPF) and the amount in
 // words of the agreement receipt: pure routines, checked against tables of typed texts and amounts.
-#include "core/uservicos.h"
+#include "core/amountinwords.h"
+#include "core/documentchecks.h"
 #include "database/money.h"
 #include "platform/conversions.h"
 #include "platform/exceptions.h"

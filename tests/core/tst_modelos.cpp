@@ -570,6 +570,55 @@ private slots:
         QCOMPARE(TextoPeriodo(dia, QTime(7, 5, 9)), inicio.left(10) + QStringLiteral(" 07:05:09"));
     }
 
+    void shiftWindows_data()
+    {
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QDate>("last");
+        QTest::addColumn<bool>("night");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("one day") << QDate(2026, 3, 10) << QDate(2026, 3, 10) << false
+                                 << "2026/03/10 07:00:00" << "2026/03/10 18:59:59";
+        QTest::newRow("one night: from the evening before") << QDate(2026, 3, 10) << QDate(2026, 3, 10) << true
+                                                            << "2026/03/09 19:00:00" << "2026/03/10 06:59:59";
+        QTest::newRow("days of a week") << QDate(2026, 3, 2) << QDate(2026, 3, 8) << false
+                                        << "2026/03/02 07:00:00" << "2026/03/08 18:59:59";
+        QTest::newRow("nights across the new year") << QDate(2026, 1, 1) << QDate(2026, 1, 3) << true
+                                                    << "2025/12/31 19:00:00" << "2026/01/03 06:59:59";
+        QTest::newRow("night after a leap day") << QDate(2024, 3, 1) << QDate(2024, 3, 1) << true
+                                                << "2024/02/29 19:00:00" << "2024/03/01 06:59:59";
+    }
+    // A shift window from the first day to the last: days 07:00 to 18:59:59, nights from 19:00 of
+    // the day before to 06:59:59.
+    void shiftWindows()
+    {
+        QFETCH(QDate, first);
+        QFETCH(QDate, last);
+        QFETCH(bool, night);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        const PeriodTexts window = night ? NightShift(first, last) : DayShift(first, last);
+        QCOMPARE(window.first, start);
+        QCOMPARE(window.second, end);
+        QCOMPARE(PeriodDay(window.second), last);
+    }
+
+    void dayOfPeriodText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("start of a period") << "2026/12/01 00:00:00" << QDate(2026, 12, 1);
+        QTest::newRow("day only") << "2024/02/29" << QDate(2024, 2, 29);
+        QTest::newRow("another form") << "01/12/2026 00:00:00" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+    }
+    void dayOfPeriodText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, day);
+        QCOMPARE(PeriodDay(text), day);
+    }
+
     void periodoPadraoDoInicioDoAnoAHoje()
     {
         const QDate hoje = QDate::currentDate();

@@ -3,7 +3,7 @@
 #include "core/datamodules.h"
 #include "core/udm.h"
 #include "core/udmbusca.h"
-#include "core/uservicos.h"
+#include "core/logincheck.h"
 #include "database/config.h"
 #include "database/schema.h"
 #include "support/programs.h"

@@ -215,11 +215,15 @@ private slots:
         for (int r = 0; r < w->DBGrid1->model()->rowCount(); ++r)
             if (w->DBGrid1->model()->index(r, 1).data().toString() == u"JOSE DAS COUVES") novas << r;
         QCOMPARE(novas.size(), 2);
-        const QDateTime gravada = db().query(QStringLiteral("SELECT MAX(dt_cadastro) FROM TB_RECLAMACAO_CLIENTE")).rows.value(0).value(0).toDateTime();
-        QVERIFY(gravada >= inicio.addSecs(-1));
-        for (int r : novas) {
-            QCOMPARE(w->DBGrid1->model()->index(r, 3).data().toString(), QStringLiteral("ABERTA"));
-            QCOMPARE(w->DBGrid1->model()->index(r, 4).data().toString(), gravada.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+        // Each new row shows its own stored time (the two may fall in different seconds).
+        const ResultSet datas = db().query(QStringLiteral(
+            "SELECT dt_cadastro FROM TB_RECLAMACAO_CLIENTE WHERE NM_CLIENTE = 'JOSE DAS COUVES' ORDER BY id_reclamacao"));
+        QCOMPARE(datas.rows.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const QDateTime gravada = datas.rows.value(i).value(0).toDateTime();
+            QVERIFY(gravada >= inicio.addSecs(-1));
+            QCOMPARE(w->DBGrid1->model()->index(novas[i], 3).data().toString(), QStringLiteral("ABERTA"));
+            QCOMPARE(w->DBGrid1->model()->index(novas[i], 4).data().toString(), gravada.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
         }
 
         // Edit one of them.

@@ -1,6 +1,14 @@
 // Every screen made in Designer, opened over the sample data: no label, button, group box title or
 // grid heading on any of its pages (its datasets open) is narrower than its text.
 #include "core/ufrmlogin.h"
+#include "cash/ufrmcaixagrid.h"
+#include "cash/ufrmcaixaplantao.h"
+#include "cash/ufrmconsultacaixanumero.h"
+#include "cash/ufrmdetalhescaixa.h"
+#include "cash/ufrmfechacaixa.h"
+#include "cash/ufrmpagamentoavulso.h"
+#include "cash/ufrmsaidascaixa.h"
+#include "cash/ufrmvalefuncionario.h"
 #include "cash/ufrmrecibo.h"
 #include "core/ufrmlogin.h"
 #include "dispatch/ufrmaguardavaga.h"
@@ -38,6 +46,8 @@
 #include "riders/ufrmmotosemfoto.h"
 #include "riders/ufrmmovimentacaomotoqueiro.h"
 #include "riders/ufrmparceirosradio.h"
+#include "riders/ufrmradiodevolucao.h"
+#include "riders/ufrmradiolocar.h"
 #include "riders/ufrmrelturnomotoqueiro.h"
 #include "platform/dataset.h"
 #include "platform/datasetmodel.h"
@@ -55,6 +65,16 @@ using Factory = std::function<std::unique_ptr<TForm>()>;
 const std::map<QString, Factory>& screens()
 {
     static const std::map<QString, Factory> all{
+        {"ufrmcaixagrid", [] { return std::unique_ptr<TForm>(new TfrmcaixaGrid); }},
+        {"ufrmcaixaplantao", [] { return std::unique_ptr<TForm>(new TfrmCaixaPlantao); }},
+        {"ufrmconsultacaixanumero", [] { return std::unique_ptr<TForm>(new TfrmCaixaNumero); }},
+        {"ufrmdetalhescaixa", [] { return std::unique_ptr<TForm>(new TfrmDetalhesCaixa); }},
+        {"ufrmfechacaixa", [] { return std::unique_ptr<TForm>(new Tfrmfechacaixa); }},
+        {"ufrmpagamentoavulso", [] { return std::unique_ptr<TForm>(new TfrmPagamentoavulso); }},
+        {"ufrmsaidascaixa", [] { return std::unique_ptr<TForm>(new Tfrmsaidascaixa); }},
+        {"ufrmvalefuncionario", [] { return std::unique_ptr<TForm>(new Tfrmvalefuncionario); }},
+        {"ufrmradiodevolucao", [] { return std::unique_ptr<TForm>(new TfrmRadioDevolucao); }},
+        {"ufrmradiolocar", [] { return std::unique_ptr<TForm>(new TfrmRadioLocar); }},
         {"ufrmrecibo", [] { return std::unique_ptr<TForm>(new TfrmRecibo); }},
         {"ufrmlogin", [] { return std::unique_ptr<TForm>(new TfrmLogin); }},
         {"ufrmaguardavaga", [] { return std::unique_ptr<TForm>(new TfrmAguardaVaga); }},

@@ -6,6 +6,7 @@
 #include "platform/dataset.h"
 #include "platform/datasetmodel.h"
 #include "platform/dbcontrols.h"
+#include "platform/messages.h"
 #include "support/testdb.h"
 #include <QtTest>
 
@@ -151,6 +152,65 @@ private slots:
         else cds.ParamByName(setName).setAsString(QStringLiteral("JO%"));
         cds.Open();
         QCOMPARE(cds.RecordCount(), expected);
+    }
+
+    // The placeholders the database binds and the parameters a dataset makes come from one reading
+    // of the statement: quotes, comments and casts hide a colon from both.
+    void placeholderNames_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("text");          // as sent to the engine
+        QTest::addColumn<QStringList>("bound");     // one per "?"
+        QTest::addColumn<QStringList>("params");    // the dataset's parameters
+        QTest::newRow("repeated in another case")
+            << "a = :p or b = :P and c = :q_1" << "a = ? or b = ? and c = ?"
+            << QStringList{"p", "P", "q_1"} << QStringList{"p", "q_1"};
+        QTest::newRow("cast") << "x::text = :v" << "x::text = ?" << QStringList{"v"} << QStringList{"v"};
+        QTest::newRow("doubled quote inside a text")
+            << "o = 'it''s :x' and n = :n" << "o = 'it''s :x' and n = ?" << QStringList{"n"} << QStringList{"n"};
+        QTest::newRow("quoted identifier") << "select \":c\" from t where a = :a" << "select \":c\" from t where a = ?"
+                                            << QStringList{"a"} << QStringList{"a"};
+        QTest::newRow("comment up to the line's end")
+            << "select 1 -- :nada\nwhere a = :a" << "select 1 -- :nada\nwhere a = ?" << QStringList{"a"} << QStringList{"a"};
+        QTest::newRow("colon before a digit") << "t = '10:30' or h = :1 or v = :v" << "t = '10:30' or h = :1 or v = ?"
+                                              << QStringList{"v"} << QStringList{"v"};
+        QTest::newRow("text left open") << "a = :a and b = ':b" << "a = ? and b = ':b" << QStringList{"a"} << QStringList{"a"};
+    }
+    void placeholderNames() {
+        QFETCH(QString, sql);
+        QFETCH(QString, text);
+        QFETCH(QStringList, bound);
+        QFETCH(QStringList, params);
+        const Placeholders p = parsePlaceholders(sql);
+        QCOMPARE(p.text, text);
+        QCOMPARE(p.names, bound);
+        QCOMPARE(parseParamNames(sql), params);
+        TClientDataSet cds(&db(), sql);
+        QStringList made;
+        for (int i = 0; i < cds.Params().Count(); ++i) made << cds.Params(i).Name();
+        QCOMPARE(made, params);
+    }
+
+    void sameParamNames_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("an @ and another case") << "@aMoto" << "AMOTO" << true;
+        QTest::newRow("blanks around") << " @aMoto " << "amoto" << true;
+        QTest::newRow("both with @") << "@x" << "@X" << true;
+        QTest::newRow("only one @ is dropped") << "@@x" << "x" << false;
+        QTest::newRow("other names") << "@aMoto" << "aMotor" << false;
+    }
+    // A procedure's declared parameters, a call's named values and a component's parameters are
+    // matched by one rule.
+    void sameParamNames() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QCOMPARE(sameParamName(a, b), same);
+        QCOMPARE(sameParamName(b, a), same);
+        TParams list;
+        list.CreateParam(a, FieldType::Integer).setAsInteger(7);
+        QCOMPARE(list.FindParam(b) != nullptr, same);
     }
 
     void parameterNeverSetSendsNull() {
@@ -638,6 +698,61 @@ private slots:
         QCOMPARE(m->rowCount(), 2);
         cds.Close();
         QCOMPARE(m->rowCount(), 0);
+    }
+
+    // One grid class serves both uses: read-only unless made editable; editable, the cells of the
+    // fields that can be written take typing into the dataset's row, the row edited before is
+    // posted when another is typed into, and a refused text is shown and leaves the row as it was.
+    void editableGrid() {
+        for (const char* n : {"ANA", "BIA"}) addPerson(n);
+        ScriptedMessages msgs;
+        Messages::Scope scope(msgs);
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa order by nome"));
+        declarePersonFields(cds);
+        cds.FieldByName("ID").setReadOnly(true);
+        cds.addCalculatedField(QStringLiteral("inicial"), FieldType::Text, 1)
+            .setCalculation([](const TClientDataSet& d) { return QVariant(d.FieldByName("nome").AsString().left(1)); });
+        cds.Open();
+        TDBGrid grid;
+        grid.setDataSet(&cds, {{"id"}, {"nome"}, {"inicial"}});
+        DataSetModel* m = grid.dataSetModel();
+        const QModelIndex anaName = m->index(0, 1), biaName = m->index(1, 1);
+
+        QVERIFY(!grid.editable());
+        QCOMPARE(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(grid.selectionBehavior(), QAbstractItemView::SelectRows);
+        QVERIFY(!(m->flags(anaName) & Qt::ItemIsEditable));
+        QVERIFY(!m->setData(anaName, QStringLiteral("ZECA")));
+        QCOMPARE(cds.State(), DataSetState::Browse);
+
+        grid.setEditable(true);
+        QCOMPARE(grid.selectionBehavior(), QAbstractItemView::SelectItems);
+        QVERIFY(m->flags(anaName) & Qt::ItemIsEditable);
+        QVERIFY(!(m->flags(m->index(0, 0)) & Qt::ItemIsEditable));   // read-only field
+        QVERIFY(!(m->flags(m->index(0, 2)) & Qt::ItemIsEditable));   // calculated field
+
+        QVERIFY(m->setData(anaName, QStringLiteral("ZECA")));
+        QCOMPARE(cds.State(), DataSetState::Edit);
+        QCOMPARE(anaName.data().toString(), QStringLiteral("ZECA"));
+        QCOMPARE(anaName.data(Qt::EditRole).toString(), QStringLiteral("ZECA"));
+        QCOMPARE(biaName.data(Qt::EditRole).toString(), QStringLiteral("BIA"));
+        QCOMPARE(cds.ChangeCount(), 0);
+
+        QVERIFY(m->setData(biaName, QStringLiteral("BETO")));   // ZECA is posted first
+        QCOMPARE(cds.ChangeCount(), 1);
+        QCOMPARE(cds.RecNo(), 2);
+        QCOMPARE(m->index(1, 2).data().toString(), QStringLiteral("B"));
+
+        QVERIFY(!m->setData(biaName, QString(51, u'X')));
+        QCOMPARE(msgs.texts().size(), 1);
+        QVERIFY2(msgs.texts().value(0).contains(QStringLiteral("at most 50")), qPrintable(msgs.texts().value(0)));
+        QCOMPARE(biaName.data().toString(), QStringLiteral("BETO"));
+        cds.Post();
+        QCOMPARE(cds.ChangeCount(), 2);
+        QCOMPARE(cds.ApplyUpdates(0), 0);
+        QStringList stored;
+        for (const QVariantList& r : db().query(QStringLiteral("SELECT nome FROM tst_pessoa ORDER BY nome")).rows) stored << r[0].toString();
+        QCOMPARE(stored, (QStringList{"BETO", "ZECA"}));
     }
 
     // A text field of a declared size takes no more: typing stops at the size, a longer text set

@@ -17,11 +17,15 @@
 #include "platform/reportengine.h"
 #include "platform/reportpreview.h"
 #include "support/caixa.h"
+#include "support/golden.h"
 #include "support/gui.h"
 #include "support/printed.h"
 #include "support/testdb.h"
 #include <QApplication>
 #include <QLabel>
+#include <QGraphicsView>
+#include <QPrintPreviewWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QDir>
 #include <QRegularExpression>
@@ -242,12 +246,7 @@ private slots:
         project->ExecuteReport(QStringLiteral("recibo"));
         const QStringList files = pdfsIn(printerFolder());
         QCOMPARE(files.size(), 1);
-        const QString text = pdfText(files[0]);
-        QVERIFY2(text.contains(QStringLiteral("Motoqueiro: 0042")), qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral("Valor: R$ 12,50")));
-        QVERIFY(text.contains(QStringLiteral("Data: 05/02/2024 09:30")));
-        QVERIFY(text.contains(QStringLiteral("Recebemos do motoqueiro 0042 a importância de R$ 12,50.")));
-        QVERIFY(text.contains(QStringLiteral("Página 1 de 1")));
+        QVERIFY_GOLDEN(pdfText(files[0]), "reports/recordLayout.txt");
     }
 
     void templates_data() {
@@ -411,21 +410,37 @@ private slots:
             QVERIFY(preview);
             QVERIFY(preview->pageCount() >= 3);
             QCOMPARE(preview->currentPage(), 1);
+            // The pages shown are the document's, and the one shown follows the buttons.
+            auto* pages = d->findChild<QPrintPreviewWidget*>();
+            QVERIFY(pages);
+            QCOMPARE(pages->pageCount(), preview->pageCount());
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnNext")), Qt::LeftButton);
             QCOMPARE(preview->currentPage(), 2);
+            QCOMPARE(pages->currentPage(), 2);
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnLast")), Qt::LeftButton);
             QCOMPARE(preview->currentPage(), preview->pageCount());
+            QCOMPARE(pages->currentPage(), preview->pageCount());
             QCOMPARE(d->findChild<QLabel*>(QStringLiteral("lblPage"))->text(),
                      QStringLiteral("Page %1 of %1").arg(preview->pageCount()));
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnFirst")), Qt::LeftButton);
             QCOMPARE(preview->currentPage(), 1);
+            QCOMPARE(pages->currentPage(), 1);
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnZoomIn")), Qt::LeftButton);
             QCOMPARE(preview->zoom(), 125);
-            const int width = d->findChild<QLabel*>(QStringLiteral("imgPage"))->width();
+            const qreal factor = pages->zoomFactor();
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnZoomOut")), Qt::LeftButton);
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnZoomOut")), Qt::LeftButton);
             QCOMPARE(preview->zoom(), 75);
-            QVERIFY(d->findChild<QLabel*>(QStringLiteral("imgPage"))->width() < width);
+            QVERIFY(pages->zoomFactor() < factor);
+            // Scrolling through the pages turns them as the buttons do.
+            auto* view = pages->findChild<QGraphicsView*>();
+            QVERIFY(view);
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+            QVERIFY(pages->currentPage() > 1);
+            QCOMPARE(preview->currentPage(), pages->currentPage());
+            QCOMPARE(d->findChild<QLabel*>(QStringLiteral("lblPage"))->text(),
+                     QStringLiteral("Page %1 of %2").arg(pages->currentPage()).arg(preview->pageCount()));
+            QVERIFY(d->findChild<QPushButton*>(QStringLiteral("btnPrior"))->isEnabled());
             QVERIFY(pdfsIn(printerFolder()).isEmpty());
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnPrint")), Qt::LeftButton);
             QCOMPARE(pdfsIn(printerFolder()).size(), 1);
@@ -597,12 +612,6 @@ void choosePrinter(QDialog* d) {
     d->accept();
 }
 
-bool has(const QString& text, const QString& what) {
-    if (text.contains(what)) return true;
-    qWarning("%s not found in:\n%s", qPrintable(what), qPrintable(text));
-    return false;
-}
-
 } // namespace
 
 void TestReport::programReportsOverSampleData() {
@@ -639,30 +648,17 @@ void TestReport::programReportsOverSampleData() {
     bool seen = false;
     QString text = runProgramReport(DmFinanceiro->rvFinanceiro, QStringLiteral("rptCaixaDia"), out.path(), printFromPreview(true, &seen));
     QVERIFY(seen);
-    QVERIFY(has(text, QStringLiteral("Caixa nº: %1").arg(caixa)));
-    QVERIFY(has(text, QStringLiteral("Aberto por: OPERADOR DO CAIXA")));
-    QVERIFY(has(text, QStringLiteral("VALE FUNCIONARIO")));
-    QVERIFY(has(text, QStringLiteral("Totais R$ 1.237,75 R$ 24,10")));
-    QVERIFY(has(text, QStringLiteral("Entradas: R$ 1.237,75")));
-    QVERIFY(has(text, QStringLiteral("Saídas: R$ 24,10")));
-    QVERIFY(has(text, QStringLiteral("Saldo do caixa: R$ 1.213,65")));
-    QVERIFY(has(text, QStringLiteral("Página 1 de 1")));
+    const QHash<QString, QString> registerValues{{QStringLiteral("caixa"), QString::number(caixa)}};
+    QVERIFY_GOLDEN(text, "reports/rptCaixaDia.txt", registerValues);
 
     text = runProgramReport(DmFinanceiro->rvFinanceiro, QStringLiteral("rptCaixaPlantao"), out.path(), printFromPreview(true, &seen));
     QVERIFY(seen);
-    QVERIFY(text.indexOf(QStringLiteral("Entradas\n")) >= 0 && text.indexOf(QStringLiteral("Entradas\n")) < text.indexOf(QStringLiteral("Saídas\n")));
-    QVERIFY(has(text, QStringLiteral("2 lançamento(s) Subtotal R$ 1.237,75")));
-    QVERIFY(has(text, QStringLiteral("2 lançamento(s) Subtotal R$ 24,10")));
-    QVERIFY(has(text, QStringLiteral("Saldo do caixa: R$ 1.213,65")));
+    QVERIFY_GOLDEN(text, "reports/rptCaixaPlantao.txt", registerValues);
 
     // The closing report: a preview of normal size.
     text = runProgramReport(DmFinanceiro->RvFECHACAIXA, QStringLiteral("rptFechamentoCaixa"), out.path(), printFromPreview(false, &seen));
     QVERIFY(seen);
-    QVERIFY(has(text, QStringLiteral("Fechamento do caixa")));
-    QVERIFY(has(text, QStringLiteral("PAGAMENTO NA LOCACAO (entrada)")));
-    QVERIFY(has(text, QStringLiteral("Subtotal R$ 1.200,50 R$ 0,00")));
-    QVERIFY(has(text, QStringLiteral("Total de saídas: R$ 24,10")));
-    QVERIFY(has(text, QStringLiteral("Saldo do caixa: R$ 1.213,65")));
+    QVERIFY_GOLDEN(text, "reports/rptFechamentoCaixa.txt", registerValues);
 
     // The rental receipt of rental 1 (rider 1004 paid 10,00 at the rental and 5,00 at the return):
     // straight to the printer.
@@ -675,12 +671,7 @@ void TestReport::programReportsOverSampleData() {
         text = runProgramReport(DMRECIBO->rvRecibo, QStringLiteral("rptreciboDiaria"), out.path());
         QCOMPARE(watch.seen(), QStringList());
     }
-    QVERIFY(has(text, QStringLiteral("Motoqueiro: 1004")));
-    QVERIFY(has(text, QStringLiteral("Locação nº: 1")));
-    QVERIFY(has(text, QStringLiteral("Retirada em: 20/12/2026 07:05")));
-    QVERIFY(has(text, QStringLiteral("R$ 10,00")));
-    QVERIFY(has(text, QStringLiteral("R$ 5,00")));
-    QVERIFY(has(text, QStringLiteral("Total pago R$ 15,00")));
+    QVERIFY_GOLDEN(text, "reports/rptreciboDiaria.txt");
 
     // The petty receipt.
     const ResultSet avulso = db.call(QStringLiteral("PRI_RECIBO_AVULSO"),
@@ -692,10 +683,7 @@ void TestReport::programReportsOverSampleData() {
     DMRECIBO->cdsReciboAvulso->Params(1).setAsInteger(1001);
     DMRECIBO->cdsReciboAvulso->Open();
     text = runProgramReport(DMRECIBO->rvRecibo, QStringLiteral("rptreciboavulso"), out.path());
-    QVERIFY(has(text, QStringLiteral("Recibo nº: %1").arg(movimento)));
-    QVERIFY(has(text, QStringLiteral("Motoqueiro: 1001")));
-    QVERIFY(has(text, QStringLiteral("Valor: R$ 37,25")));
-    QVERIFY(has(text, QStringLiteral("Recebido por: CAIXA")));
+    QVERIFY_GOLDEN(text, "reports/rptreciboavulso.txt", {{QStringLiteral("movimento"), QString::number(movimento)}});
 
     // The statements of rider 1004 in December: the monthly fee of 30,00 and rental 1 (a debit of
     // 15,00, credits of 10,00 and 5,00). The screen leaves the dataset closed for rptExtratoDiarias.
@@ -706,20 +694,12 @@ void TestReport::programReportsOverSampleData() {
     extrato->Params(2).setAsString(QStringLiteral("2026/12/31 23:59:59"));
     text = runProgramReport(DMMotoqueiro->rvMotoqueiro, QStringLiteral("rptExtratoDiarias"), out.path(), choosePrinter);
     QVERIFY(!extrato->Active());
-    QVERIFY(has(text, QStringLiteral("Motoqueiro: 1004 - DOUGLAS HENRIQUE COSTA")));
-    QVERIFY(has(text, QStringLiteral("Lançamentos: 4")));
-    QVERIFY(has(text, QStringLiteral("Créditos: R$ 15,00")));
-    QVERIFY(has(text, QStringLiteral("Débitos: R$ 45,00")));
-    QVERIFY(has(text, QStringLiteral("Saldo do período: -R$ 30,00")));
+    QVERIFY_GOLDEN(text, "reports/rptExtratoDiarias.txt");
 
     extrato->Open();
     text = runProgramReport(DMMotoqueiro->rvMotoqueiro, QStringLiteral("rptextradodiarias"), out.path(), choosePrinter);
     QVERIFY(extrato->Active());
-    QVERIFY(has(text, QStringLiteral("Dia 01/12/2026")));
-    QVERIFY(has(text, QStringLiteral("Dia 20/12/2026")));
-    QVERIFY(has(text, QStringLiteral("Total do dia -R$ 30,00")));
-    QVERIFY(has(text, QStringLiteral("Total do dia R$ 0,00")));
-    QVERIFY(has(text, QStringLiteral("Total do período: -R$ 30,00")));
+    QVERIFY_GOLDEN(text, "reports/rptextradodiarias.txt");
 
     // The route list: the routes beginning with CENTRO, to the preview (no engine).
     DmAdministrativo->cdsConsultaTrajeto->Close();
@@ -727,11 +707,7 @@ void TestReport::programReportsOverSampleData() {
     DmAdministrativo->cdsConsultaTrajeto->Open();
     text = runProgramReport(DmAdministrativo->rvAdministrativo, QStringLiteral("rpttrajeto"), out.path(), printFromPreview(false, &seen));
     QVERIFY(seen);
-    QVERIFY(has(text, QStringLiteral("Relação de trajetos")));
-    QVERIFY(has(text, QStringLiteral("CENTRO/VILA NOVA CURTA DISTANCIA R$ 7,00 R$ 8,50")));
-    QVERIFY(has(text, QStringLiteral("CENTRO/DISTRITO INDUSTRIAL DISTRITO INDUSTRIAL E ZONA RURAL R$ 18,00 R$ 22,50")));
-    QVERIFY(!text.contains(QStringLiteral("VILA NOVA/CENTRO")));
-    QVERIFY(has(text, QStringLiteral("Trajetos listados: 6")));
+    QVERIFY_GOLDEN(text, "reports/rpttrajeto.txt");   // the routes beginning with CENTRO only
 
     // The employee advances of the month, through the output options.
     TClientDataSet* vales = DMBUSCA->cdsRelValeFuncionario;
@@ -742,10 +718,8 @@ void TestReport::programReportsOverSampleData() {
     vales->Params(2).setAsString(QStringLiteral("ROSANGELA MARTINS"));
     vales->Open();
     text = runProgramReport(DmAdministrativo->rvpjAdmin, QStringLiteral("rptValeFuncionario"), out.path(), choosePrinter);
-    QVERIFY(has(text, QStringLiteral("Funcionário: ROSANGELA MARTINS")));
-    QVERIFY(has(text, today.toString(QStringLiteral("dd/MM/yyyy"))));
-    QVERIFY(has(text, QStringLiteral("Vales: 1")));
-    QVERIFY(has(text, QStringLiteral("Total dos vales: R$ 20,00")));
+    QVERIFY_GOLDEN(text, "reports/rptValeFuncionario.txt",
+                   {{QStringLiteral("caixa"), QString::number(caixa)}, {QStringLiteral("today"), today.toString(QStringLiteral("dd/MM/yyyy"))}});
 }
 
 QTEST_MAIN(TestReport)

@@ -4,10 +4,11 @@
 #include "database/config.h"
 #include "platform/report.h"
 #include "platform/reportpreview.h"
+#include "support/golden.h"
 #include "support/gui.h"
+#include "support/printed.h"
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,18 +36,9 @@ private slots:
         project->ExecuteReport(QStringLiteral("rptConsutatrajeto"));
         QCOMPARE(title, QStringLiteral("Output Options"));
 
-        const QStringList files = QDir(out.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        const QStringList files = pdfsIn(out.path());
         QCOMPARE(files.size(), 1);
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QDir(out.path()).filePath(files[0]), QStringLiteral("-")});
-        QVERIFY(p.waitForFinished(60000));
-        QString text;
-        for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) text += l.simplified() + u'\n';
-        QVERIFY2(text.contains(QStringLiteral("Consulta de trajetos")), qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral("RODOVIARIA/CENTRO CENTRO R$ 5,00 R$ 6,00")));
-        QVERIFY(text.contains(QStringLiteral("RODOVIARIA/SANTA RITA MEDIA DISTANCIA R$ 9,00 R$ 11,00")));
-        QVERIFY(text.contains(QStringLiteral("Trajetos listados: 2")));
-        QVERIFY(text.contains(QStringLiteral("Página 1 de 1")));
+        QVERIFY_GOLDEN(pdfText(files[0]), "reports/early_rptConsutatrajeto.txt");
 
         // The later build's report is not in the program's own project.
         try {

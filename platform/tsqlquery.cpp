@@ -1,0 +1,5 @@
+#include "platform/tsqlquery.h"
+
+void TSQLQuery::addSQL(const QString& line) {
+    setCommandText(CommandText().isEmpty() ? line : CommandText() + u'\n' + line);
+}
