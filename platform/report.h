@@ -27,7 +27,7 @@ public:
     QString TitlePreview = QStringLiteral("Report Preview");
     QString StatusFormat = QStringLiteral("Generating page %p");
     QString PrinterStatusFormat = QStringLiteral("Printing page %p");
-    QString SystemPrinterTitle = QStringLiteral("Rave Report");
+    QString SystemPrinterTitle;   // the print job's title; empty: the report's name
     int PreviewZoom = 100;
 };
 
