@@ -1,5 +1,6 @@
 #include "cash/cashexpense.h"
 
+#include "core/caixaaberto.h"
 #include "core/udm.h"
 #include "platform/dataset.h"
 
@@ -32,6 +33,14 @@ void post(TSQLStoredProc& proc, int caixa, int tipo, const Money& valor, int fun
     proc.Params(2).setAsMoney(valor);
     proc.Params(3).setAsInteger(funcionario);
     proc.ExecProc();
+}
+
+void postToOpenRegister(TSQLQuery& check, TSQLStoredProc& proc, int caixa, int tipo, const Money& valor, int funcionario)
+{
+    Transaction t(*DM->SQLConnection());
+    VerificaCaixaAberto(check, caixa);
+    post(proc, caixa, tipo, valor, funcionario);
+    t.commit();
 }
 
 } // namespace CashExpense

@@ -7,6 +7,7 @@
 
 class QObject;
 class TClientDataSet;
+class TSQLQuery;
 class TSQLStoredProc;
 
 namespace CashExpense {
@@ -21,5 +22,9 @@ int idOfItem(TClientDataSet* list, const QString& textField, const QString& idFi
 
 // Runs proc for one expense of the register caixa: of type tipo and amount valor, for funcionario.
 void post(TSQLStoredProc& proc, int caixa, int tipo, const Money& valor, int funcionario);
+
+// The same in one transaction on the program's connection, after check has found the register
+// caixa still open (ERegisterNotOpen otherwise, with nothing posted).
+void postToOpenRegister(TSQLQuery& check, TSQLStoredProc& proc, int caixa, int tipo, const Money& valor, int funcionario);
 
 } // namespace CashExpense

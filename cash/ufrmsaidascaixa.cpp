@@ -112,12 +112,7 @@ void Tfrmsaidascaixa::LancaSaida()
     const int tipo = TipoEscolhido();
     const Money valor = ValorDigitado();
     IdTipoLancamento = tipo;
-    {
-        Transaction t(*DM->SQLConnection());
-        VerificaCaixaAberto(*qryCaixaAberto, IdAberturaCaixa);
-        CashExpense::post(*Proc_lancasaida, IdAberturaCaixa, IdTipoLancamento, valor, IdUsuarioLogado);
-        t.commit();
-    }
+    CashExpense::postToOpenRegister(*qryCaixaAberto, *Proc_lancasaida, IdAberturaCaixa, IdTipoLancamento, valor, IdUsuarioLogado);
     cbbTipoLancamento->setCurrentIndex(-1);
     cbbTipoLancamento->setEditText(QString());
     edtvalorlancamento->clear();

@@ -111,12 +111,7 @@ void Tfrmvalefuncionario::LancaVale()
 {
     const int funcionario = FuncionarioEscolhido();
     const Money valor = ValorDigitado();
-    {
-        Transaction t(*DM->SQLConnection());
-        VerificaCaixaAberto(*qryCaixaAberto, IdAberturaCaixa);
-        CashExpense::post(*Proc_lancaVale, IdAberturaCaixa, 5, valor, funcionario);   // 5: an employee advance
-        t.commit();
-    }
+    CashExpense::postToOpenRegister(*qryCaixaAberto, *Proc_lancaVale, IdAberturaCaixa, 5, valor, funcionario);   // 5: an employee advance
     IdFuncionario = 0;
     edtvalor->clear();
     Msg::Plain(QStringLiteral("Lançamento realizado com sucesso!"));

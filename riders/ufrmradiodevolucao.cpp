@@ -11,6 +11,7 @@
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "riders/figurasradio.h"
 #include "riders/upagamento.h"
 
 #include <QKeyEvent>
@@ -57,9 +58,7 @@ bool TfrmRadioDevolucao::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmRadioDevolucao::PreencheRadiosLocados() {
-    const QStringList radios = ListaRadiosLocados();
-    lstRadioLocado->clear();
-    lstRadioLocado->addItems(radios);
+    ::PreencheRadiosLocados(lstRadioLocado);
 }
 
 void TfrmRadioDevolucao::FormCreate() {
@@ -107,19 +106,7 @@ void TfrmRadioDevolucao::edtMatriculaChange() {
     }
 
     const QString agora = edtMatricula->text();
-    TMotoqueiro saldo;
-    BuscaSaldoMotoqueiro(agora, saldo);
-    edtsaldoatual->setText(saldo.Vl_Saldo.toPlainString());
-    edtnovosaldo->setText(saldo.Vl_NovoSaldo.toPlainString());
-    TTotalLocacoes totais;
-    BuscaTotalLocacoes(agora, totais);
-    edttotallocacao->setText(totais.total);
-    TTotalLocacoes mes;
-    BuscaTotalLocacoesMes(agora, mes);
-    edttotallocacaomes->setText(mes.total_mes);
-    TMotoqueiro ultima;
-    BuscaUltimaLocacao(agora, ultima);
-    edtultimalocao->setText(ultima.dt_locacao);
+    MostraFigurasMotoqueiro(agora, {edtsaldoatual, edtnovosaldo, edttotallocacao, edttotallocacaomes, edtultimalocao});
 
     if (!agora.isEmpty()) {
         TClientDataSet* ds = dmLocacao->cdslistaLocados;

@@ -12,6 +12,7 @@
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "riders/figurasradio.h"
 #include "riders/upagamento.h"
 
 #include <QKeyEvent>
@@ -60,9 +61,7 @@ bool TfrmRadioLocar::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmRadioLocar::PreencheRadiosLocados() {
-    const QStringList radios = ListaRadiosLocados();
-    lstRadioLocado->clear();
-    lstRadioLocado->addItems(radios);
+    ::PreencheRadiosLocados(lstRadioLocado);
 }
 
 void TfrmRadioLocar::FormCreate() {
@@ -99,23 +98,10 @@ void TfrmRadioLocar::edtMatriculaChange() {
             edtvalorlocacao->setText(motoqueiro.Vl_Categoria.toPlainString());
             edtlimitedebito->setText(motoqueiro.LIMITE_DEBITO.toPlainString());
 
-            TTotalLocacoes totais;
-            BuscaTotalLocacoes(matricula, totais);
-            edttotallocacao->setText(totais.total);
-            TMotoqueiro ultima;
-            BuscaUltimaLocacao(matricula, ultima);
-            edt_ultimalocao->setText(ultima.dt_locacao);
             TProximoLimite limite;
             BuscaProximoLimite(matricula, limite);
             edtproxlimite->setText(limite.novo_limite.toPlainString());
-
-            TMotoqueiro saldo;
-            BuscaSaldoMotoqueiro(matricula, saldo);
-            edtsaldoatual->setText(saldo.Vl_Saldo.toPlainString());
-            edtnovosaldo->setText(saldo.Vl_NovoSaldo.toPlainString());
-            TTotalLocacoes mes;
-            BuscaTotalLocacoesMes(matricula, mes);
-            edttotallocacaomes->setText(mes.total_mes);
+            MostraFigurasMotoqueiro(matricula, {edtsaldoatual, edtnovosaldo, edttotallocacao, edttotallocacaomes, edt_ultimalocao});
 
             // A rider holding a radio stops the look-up here, in the error box.
             VerificaRadioLocado(matricula);

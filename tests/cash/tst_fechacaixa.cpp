@@ -14,7 +14,9 @@
 #include "platform/report.h"
 #include "platform/reportpreview.h"
 #include "support/caixa.h"
+#include "support/desk.h"
 #include "support/gui.h"
+#include "support/screens.h"
 #include "support/printed.h"
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,21 +59,19 @@ class TestFechaCaixa : public QObject {
 
 private slots:
     void init() {
-        IdUsuarioLogado = 0; AcessoUsuario = 0; NomeUsuarioLogado.clear(); IdAberturaCaixa = 0;
+        Desk::resetSession();
         f = std::make_unique<ProgramFixture>(true);
         REQUIRE_TEST_DATABASE(f->db);
         for (TRvProject* p : {DmFinanceiro->rvFinanceiro, DmFinanceiro->RvFECHACAIXA})
             p->ProjectFile = QStringLiteral(ZELVORA_SOURCE_DIR "/relatorios/Financeiro.rav");
-        ana = f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("3"), QStringLiteral("segredo"));
+        ana = Desk::addOperator(f->db);
         IdUsuarioLogado = ana; AcessoUsuario = 3; NomeUsuarioLogado = QStringLiteral("Ana Paula");
         caixa = abreCaixa(ana);
         IdAberturaCaixa = caixa;
         DmFinanceiro->cdsfechacaixa->Close();
         principal = std::make_unique<TfrmPrincipal>();
         frmPrincipal = principal.get();
-        principal->show();
-        principal->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(principal.get()));
+        QVERIFY(Gui::showActive(principal.get()));
     }
     void cleanup() {
         principal.reset();
@@ -153,13 +153,7 @@ private slots:
         principal = std::make_unique<TfrmPrincipal>();
         frmPrincipal = principal.get();
         f->msgs.clear();
-        Gui::whenModal([&](QDialog* d) {
-            auto* login = qobject_cast<TfrmLogin*>(d);
-            if (!login) return;
-            QTest::keyClicks(login->edtUsuario, QStringLiteral("ana"));
-            QTest::keyClicks(login->edtSenha, QStringLiteral("segredo"));
-            QTest::mouseClick(login->btnLogin, Qt::LeftButton);
-        });
+        Desk::answerLogin();
         QVERIFY(principal->FormCreate());
         QCOMPARE(abertos(), qint64(1));
         QVERIFY(IdAberturaCaixa > caixa);

@@ -25,6 +25,7 @@
 #include "support/caixa.h"
 #include "support/gui.h"
 #include "support/printed.h"
+#include "support/screens.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -74,14 +75,7 @@ class TestLancamentos : public QObject {
     QStringList pdfFiles() { return pdfs->files(); }
 
     template <class T>
-    std::unique_ptr<T> abre() {
-        auto w = std::make_unique<T>();
-        w->createForm();
-        w->show();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w.get())) qWarning("window not active");
-        return w;
-    }
+    std::unique_ptr<T> abre() { return Gui::openScreen<T>(); }
     // Types into a box and leaves it by Tab.
     void digita(QWidget* form, QWidget* box, const QString& text) {
         box->setFocus();

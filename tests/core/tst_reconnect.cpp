@@ -10,6 +10,7 @@
 #include "platform/guard.h"
 #include "riders/ufrmradiolocar.h"
 #include "support/caixa.h"
+#include "support/desk.h"
 #include "support/faults.h"
 #include "support/gui.h"
 #include "support/printed.h"
@@ -153,10 +154,10 @@ private slots:
             if (!qEnvironmentVariableIsEmpty("CI")) QFAIL(qPrintable(cluster.reason()));
             QSKIP(qPrintable(cluster.reason()));
         }
-        IdUsuarioLogado = 0; AcessoUsuario = 0; NomeUsuarioLogado.clear(); IdAberturaCaixa = 0;
+        Desk::resetSession();
         f = std::make_unique<ProgramFixture>(true);
         REQUIRE_TEST_DATABASE(f->db);
-        ana = f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("3"), QStringLiteral("segredo"));
+        ana = Desk::addOperator(f->db);
         pdfs = std::make_unique<PrintedFolder>();
     }
 
@@ -184,13 +185,7 @@ private slots:
     void timerReportsTheLostConnectionOnce() {
         auto w = std::make_unique<TfrmPrincipal>();
         frmPrincipal = w.get();
-        Gui::whenModal([&](QDialog* d) {
-            auto* dlg = qobject_cast<TfrmLogin*>(d);
-            if (!dlg) return;
-            QTest::keyClicks(dlg->edtUsuario, QStringLiteral("ana"));
-            QTest::keyClicks(dlg->edtSenha, QStringLiteral("segredo"));
-            QTest::mouseClick(dlg->btnLogin, Qt::LeftButton);
-        });
+        Desk::answerLogin();
         QVERIFY(w->FormCreate());
         w->show();
         QTest::qWait(1200);

@@ -17,6 +17,7 @@
 #include "dispatch/ufrmondechamar.h"
 #include "dispatch/ufrmprincipal.h"
 #include "platform/datasetmodel.h"
+#include "support/desk.h"
 #include "support/gui.h"
 #include <QAction>
 #include <QComboBox>
@@ -61,23 +62,9 @@ class TestCliente : public QObject {
 
     bool start() {
         w = std::make_unique<TfrmPrincipal>();
-        frmPrincipal = w.get();
-        Gui::whenModal([&](QDialog* d) {
-            auto* dlg = qobject_cast<TfrmLogin*>(d);
-            if (!dlg) return;
-            QTest::keyClicks(dlg->edtUsuario, QStringLiteral("ana"));
-            QTest::keyClicks(dlg->edtSenha, QStringLiteral("segredo"));
-            QTest::mouseClick(dlg->btnLogin, Qt::LeftButton);
-        });
-        if (!w->FormCreate()) return false;
-        w->showMaximized();
-        w->activateWindow();
-        return QTest::qWaitForWindowActive(w.get());
+        return Desk::start(*w);
     }
-    void call(const QString& telefone) {
-        w->edtTelefone->setFocus();
-        Gui::type(w.get(), telefone);
-    }
+    void call(const QString& telefone) { Desk::call(*w, telefone); }
 
     // A modal screen opened from inside a key press of the call desk becomes the active window
     // only once the window system says so: here it is made so at once.
@@ -115,13 +102,10 @@ class TestCliente : public QObject {
 
 private slots:
     void init() {
-        IdUsuarioLogado = 0;
-        IdAberturaCaixa = 0;
-        IdLogradouroPedido = IdDestinoPedido = IdTrajetoPedido = 0;
-        IdLogradouroCliente = IdBairroCliente = IdCategoriaCliente = IdCidadeCliente = 0;
+        Desk::resetSession();
         f = std::make_unique<ProgramFixture>(true);
         REQUIRE_TEST_DATABASE(f->db);
-        f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("3"), QStringLiteral("segredo"));
+        Desk::addOperator(f->db);
         DmFinanceiro->cdsfechacaixa->Close();
         QVERIFY(start());
         f->msgs.clear();

@@ -11,8 +11,10 @@
 #include "platform/dataset.h"
 #include "platform/datasetmodel.h"
 #include "platform/dbcontrols.h"
+#include "support/desk.h"
 #include "support/faults.h"
 #include "support/gui.h"
+#include "support/screens.h"
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -38,20 +40,9 @@ class TestListas : public QObject {
     Database& db() { return f->db.db(); }
     QString linhas(const QString& sql) { return rowsAsText(db(), {sql}); }
 
-    template <class T> std::unique_ptr<T> abre() {
-        auto w = std::make_unique<T>();
-        w->createForm();
-        w->show();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w.get())) qWarning("window not active");
-        return w;
-    }
+    template <class T> std::unique_ptr<T> abre() { return Gui::openScreen<T>(); }
     void clica(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    void digita(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->selectAll();
-        Gui::keyClicks(box, text);
-    }
+    void digita(QLineEdit* box, const QString& text) { Gui::retype(box, text); }
     // The texts of a grid's column, top to bottom.
     QStringList coluna(QAbstractItemView* grid, int column) {
         QStringList out;
@@ -67,8 +58,7 @@ private slots:
     void init() {
         f = std::make_unique<ProgramFixture>(true);
         REQUIRE_TEST_DATABASE(f->db);
-        IdUsuarioLogado = f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("3"),
-                                            QStringLiteral("segredo"));
+        IdUsuarioLogado = Desk::addOperator(f->db);
     }
     void cleanup() {
         if (f) QVERIFY2(f->msgs.ok(), qPrintable(f->msgs.failures().join(u'\n')));

@@ -14,6 +14,7 @@
 #include "platform/reportpreview.h"
 #include "support/gui.h"
 #include "support/printed.h"
+#include "support/screens.h"
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -33,19 +34,7 @@ namespace {
 const QString kSemRadio = QStringLiteral("Este motoqueiro não tem um rádio locado!");
 const QString kAtualizado = QStringLiteral("Pedido do cliente atualizado com sucesso!");
 
-// Runs inside the screen of class T once it is open, then closes it if still open.
-template <class T>
-void inside(std::function<void(T*)> action)
-{
-    Gui::whenModal([action](QDialog* d) {
-        auto* form = qobject_cast<T*>(d);
-        QVERIFY2(form, qPrintable(QStringLiteral("unexpected dialog ") + d->objectName()));
-        // Shortcuts and focus moves need the screen to be the active window, as it is for the operator.
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-        action(form);
-    });
-}
+using Gui::inside;
 
 // Every column of one stored order, as text.
 QStringList storedOrder(Database& db, qint64 id)

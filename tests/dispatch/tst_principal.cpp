@@ -9,6 +9,7 @@
 #include "dispatch/ufrmprincipal.h"
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
+#include "support/desk.h"
 #include "support/faults.h"
 #include "support/gui.h"
 #include <QAction>
@@ -69,21 +70,8 @@ class TestPrincipal : public QObject {
     // The window as the program starts it: created, logged in, shown maximised and active.
     bool start(const QString& login = QStringLiteral("ana"), const QString& senha = QStringLiteral("segredo")) {
         w = std::make_unique<TfrmPrincipal>();
-        frmPrincipal = w.get();
-        Gui::whenModal([&](QDialog* d) {
-            auto* dlg = qobject_cast<TfrmLogin*>(d);
-            if (!dlg) return;
-            QTest::keyClicks(dlg->edtUsuario, login);
-            QTest::keyClicks(dlg->edtSenha, senha);
-            QTest::mouseClick(dlg->btnLogin, Qt::LeftButton);
-        });
         // As the program runs it: an error escaping the creation is shown and ends the program.
-        bool created = false;
-        Guard::run([&] { created = w->FormCreate(); });
-        if (!created) return false;
-        w->showMaximized();
-        w->activateWindow();
-        return QTest::qWaitForWindowActive(w.get());
+        return Desk::start(*w, login, senha);
     }
 
     QList<Pedido> pedidos(const QString& where = QStringLiteral("id_pedido > 10")) {
@@ -164,12 +152,10 @@ class TestPrincipal : public QObject {
 
 private slots:
     void init() {
-        IdUsuarioLogado = 0; AcessoUsuario = 0; NomeUsuarioLogado.clear();
-        IdAberturaCaixa = 0; IdLogradouroPedido = IdDestinoPedido = IdTrajetoPedido = 0;
-        IdLogradouroCliente = IdBairroCliente = IdCategoriaCliente = 0;
+        Desk::resetSession();
         f = std::make_unique<ProgramFixture>(true);
         REQUIRE_TEST_DATABASE(f->db);
-        ana = f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("3"), QStringLiteral("segredo"));
+        ana = Desk::addOperator(f->db);
         f->db.addOperator(QStringLiteral("bia"), QStringLiteral("Bia Souza"), QStringLiteral("1"), QStringLiteral("senha1"));
         f->db.addOperator(QStringLiteral("gil"), QStringLiteral("Gil Ramos"), QStringLiteral("2"), QStringLiteral("senha2"));
         f->db.addOperator(QStringLiteral("ivo"), QStringLiteral("Ivo Level"), QStringLiteral("7"), QStringLiteral("senha7"));

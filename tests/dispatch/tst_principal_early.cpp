@@ -1,7 +1,7 @@
 // The main window of the earlier build: its menu lacks the courtesy-voucher look-up and the
 // employee-advance report, and "Ruas e antigas" has no shortcut.
-#include "core/ufrmlogin.h"
 #include "dispatch/ufrmprincipal.h"
+#include "support/desk.h"
 #include "support/gui.h"
 #include <QAction>
 #include <QLineEdit>
@@ -16,16 +16,10 @@ private slots:
     void menuOfTheEarlierBuild() {
         ProgramFixture f(true);
         REQUIRE_TEST_DATABASE(f.db);
-        f.db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("3"), QStringLiteral("segredo"));
+        Desk::addOperator(f.db);
         TfrmPrincipal w;
         frmPrincipal = &w;
-        Gui::whenModal([](QDialog* d) {
-            auto* dlg = qobject_cast<TfrmLogin*>(d);
-            QVERIFY(dlg);
-            QTest::keyClicks(dlg->edtUsuario, QStringLiteral("ana"));
-            QTest::keyClicks(dlg->edtSenha, QStringLiteral("segredo"));
-            QTest::mouseClick(dlg->btnLogin, Qt::LeftButton);
-        });
+        Desk::answerLogin();
         QVERIFY(w.FormCreate());
         QCOMPARE(w.actions().size(), 78);
         QVERIFY(!w.action(QStringLiteral("ac_Cortezia")));

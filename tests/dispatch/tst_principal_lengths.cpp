@@ -3,8 +3,8 @@
 // column is shown whole and refused at "&Registra", naming the box, with nothing stored.
 #include "core/ubusca.h"
 #include "core/udmfinanceiro.h"
-#include "core/ufrmlogin.h"
 #include "dispatch/ufrmprincipal.h"
+#include "support/desk.h"
 #include "support/gui.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,23 +28,9 @@ class TestPrincipalLengths : public QObject {
 
     bool start() {
         w = std::make_unique<TfrmPrincipal>();
-        frmPrincipal = w.get();
-        Gui::whenModal([](QDialog* d) {
-            auto* dlg = qobject_cast<TfrmLogin*>(d);
-            if (!dlg) return;
-            QTest::keyClicks(dlg->edtUsuario, QStringLiteral("ana"));
-            QTest::keyClicks(dlg->edtSenha, QStringLiteral("segredo"));
-            QTest::mouseClick(dlg->btnLogin, Qt::LeftButton);
-        });
-        if (!w->FormCreate()) return false;
-        w->showMaximized();
-        w->activateWindow();
-        return QTest::qWaitForWindowActive(w.get());
+        return Desk::start(*w);
     }
-    void call(const QString& telefone) {
-        w->edtTelefone->setFocus();
-        Gui::type(w.get(), telefone);
-    }
+    void call(const QString& telefone) { Desk::call(*w, telefone); }
     QWidget* box(const QString& name) const { return w->findChild<QWidget*>(name); }
     static QLineEdit* textOf(QWidget* b) {
         if (auto* c = qobject_cast<QComboBox*>(b)) return c->lineEdit();
@@ -56,12 +42,10 @@ class TestPrincipalLengths : public QObject {
 
 private slots:
     void init() {
-        IdUsuarioLogado = 0; AcessoUsuario = 0; NomeUsuarioLogado.clear();
-        IdAberturaCaixa = 0; IdLogradouroPedido = IdDestinoPedido = IdTrajetoPedido = 0;
-        IdLogradouroCliente = IdBairroCliente = IdCategoriaCliente = 0;
+        Desk::resetSession();
         f = std::make_unique<ProgramFixture>(true);
         REQUIRE_TEST_DATABASE(f->db);
-        f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("3"), QStringLiteral("segredo"));
+        Desk::addOperator(f->db);
         DmFinanceiro->cdsfechacaixa->Close();
     }
     void cleanup() {

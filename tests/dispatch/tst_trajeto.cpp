@@ -6,7 +6,6 @@
 #include "core/udmadministrativo.h"
 #include "core/udmbusca.h"
 #include "core/udmfinanceiro.h"
-#include "core/ufrmlogin.h"
 #include "core/uservicos.h"
 #include "dispatch/ufrmatualizavalortrajeto.h"
 #include "dispatch/ufrmprincipal.h"
@@ -14,8 +13,10 @@
 #include "platform/datasetmodel.h"
 #include "platform/dbcontrols.h"
 #include "platform/reportpreview.h"
+#include "support/desk.h"
 #include "support/gui.h"
 #include "support/printed.h"
+#include "support/screens.h"
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -26,18 +27,7 @@
 
 namespace {
 
-template <class T>
-void inside(std::function<void(T*)> action)
-{
-    Gui::whenModal([action](QDialog* d) {
-        auto* form = qobject_cast<T*>(d);
-        QVERIFY2(form, qPrintable(QStringLiteral("unexpected dialog ") + d->objectName()));
-        // Shortcuts and focus moves need the screen to be the active window, as it is for the operator.
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-        action(form);
-    });
-}
+using Gui::inside;
 
 QStringList column(TDBGrid* grid, int col)
 {
@@ -67,8 +57,7 @@ class TestTrajeto : public QObject {
 
 private slots:
     void init() {
-        IdUsuarioLogado = 0; AcessoUsuario = 0; NomeUsuarioLogado.clear();
-        IdAberturaCaixa = 0; IdLogradouroPedido = IdDestinoPedido = IdTrajetoPedido = 0;
+        Desk::resetSession();
         f = std::make_unique<ProgramFixture>(true);
         REQUIRE_TEST_DATABASE(f->db);
     }
@@ -299,21 +288,10 @@ private slots:
     // The call desk: F11 opens the route table; after a route is moved to another category the
     // next choice of that route offers the new fares.
     void categoryMoveSeenByTheCallDesk() {
-        f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("3"), QStringLiteral("segredo"));
+        Desk::addOperator(f->db);
         DmFinanceiro->cdsfechacaixa->Close();
         TfrmPrincipal w;
-        frmPrincipal = &w;
-        Gui::whenModal([](QDialog* d) {
-            auto* dlg = qobject_cast<TfrmLogin*>(d);
-            QVERIFY(dlg);
-            QTest::keyClicks(dlg->edtUsuario, QStringLiteral("ana"));
-            QTest::keyClicks(dlg->edtSenha, QStringLiteral("segredo"));
-            QTest::mouseClick(dlg->btnLogin, Qt::LeftButton);
-        });
-        QVERIFY(w.FormCreate());
-        w.showMaximized();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(Desk::start(w));
 
         auto chooseRoute = [&](const QString& route) {
             w.edtTrajeto->setFocus();
@@ -321,8 +299,7 @@ private slots:
             Gui::type(&w, route);
             Gui::press(&w, Qt::Key_Return);   // leaving the box takes the route's fares
         };
-        w.edtTelefone->setFocus();
-        Gui::type(&w, QStringLiteral("35210101"));
+        Desk::call(w, QStringLiteral("35210101"));
         QVERIFY(w.edtSolicitante->isVisible());
         chooseRoute(QStringLiteral("CENTRO/VILA NOVA"));
         QCOMPARE(w.edtValorDia->text(), QStringLiteral("7,00"));

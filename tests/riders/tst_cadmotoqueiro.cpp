@@ -5,6 +5,7 @@
 #include "riders/ufrmcadmotoqueiro.h"
 #include "support/faults.h"
 #include "support/gui.h"
+#include "support/screens.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,11 +45,8 @@ class TestCadMotoqueiro : public QObject {
     }
 
     void abre() {
-        w = std::make_unique<TfrmCadMotoqueiro>();
-        w->createForm();
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w = Gui::openScreen<TfrmCadMotoqueiro>();
+        QVERIFY(w->isActiveWindow());
     }
 
     // Types into a box as the operator does and leaves it with Tab.

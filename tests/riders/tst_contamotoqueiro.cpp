@@ -9,9 +9,10 @@
 #include "riders/ufrmlancamentomotoqueiro.h"
 #include "riders/ufrmmanutencaomotoqueiro.h"
 #include "riders/ufrmradiolocar.h"
-#include "support/caixa.h"
+#include "support/desk.h"
 #include "support/faults.h"
 #include "support/gui.h"
+#include "support/screens.h"
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -43,21 +44,9 @@ class TestContaMotoqueiro : public QObject {
         return db().query(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE ") + onde).rows.value(0).value(0).toInt();
     }
 
-    template <class T> std::unique_ptr<T> abre() {
-        auto w = std::make_unique<T>();
-        w->createForm();
-        w->show();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w.get())) qWarning("window not active");
-        return w;
-    }
+    template <class T> std::unique_ptr<T> abre() { return Gui::openScreen<T>(); }
 
-    void digita(QWidget* box, const QString& text) {
-        box->setFocus();
-        if (auto* c = qobject_cast<QComboBox*>(box)) c->lineEdit()->selectAll();
-        else if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
-        Gui::keyClicks(QApplication::focusWidget(), text);
-    }
+    void digita(QWidget* box, const QString& text) { Gui::retype(box, text); }
 
     struct Figuras {
         Money saldo;
@@ -88,9 +77,7 @@ private slots:
     void init() {
         f = std::make_unique<ProgramFixture>(true);
         REQUIRE_TEST_DATABASE(f->db);
-        ana = f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("3"), QStringLiteral("segredo"));
-        IdUsuarioLogado = ana;
-        IdAberturaCaixa = Caixa::abre(db(), ana);
+        ana = Desk::logInWithOpenRegister(f->db);
     }
 
     void cleanup() {

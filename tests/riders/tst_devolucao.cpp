@@ -12,10 +12,11 @@
 #include "platform/datasetmodel.h"
 #include "riders/ufrmradiodevolucao.h"
 #include "riders/ufrmradiolocar.h"
-#include "support/caixa.h"
+#include "support/desk.h"
 #include "support/faults.h"
 #include "support/gui.h"
 #include "support/printed.h"
+#include "support/screens.h"
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
@@ -68,17 +69,11 @@ class TestDevolucao : public QObject {
     QStringList pdfFiles() const { return pdfs->files(); }
 
     void abre() {
-        w = std::make_unique<TfrmRadioDevolucao>();
-        w->createForm();
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w = Gui::openScreen<TfrmRadioDevolucao>();
+        QVERIFY(w->isActiveWindow());
     }
 
-    void digita(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        Gui::keyClicks(box, text);
-    }
+    void digita(QLineEdit* box, const QString& text) { Gui::typeInto(box, text); }
 
     void devolver() { QTest::mouseClick(w->btnLocar, Qt::LeftButton); }
 
@@ -111,9 +106,7 @@ private slots:
     void init() {
         f = std::make_unique<ProgramFixture>(true);
         REQUIRE_TEST_DATABASE(f->db);
-        ana = f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("1"), QStringLiteral("segredo"));
-        IdUsuarioLogado = ana;
-        IdAberturaCaixa = Caixa::abre(db(), ana);
+        ana = Desk::logInWithOpenRegister(f->db, QStringLiteral("1"));
         IdLocacaoDevolucao = 0;
         pdfs = std::make_unique<PrintedFolder>();
     }

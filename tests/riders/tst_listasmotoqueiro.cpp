@@ -23,10 +23,11 @@
 #include "riders/ufrmparceirosradio.h"
 #include "riders/ufrmradiolocar.h"
 #include "riders/ufrmrelturnomotoqueiro.h"
-#include "support/caixa.h"
+#include "support/desk.h"
 #include "support/faults.h"
 #include "support/gui.h"
 #include "support/printed.h"
+#include "support/screens.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -52,22 +53,10 @@ class TestListasMotoqueiro : public QObject {
 
     Database& db() { return f->db.db(); }
 
-    template <class T> std::unique_ptr<T> abre() {
-        auto w = std::make_unique<T>();
-        w->createForm();
-        w->show();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w.get())) qWarning("window not active");
-        return w;
-    }
+    template <class T> std::unique_ptr<T> abre() { return Gui::openScreen<T>(); }
     void clica(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void escolhe(QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
-    void digita(QWidget* box, const QString& text) {
-        box->setFocus();
-        if (auto* c = qobject_cast<QComboBox*>(box)) c->lineEdit()->selectAll();
-        else if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
-        Gui::keyClicks(QApplication::focusWidget(), text);
-    }
+    void digita(QWidget* box, const QString& text) { Gui::retype(box, text); }
     QStringList coluna(QAbstractItemView* grid, int column) {
         QStringList out;
         for (int r = 0; r < grid->model()->rowCount(); ++r) out << grid->model()->index(r, column).data().toString();
@@ -112,9 +101,7 @@ private slots:
     void init() {
         f = std::make_unique<ProgramFixture>(true);
         REQUIRE_TEST_DATABASE(f->db);
-        ana = f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("3"), QStringLiteral("segredo"));
-        IdUsuarioLogado = ana;
-        IdAberturaCaixa = Caixa::abre(db(), ana);
+        ana = Desk::logInWithOpenRegister(f->db);
         pdfs = std::make_unique<PrintedFolder>();
     }
     void cleanup() {

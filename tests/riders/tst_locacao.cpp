@@ -9,10 +9,11 @@
 #include "core/ufrmlogin.h"
 #include "platform/datasetmodel.h"
 #include "riders/ufrmradiolocar.h"
-#include "support/caixa.h"
+#include "support/desk.h"
 #include "support/faults.h"
 #include "support/gui.h"
 #include "support/printed.h"
+#include "support/screens.h"
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -75,18 +76,12 @@ class TestLocacao : public QObject {
     QStringList pdfFiles() const { return pdfs->files(); }
 
     void abre() {
-        w = std::make_unique<TfrmRadioLocar>();
-        w->createForm();
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w = Gui::openScreen<TfrmRadioLocar>();
+        QVERIFY(w->isActiveWindow());
     }
 
     // Types into a box through the window's keys, as the operator does.
-    void digita(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        Gui::keyClicks(box, text);
-    }
+    void digita(QLineEdit* box, const QString& text) { Gui::typeInto(box, text); }
 
     // Rider, radio and payment typed; the screen then waits for "&Locar".
     void preenche(const QString& matricula, const QString& radio, const QString& pagamento) {
@@ -115,9 +110,7 @@ private slots:
     void init() {
         f = std::make_unique<ProgramFixture>(true);
         REQUIRE_TEST_DATABASE(f->db);
-        ana = f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("1"), QStringLiteral("segredo"));
-        IdUsuarioLogado = ana;
-        IdAberturaCaixa = Caixa::abre(db(), ana);
+        ana = Desk::logInWithOpenRegister(f->db, QStringLiteral("1"));
         IdLocacaoNova = 0;
         pdfs = std::make_unique<PrintedFolder>();
     }
