@@ -10,7 +10,7 @@
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/report.h"
-#include "riders/umotoqueiroconta.h"
+#include "riders/rideraccount.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -79,7 +79,7 @@ void TfrmextratoMotoqueiro::DefineParametros(TClientDataSet& ds)
 {
     ds.Close();
     // The period goes as chosen: a first day after the last finds no row.
-    ds.Params(0).setAsInteger(NumeroDigitado(cbbMotoqueiro->currentText(), QStringLiteral("Motoqueiro")));
+    ds.Params(0).setAsInteger(TypedWholeNumber(cbbMotoqueiro->currentText(), QStringLiteral("Motoqueiro")));
     ds.Params(1).setAsString(InicioDoDia(dtpInicio->date()));
     ds.Params(2).setAsString(FimDoDia(dtpFim->date()));
 }

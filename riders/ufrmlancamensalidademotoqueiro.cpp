@@ -7,7 +7,7 @@
 #include "platform/dataset.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
-#include "riders/umotoqueiroconta.h"
+#include "riders/rideraccount.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,7 +49,7 @@ void TfrmLancaMensalidadeMotoqueiro::btnOkClick() {
 }
 
 void TfrmLancaMensalidadeMotoqueiro::LancaMensalidade() {
-    const int valor = ValorDigitado(edtvalorMes->text(), QStringLiteral("valor da mensalidade"));
+    const int valor = TypedWholeAmount(edtvalorMes->text(), QStringLiteral("valor da mensalidade"));
 
     // The debits and the new limit step go together or not at all.
     Database& db = *DM->SQLConnection();

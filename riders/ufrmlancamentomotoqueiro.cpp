@@ -9,7 +9,7 @@
 #include "platform/dataset.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
-#include "riders/umotoqueiroconta.h"
+#include "riders/rideraccount.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -82,13 +82,13 @@ void TfrmLancamentoMotoqueiro::btnOkClick() {
 
 void TfrmLancamentoMotoqueiro::LancaMovimento() {
     if (FlCredito < 0) throw Exception(QStringLiteral("Escolha o tipo de lançamento: Credito ou Debito."));
-    const int matricula = NumeroDigitado(cbbMotoqueiro->currentText(), QStringLiteral("Motoqueiro"));
+    const int matricula = TypedWholeNumber(cbbMotoqueiro->currentText(), QStringLiteral("Motoqueiro"));
     // The type chosen gives the sign: the value itself is above zero.
-    const int valor = ValorDigitado(edtValor->text(), QStringLiteral("Valor"));
+    const int valor = TypedWholeAmount(edtValor->text(), QStringLiteral("Valor"));
 
     Database& db = *DM->SQLConnection();
     Transaction t(db);
-    ExigeMotoqueiroAtivo(db, matricula);
+    RequireActiveRider(db, matricula);
     TSQLStoredProc* p = Proc_LancaMovMotoqueiro;
     p->Params(0).setAsInteger(matricula);
     p->Params(1).setAsInteger(FlCredito);

@@ -6,7 +6,7 @@
 #include "platform/dataset.h"
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
-#include "riders/umotoqueiroconta.h"
+#include "riders/rideraccount.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -57,7 +57,7 @@ void TfrmLocacoesRadio::btnPesquisarClick()
         return;
     TClientDataSet* ds = DmRelatorio->cdsRadiolocacoes;
     ds->Close();
-    ds->Params(0).setAsInteger(NumeroDigitado(texto, QStringLiteral("Rádio")));
+    ds->Params(0).setAsInteger(TypedWholeNumber(texto, QStringLiteral("Rádio")));
     ds->Open();
     lbltotal->setText(QString::number(ds->RecordCount()));
 }

@@ -9,7 +9,7 @@
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
-#include "riders/umotoqueiroconta.h"
+#include "riders/rideraccount.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -110,10 +110,10 @@ void TfrmManutencaomotoqueiro::btnbloqueiaClick() {
 }
 
 void TfrmManutencaomotoqueiro::BloqueiaMotoqueiro() {
-    const int matricula = NumeroDigitado(cbbMotoqueiro->currentText(), QStringLiteral("Motoqueiro"));
+    const int matricula = TypedWholeNumber(cbbMotoqueiro->currentText(), QStringLiteral("Motoqueiro"));
     Database& db = *DM->SQLConnection();
     Transaction t(db);
-    ExigeMotoqueiroAtivo(db, matricula);
+    RequireActiveRider(db, matricula);
     Proc_bloqueiaMotoqueiro->Params(0).setAsString(edtDescricacaoSaida->text());
     Proc_bloqueiaMotoqueiro->Params(1).setAsInteger(matricula);
     Proc_bloqueiaMotoqueiro->ExecProc();
@@ -134,13 +134,13 @@ void TfrmManutencaomotoqueiro::AtualizaLimite() {
         Msg::Plain(QStringLiteral("Dados incorretos "));
         return;
     }
-    const int valor = NumeroDigitado(edtValor->text(), QStringLiteral("Novo limite"));
+    const int valor = TypedWholeNumber(edtValor->text(), QStringLiteral("Novo limite"));
     if (valor < 0)
         throw Exception(QStringLiteral("O campo \"Novo limite\" não aceita valor negativo: \"%1\" não é válido.").arg(edtValor->text()));
-    const int matricula = NumeroDigitado(cbbMotoqueiro->currentText(), QStringLiteral("Motoqueiro"));
+    const int matricula = TypedWholeNumber(cbbMotoqueiro->currentText(), QStringLiteral("Motoqueiro"));
     Database& db = *DM->SQLConnection();
     Transaction t(db);
-    ExigeMotoqueiroAtivo(db, matricula);
+    RequireActiveRider(db, matricula);
     Proc_atualizaLimite->Params(0).setAsMoney(Money::fromUnits(valor));
     Proc_atualizaLimite->Params(1).setAsInteger(matricula);
     Proc_atualizaLimite->ExecProc();

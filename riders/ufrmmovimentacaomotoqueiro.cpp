@@ -7,7 +7,7 @@
 #include "platform/datasetmodel.h"
 #include "platform/dbcontrols.h"
 #include "platform/guard.h"
-#include "riders/umotoqueiroconta.h"
+#include "riders/rideraccount.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -58,7 +58,7 @@ void TfrmMovimentoLocacaoMotoqueiro::btnConsultarClick()
 {
     TClientDataSet* ds = DmRelatorio->cdsMovimentacaoMotoqueiro;
     ds->Close();
-    ds->Params(0).setAsInteger(NumeroDigitado(cbbMotoqueiro->currentText(), QStringLiteral("Motoqueiro")));
+    ds->Params(0).setAsInteger(TypedWholeNumber(cbbMotoqueiro->currentText(), QStringLiteral("Motoqueiro")));
     ds->Params(1).setAsString(InicioDoDia(dtpI->date()));
     ds->Params(2).setAsString(FimDoDia(dtpF->date()));
     ds->Open();

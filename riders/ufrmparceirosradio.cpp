@@ -8,7 +8,7 @@
 #include "platform/datasetmodel.h"
 #include "platform/exceptions.h"
 #include "platform/guard.h"
-#include "riders/umotoqueiroconta.h"
+#include "riders/rideraccount.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -31,9 +31,9 @@ QString ParceiroDigitado(Database& db, const QLineEdit* box, const QString& labe
     const QString text = box->text().trimmed();
     if (text.isEmpty())
         return QStringLiteral("");
-    const int matricula = NumeroDigitado(text, label);
+    const int matricula = TypedWholeNumber(text, label);
     try {
-        ExigeMotoqueiroAtivo(db, matricula);
+        RequireActiveRider(db, matricula);
     } catch (const Exception&) {
         throw Exception(QStringLiteral("%1: %2").arg(label, MsgMotoqueiroNaoLocalizado));
     }

@@ -11,7 +11,7 @@
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
-#include "riders/figurasradio.h"
+#include "riders/radiofigures.h"
 #include "riders/upagamento.h"
 
 #include <QKeyEvent>
@@ -106,7 +106,7 @@ void TfrmRadioDevolucao::edtMatriculaChange() {
     }
 
     const QString agora = edtMatricula->text();
-    MostraFigurasMotoqueiro(agora, {edtsaldoatual, edtnovosaldo, edttotallocacao, edttotallocacaomes, edtultimalocao});
+    ShowRiderFigures(agora, {edtsaldoatual, edtnovosaldo, edttotallocacao, edttotallocacaomes, edtultimalocao});
 
     if (!agora.isEmpty()) {
         TClientDataSet* ds = dmLocacao->cdslistaLocados;

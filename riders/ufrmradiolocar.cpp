@@ -12,7 +12,7 @@
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
-#include "riders/figurasradio.h"
+#include "riders/radiofigures.h"
 #include "riders/upagamento.h"
 
 #include <QKeyEvent>
@@ -101,7 +101,7 @@ void TfrmRadioLocar::edtMatriculaChange() {
             TProximoLimite limite;
             BuscaProximoLimite(matricula, limite);
             edtproxlimite->setText(limite.novo_limite.toPlainString());
-            MostraFigurasMotoqueiro(matricula, {edtsaldoatual, edtnovosaldo, edttotallocacao, edttotallocacaomes, edt_ultimalocao});
+            ShowRiderFigures(matricula, {edtsaldoatual, edtnovosaldo, edttotallocacao, edttotallocacaomes, edt_ultimalocao});
 
             // A rider holding a radio stops the look-up here, in the error box.
             VerificaRadioLocado(matricula);
@@ -192,11 +192,11 @@ void TfrmRadioLocar::ConcluiLocacao() {
     // a new look-up of the rider resets to the bare balance; the boxes then show the figures used.
     TMotoqueiro saldo;
     BuscaSaldoMotoqueiro(edtMatricula->text(), saldo);
-    const Money novoSaldo = saldo.Vl_Saldo + locacao.pagamento - locacao.valor;
+    const Money newBalance = saldo.Vl_Saldo + locacao.pagamento - locacao.valor;
     edtsaldoatual->setText(saldo.Vl_Saldo.toPlainString());
-    edtnovosaldo->setText(novoSaldo.toPlainString());
+    edtnovosaldo->setText(newBalance.toPlainString());
     const Money limite = StrToMoney(edtlimitedebito->text());
-    if (-novoSaldo > limite)
+    if (-newBalance > limite)
         throw Exception(QStringLiteral("Limite do motoqueiro insuficiente para uma nova locação !"));
 
     if (Msg::Question(QStringLiteral("Locação "), QStringLiteral("Deseja concluir a locação para esse motoqueiro ?"))

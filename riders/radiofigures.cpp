@@ -1,4 +1,4 @@
-#include "riders/figurasradio.h"
+#include "riders/radiofigures.h"
 #include "core/ubusca.h"
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,18 +9,18 @@ void PreencheRadiosLocados(QListWidget* lista) {
     lista->addItems(radios);
 }
 
-void MostraFigurasMotoqueiro(const QString& matricula, const FigurasMotoqueiroBoxes& boxes) {
+void ShowRiderFigures(const QString& matricula, const RiderFigureBoxes& boxes) {
     TMotoqueiro saldo;
     BuscaSaldoMotoqueiro(matricula, saldo);
-    boxes.saldoAtual->setText(saldo.Vl_Saldo.toPlainString());
-    boxes.novoSaldo->setText(saldo.Vl_NovoSaldo.toPlainString());
+    boxes.balance->setText(saldo.Vl_Saldo.toPlainString());
+    boxes.newBalance->setText(saldo.Vl_NovoSaldo.toPlainString());
     TTotalLocacoes totais;
     BuscaTotalLocacoes(matricula, totais);
-    boxes.totalLocacoes->setText(totais.total);
+    boxes.rentals->setText(totais.total);
     TTotalLocacoes mes;
     BuscaTotalLocacoesMes(matricula, mes);
-    boxes.totalLocacoesMes->setText(mes.total_mes);
+    boxes.rentalsThisMonth->setText(mes.total_mes);
     TMotoqueiro ultima;
     BuscaUltimaLocacao(matricula, ultima);
-    boxes.ultimaLocacao->setText(ultima.dt_locacao);
+    boxes.lastRental->setText(ultima.dt_locacao);
 }

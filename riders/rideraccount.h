@@ -9,11 +9,11 @@ class Database;
 extern const QString MsgMotoqueiroNaoLocalizado;
 
 // The whole number a box holds; refuses anything else with a message naming the box by its label.
-int NumeroDigitado(const QString& text, const QString& label);
+int TypedWholeNumber(const QString& text, const QString& label);
 
 // The same for an amount: a whole number above zero.
-int ValorDigitado(const QString& text, const QString& label);
+int TypedWholeAmount(const QString& text, const QString& label);
 
 // Refuses (MsgMotoqueiroNaoLocalizado) a rider number that is no active rider. Inside the posting's
 // transaction, so that the rider cannot leave between the check and the posting.
-void ExigeMotoqueiroAtivo(Database& db, int matricula);
+void RequireActiveRider(Database& db, int matricula);

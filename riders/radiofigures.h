@@ -11,13 +11,13 @@ class QListWidget;
 void PreencheRadiosLocados(QListWidget* lista);
 
 // The boxes of the rider's running figures on a radio screen.
-struct FigurasMotoqueiroBoxes {
-    QLineEdit* saldoAtual;
-    QLineEdit* novoSaldo;
-    QLineEdit* totalLocacoes;
-    QLineEdit* totalLocacoesMes;
-    QLineEdit* ultimaLocacao;
+struct RiderFigureBoxes {
+    QLineEdit* balance;
+    QLineEdit* newBalance;
+    QLineEdit* rentals;
+    QLineEdit* rentalsThisMonth;
+    QLineEdit* lastRental;
 };
 
 // The running figures of the rider numbered matricula, read from the database into the boxes.
-void MostraFigurasMotoqueiro(const QString& matricula, const FigurasMotoqueiroBoxes& boxes);
+void ShowRiderFigures(const QString& matricula, const RiderFigureBoxes& boxes);
