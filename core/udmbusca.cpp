@@ -93,6 +93,7 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
         QStringLiteral("select * from vw_cliente_2008 where nome {{ILIKE}} :aNome "
                        "and UPPER(NOME){{BYTEWISE}} >= :aInicio and UPPER(NOME){{BYTEWISE}} < :aFim "
                        "order by ID_CLIENTE desc"));
+    CdsClienteNome->setPacketRecords(PacoteBusca);
     // The address begins with the street's name: the customers of the streets whose name begins with
     // the text, or with which the text begins (aRua, the text before its first wildcard).
     CdsclienteEndereco = dataSet(this, db, "CdsclienteEndereco",
@@ -103,6 +104,7 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
                        "and UPPER(l.nome_logradouro){{BYTEWISE}} < :aFim) "
                        "or :aRua {{ILIKE}} l.nome_logradouro || '%') "
                        "order by ID_CLIENTE desc"));
+    CdsclienteEndereco->setPacketRecords(PacoteBusca);
 
     auto customerFields = [](TClientDataSet* ds) {
         ds->addCalculatedField(QStringLiteral("RecNo"), FieldType::Integer);
@@ -170,6 +172,7 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
                        "where dt_saida is null and (fotopath is null or fotopath = '') order by nr_matricula "));
 
     cdspedidodata = dataSet(this, db, "cdspedidodata", QStringLiteral("exec proc_PEDIDO_PERIODO :dataInicial, :Datafinal"));
+    cdspedidodata->setPacketRecords(PacoteBusca);
     cdspedidodata->addCalculatedField(QStringLiteral("Recno"), FieldType::Integer);
     cdspedidodata->addField(QStringLiteral("ID_PEDIDO"), FieldType::Integer).setRequired(true);
     cdspedidodata->addField(QStringLiteral("TELEFONE"), FieldType::Integer);
