@@ -2,6 +2,7 @@
 #include "database/procedures.h"
 #include <QRegularExpression>
 #include <algorithm>
+#include <limits>
 
 using namespace FieldValues;
 
@@ -237,10 +238,12 @@ void TClientDataSet::appendRows(const ResultSet& rs) {
     invalidateCalc();
 }
 
-int TClientDataSet::fetchPacket() {
+// Fetches the next packet, or with `rest` every row left in one statement (what Locate, the counts
+// and the aggregates need: packet by packet, each window would skip again over the rows before it).
+int TClientDataSet::fetchPacket(bool rest) {
     if (!HasMorePackets()) return 0;
-    ResultSet rs = runPacket(m_packetRecords + 1, m_serverRows);
-    m_morePackets = rs.rows.size() > m_packetRecords;
+    ResultSet rs = runPacket(rest ? std::numeric_limits<int>::max() : m_packetRecords + 1, m_serverRows);
+    m_morePackets = !rest && rs.rows.size() > m_packetRecords;
     if (m_morePackets) rs.rows.resize(m_packetRecords);
     m_serverRows += rs.rows.size();
     const int before = int(m_visible.size());
@@ -265,7 +268,7 @@ int TClientDataSet::GetNextPacket() {
 }
 
 void TClientDataSet::FetchAll() {
-    while (HasMorePackets()) fetchPacket();
+    fetchPacket(true);
 }
 
 int TClientDataSet::RecordCount() const {
@@ -524,7 +527,7 @@ int TClientDataSet::RecNo() const {
 void TClientDataSet::setRecNo(int recNo) {
     checkActive();
     checkBrowseMode();
-    while (recNo > int(m_visible.size()) && HasMorePackets()) fetchPacket();
+    if (recNo > int(m_visible.size())) FetchAll();
     moveCursor(recNo - 1);
     m_bof = m_eof = m_visible.empty();
 }
@@ -571,9 +574,9 @@ bool TClientDataSet::Locate(const QString& fieldNames, const QVariantList& value
     for (const QString& n : fieldNames.split(u';', Qt::SkipEmptyParts)) fields.push_back(&FieldByName(n));
     if (fields.empty() || int(fields.size()) != values.size())
         throw EDatabaseError(QStringLiteral("%1: Locate needs one value per field").arg(objectName()));
-    // The rows fetched first, then each further packet until the row is found.
+    // The rows fetched first, then (when they hold no match) the rest in one go.
     for (int pos = 0;; ++pos) {
-        while (pos >= int(m_visible.size()) && HasMorePackets()) fetchPacket();
+        if (pos >= int(m_visible.size())) FetchAll();
         if (pos >= int(m_visible.size())) return false;
         if (atRow(pos, [&] { return locateMatch(fields, values, options); })) {
             moveCursor(pos);

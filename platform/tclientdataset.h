@@ -190,7 +190,7 @@ private:
     ResultSet runPacket(int limit, qint64 offset);
     bool packetable() const;
     void appendRows(const ResultSet& rs);
-    int fetchPacket();
+    int fetchPacket(bool rest = false);
     void parseCommand();
     QVariantList procedureArguments() const;
     void checkActive() const;
