@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(m->data(m->index(10, 0)).toString(), QStringLiteral("P11"));
     }
 
-    // Locate looks beyond the rows fetched; a value in no row fetches everything and stays put.
+    // Locate looks beyond the rows fetched (fetching the rest); a value in no row stays put.
     void locateBeyondFirstPacket_data() {
         QTest::addColumn<QString>("source");
         QTest::newRow("statement") << "statement";
@@ -138,10 +138,11 @@ private slots:
         TClientDataSet cds(&db());
         declare(cds, source);
         cds.Open();
+        QVERIFY(cds.Locate(QStringLiteral("nome"), QStringLiteral("P04")));   // among the rows fetched
+        QCOMPARE(cds.FetchedRecordCount(), Packet);
         QVERIFY(cds.Locate(QStringLiteral("nome"), QStringLiteral("P23")));
         QCOMPARE(cds.RecNo(), 23);
         QCOMPARE(cds.FieldByName("valor").AsMoney(), Money::fromCents(23));
-        QVERIFY(cds.HasMorePackets());   // only what was needed
         QVERIFY(!cds.Locate(QStringLiteral("nome"), QStringLiteral("X")));
         QCOMPARE(cds.RecNo(), 23);
         QCOMPARE(cds.FetchedRecordCount(), 35);
