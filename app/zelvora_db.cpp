@@ -3,11 +3,14 @@
 //   zelvora-db add-operator --login L --name N --level 1|2|3    (password: one line on standard input)
 //   zelvora-db ensure-operator           when there is no operator, asks for the first manager
 //   zelvora-db load-sample               load the fictional sample data
-//   zelvora-db configure-postgres --host H --port P --name DB --user U   (password on standard input)
+//   zelvora-db configure-postgres --host H [--port P] [--name DB] [--user U]   (password on standard input)
+//   zelvora-db --help                    the commands and their options
+// Exit codes: 0 done, 1 refused or failed, 2 a command line the tool does not understand.
 #include "database/config.h"
 #include "database/database.h"
 #include "database/password.h"
 #include "database/schema.h"
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -29,12 +32,6 @@ int fail(const QString& msg) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
     err() << "zelvora-db: " << text << Qt::endl;
     return 1;
-}
-
-QString option(const QStringList& args, const QString& name) {
-    const int i = args.indexOf(name);
-    if (i < 0 || i + 1 >= args.size()) return QString();
-    return args[i + 1];
 }
 
 QString readLine(bool hidden) {
@@ -106,8 +103,118 @@ int addOperator(Database& db, const QString& login, const QString& name, const Q
     return 0;
 }
 
-int run(const QStringList& args) {
-    const QString cmd = args.value(0);
+// The commands and the options each one takes.
+struct Command {
+    QString name;
+    QStringList options;
+    QString usage;
+};
+
+const QList<Command>& commands() {
+    static const QList<Command> list{
+        {QStringLiteral("init"), {}, QStringLiteral("init")},
+        {QStringLiteral("add-operator"),
+         {QStringLiteral("login"), QStringLiteral("name"), QStringLiteral("level")},
+         QStringLiteral("add-operator --login L --name N --level 1|2|3")},
+        {QStringLiteral("ensure-operator"), {}, QStringLiteral("ensure-operator")},
+        {QStringLiteral("load-sample"), {}, QStringLiteral("load-sample")},
+        {QStringLiteral("configure-postgres"),
+         {QStringLiteral("host"), QStringLiteral("port"), QStringLiteral("name"), QStringLiteral("user")},
+         QStringLiteral("configure-postgres --host H [--port P] [--name DB] [--user U]")},
+    };
+    return list;
+}
+
+const Command* findCommand(const QString& name) {
+    for (const Command& c : commands())
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+QString usage() {
+    QStringList forms;
+    for (const Command& c : commands()) forms << c.usage;
+    return QStringLiteral("uso: zelvora-db ") + forms.join(QStringLiteral(" | ")) +
+           QStringLiteral("\n     zelvora-db --help mostra os comandos e as opções.");
+}
+
+QString helpText() {
+    return QStringLiteral(
+        "uso: zelvora-db COMANDO [OPÇÕES]\n"
+        "Prepara e mantém o banco de dados dos programas, com o mesmo arquivo de configuração.\n"
+        "\n"
+        "Comandos:\n"
+        "  init                 cria o esquema ou o atualiza (de novo: não muda nada)\n"
+        "  add-operator --login L --name N --level 1|2|3\n"
+        "                       cadastra um operador; a senha é lida numa linha da entrada padrão\n"
+        "  ensure-operator      quando não há operador, pede o primeiro gerente (nível 3)\n"
+        "  load-sample          carrega os dados de exemplo\n"
+        "  configure-postgres --host H [--port P] [--name DB] [--user U]\n"
+        "                       grava na configuração o servidor PostgreSQL; a senha é lida na entrada padrão\n"
+        "\n"
+        "Opções:\n"
+        "  --login L            o login do operador (até 20 caracteres)\n"
+        "  --name N             add-operator: o nome do operador; configure-postgres: o nome do banco de dados\n"
+        "  --level 1|2|3        o nível de acesso do operador\n"
+        "  --host H             o servidor PostgreSQL\n"
+        "  --port P             a porta do servidor (5432 quando não informada)\n"
+        "  --user U             o usuário do banco de dados\n"
+        "  -h, --help           mostra esta ajuda\n"
+        "\n"
+        "Configuração: ") + Config::settingsFile();
+}
+
+int usageError(const QString& msg) {
+    err() << "zelvora-db: " << msg << Qt::endl << usage() << Qt::endl;
+    return 2;
+}
+
+// arguments: the program's own, its name first.
+int run(const QStringList& arguments) {
+    QCommandLineParser args;
+    args.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    args.addOption(help);
+    const QStringList valueOptions{QStringLiteral("login"), QStringLiteral("name"), QStringLiteral("level"),
+                                   QStringLiteral("host"), QStringLiteral("port"), QStringLiteral("user")};
+    for (const QString& name : valueOptions) args.addOption(QCommandLineOption(name, QString(), QStringLiteral("valor")));
+    if (!args.parse(arguments)) {
+        // The option as it was typed: "-x", "--levl", "--levl=2".
+        const auto typed = [&](const QString& name) {
+            for (const QString& a : arguments) {
+                QString bare = a.section(u'=', 0, 0);
+                while (bare.startsWith(u'-')) bare.remove(0, 1);
+                if (a.startsWith(u'-') && bare == name) return a.section(u'=', 0, 0);
+            }
+            return QStringLiteral("--") + name;
+        };
+        const QStringList unknown = args.unknownOptionNames();
+        if (!unknown.isEmpty()) return usageError(QStringLiteral("a opção %1 não existe.").arg(typed(unknown.first())));
+        QString last = arguments.size() > 1 ? arguments.last() : QString();
+        while (last.startsWith(u'-')) last.remove(0, 1);
+        if (valueOptions.contains(last))
+            return usageError(QStringLiteral("falta o valor da opção %1.").arg(arguments.last()));
+        return usageError(args.errorText());
+    }
+    if (args.isSet(help)) {
+        out() << helpText() << Qt::endl;
+        return 0;
+    }
+    const QStringList words = args.positionalArguments();
+    const QString cmd = words.value(0);
+    const Command* command = findCommand(cmd);
+    if (!command) {
+        if (cmd.isEmpty()) return usageError(QStringLiteral("informe o comando."));
+        return usageError(QStringLiteral("o comando %1 não existe.").arg(cmd));
+    }
+    if (words.size() > 1) return usageError(QStringLiteral("o comando %1 não recebe o argumento %2.").arg(cmd, words[1]));
+    for (const QString& name : args.optionNames()) {
+        const QString shown = QStringLiteral("--") + name;
+        if (!command->options.contains(name))
+            return usageError(QStringLiteral("o comando %1 não tem a opção %2.").arg(cmd, shown));
+        if (args.values(name).size() > 1) return usageError(QStringLiteral("a opção %1 foi dada mais de uma vez.").arg(shown));
+    }
+    const auto option = [&](const QString& name) { return args.value(name); };
     if (cmd == u"init") {
         auto db = openDatabase(true);
         const int ran = Schema::migrate(*db);
@@ -117,8 +224,8 @@ int run(const QStringList& args) {
     }
     if (cmd == u"add-operator") {
         auto db = openReady();
-        return addOperator(*db, option(args, QStringLiteral("--login")), option(args, QStringLiteral("--name")),
-                           option(args, QStringLiteral("--level")), readLine(true));
+        return addOperator(*db, option(QStringLiteral("login")), option(QStringLiteral("name")),
+                           option(QStringLiteral("level")), readLine(true));
     }
     if (cmd == u"ensure-operator") {
         auto db = openReady();
@@ -142,12 +249,12 @@ int run(const QStringList& args) {
         return 0;
     }
     if (cmd == u"configure-postgres") {
-        const QString host = option(args, QStringLiteral("--host"));
+        const QString host = option(QStringLiteral("host"));
         if (host.isEmpty()) return fail(QStringLiteral("informe o servidor (--host)."));
         QList<std::pair<QString, QVariant>> values{{QStringLiteral("driver"), QStringLiteral("postgres")},
                                                    {QStringLiteral("host"), host}};
         for (const char* k : {"port", "name", "user"}) {
-            const QString v = option(args, QStringLiteral("--") + QLatin1String(k));
+            const QString v = option(QLatin1String(k));
             if (!v.isEmpty()) values.append({QLatin1String(k), v});
         }
         err() << "Senha do banco de dados: " << Qt::flush;
@@ -156,21 +263,17 @@ int run(const QStringList& args) {
         out() << "Configuração gravada em " << Config::settingsFile() << "." << Qt::endl;
         return 0;
     }
-    err() << "uso: zelvora-db init | add-operator --login L --name N --level 1|2|3 | ensure-operator | load-sample"
-             " | configure-postgres --host H [--port P] [--name DB] [--user U]" << Qt::endl;
-    return 2;
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments();
-    args.removeFirst();
     const QString warning = Config::readablePasswordWarning();
     if (!warning.isEmpty()) err() << warning << Qt::endl;
     try {
-        return run(args);
+        return run(app.arguments());
     } catch (const Exception& e) {
         return fail(e.message());
     } catch (const std::exception& e) {

@@ -1,9 +1,17 @@
-// The call desk at the size of a busy firm: 100,000 customers, 1,000,000 orders, 300 riders and
-// 200 radios in an SQLite database built for the run. Measures the look-ups of the main window
-// and the rental screens, the main window's call road and its timer, each beside a bare query of
-// the same rows through the database layer, so the figures read as a cost over the data itself.
+// The call desk at the size of a busy firm: by default 100,000 customers, 1,000,000 orders,
+// 300 riders with 100 rentals each and 200 radios, on SQLite or on PostgreSQL. Measures the
+// look-ups of the main window and the rental screens, the main window's call road and its timer,
+// each beside a bare query of the same rows through the database layer, so the figures read as a
+// cost over the data itself.
 //
-//   cmake -S . -B build -DZELVORA_BENCH=ON && cmake --build build -j8 && build/bench/bench_principal
+// The database is built once and kept for the next runs: an SQLite file, or a PostgreSQL database,
+// named after the sizes.
+//
+//   build/bench/bench_principal [--engine=sqlite|postgres] [--clientes=N] [--pedidos=N]
+//                               [--historico=N] [--cache=FOLDER] [benchmark flags]
+//
+// --historico is the number of rentals of each rider (their age). On PostgreSQL the server is the
+// one ZELVORA_BENCH_PG_HOST, _PORT and _USER name (bench/run.sh starts a private one).
 #include "core/datamodules.h"
 #include "core/ubusca.h"
 #include "core/udm.h"
@@ -19,6 +27,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -32,11 +41,11 @@
 
 namespace {
 
-constexpr int kClientes = 100000;
-constexpr int kPedidos = 1000000;
+int kClientes = 100000;
+int kPedidos = 1000000;
 constexpr int kMotoqueiros = 300;
 constexpr int kRadios = 200;
-constexpr int kLocacoesPorMotoqueiro = 100;
+int kLocacoesPorMotoqueiro = 100;
 constexpr int kTelefoneBase = 30000000;
 
 Database* db = nullptr;
@@ -48,112 +57,111 @@ const QString kMotoComRadio = QStringLiteral("2010");
 const QString kMotoSemRadio = QStringLiteral("2250");
 const QString kRadioLivre = QStringLiteral("390");
 
-QString stamp(const QDateTime& d) { return d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
-
-// One prepared statement, executed once per row, all rows in the caller's transaction.
+// One statement run once per row through the database layer (prepared once, kept), all rows in
+// the caller's transaction.
 class Insert {
 public:
-    Insert(QSqlDatabase& c, const QString& sql) : m_q(c) {
-        m_q.setForwardOnly(true);
-        if (!m_q.prepare(sql)) qFatal("prepare: %s", qPrintable(m_q.lastError().text()));
+    Insert(Database& d, const QString& table, const QStringList& columns) : m_db(d) {
+        QStringList marks;
+        for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral(":p%1").arg(i);
+        m_sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u','));
     }
     void operator()(std::initializer_list<QVariant> values) {
-        int i = 0;
-        for (const QVariant& v : values) m_q.bindValue(i++, v);
-        if (!m_q.exec()) qFatal("insert: %s", qPrintable(m_q.lastError().text()));
+        if (++m_rows % 20000 == 0) { m_db.commit(); m_db.begin(); }
+        m_db.queryPositional(m_sql, QVariantList(values));
     }
 private:
-    QSqlQuery m_q;
+    Database& m_db;
+    QString m_sql;
+    int m_rows = 0;
 };
 
-void generate(const QString& path) {
+// Whether the database was built to the end by an earlier run.
+bool built(Database& d) {
+    try {
+        return !d.query(QStringLiteral("SELECT id_usuario FROM usuario WHERE usuario = 'BENCH'")).rows.isEmpty() &&
+               !d.query(QStringLiteral("SELECT 1 FROM tb_radio WHERE cd_radio = 399")).rows.isEmpty();
+    } catch (const EDatabaseError&) {
+        return false;
+    }
+}
+
+void generate(const DbSettings& settings) {
     QElapsedTimer clock;
     clock.start();
-    {
-        DbSettings s;
-        s.engine = Engine::SQLite;
-        s.path = path;
-        auto schemaDb = Database::open(s);
-        Schema::migrate(*schemaDb);
-        Schema::loadSample(*schemaDb);
+    auto gen = Database::open(settings);
+    if (built(*gen)) return;
+    Schema::migrate(*gen);
+    Schema::loadSample(*gen);
+    if (gen->engine() == Engine::SQLite) {
+        gen->exec(QStringLiteral("PRAGMA synchronous=OFF"));
     }
-    {
-        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_generator"));
-        c.setDatabaseName(path);
-        if (!c.open()) qFatal("open: %s", qPrintable(c.lastError().text()));
-        QSqlQuery(c).exec(QStringLiteral("PRAGMA synchronous=OFF"));
-        QSqlQuery(c).exec(QStringLiteral("PRAGMA journal_mode=MEMORY"));
-        c.transaction();
-        QRandomGenerator rnd(20261221);
-        const QDateTime now = QDateTime::currentDateTime();
+    Database& c = *gen;
+    c.begin();
+    QRandomGenerator rnd(20261221);
+    const QDateTime now = QDateTime::currentDateTime();
 
-        QSqlQuery op(c);
-        op.exec(QStringLiteral("INSERT INTO usuario (usuario, senha, Nm_usuario, acesso, bloqueado) "
-                               "VALUES ('BENCH', 'x', 'Operador de Medida', '3', 0)"));
-        const int idUsuario = op.lastInsertId().toInt();
+    c.exec(QStringLiteral("INSERT INTO usuario (usuario, senha, Nm_usuario, acesso, bloqueado) "
+                          "VALUES ('BENCH', 'x', 'Operador de Medida', '3', 0)"));
+    const int idUsuario = c.query(QStringLiteral("SELECT id_usuario FROM usuario WHERE usuario = 'BENCH'")).rows[0][0].toInt();
 
-        Insert cliente(c, QStringLiteral(
-            "INSERT INTO cliente (telefone, nome, id_logradouro, numero, complemento, id_bairro, id_cidade, uf, cep, "
-            "id_categoria, referencia, id_usuario, datacad) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-        for (int i = 0; i < kClientes; ++i)
-            cliente({kTelefoneBase + i * 7, QStringLiteral("CLIENTE %1").arg(i), int(rnd.bounded(1, 15)),
-                     QString::number(rnd.bounded(1, 2000)), i % 3 ? QVariant() : QVariant(QStringLiteral("CASA")),
-                     int(rnd.bounded(1, 11)), 1, QStringLiteral("MG"), QStringLiteral("37990-000"),
-                     int(rnd.bounded(1, 5)), QVariant(), idUsuario, stamp(now.addDays(-int(rnd.bounded(1, 3000))))});
+    Insert cliente(c, QStringLiteral("cliente"), QStringList{"telefone", "nome", "id_logradouro", "numero", "complemento",
+        "id_bairro", "id_cidade", "uf", "cep", "id_categoria", "referencia", "id_usuario", "datacad"});
+    for (int i = 0; i < kClientes; ++i)
+        cliente({kTelefoneBase + i * 7, QStringLiteral("CLIENTE %1").arg(i), int(rnd.bounded(1, 15)),
+                 QString::number(rnd.bounded(1, 2000)), i % 3 ? QVariant() : QVariant(QStringLiteral("CASA")),
+                 int(rnd.bounded(1, 11)), 1, QStringLiteral("MG"), QStringLiteral("37990-000"),
+                 int(rnd.bounded(1, 5)), QVariant(), idUsuario, now.addDays(-int(rnd.bounded(1, 3000)))});
 
-        Insert pedido(c, QStringLiteral(
-            "INSERT INTO pedido (telefone, solicitante, id_logradouro, numero, complemento, antiga, id_bairro, id_destino, "
-            "id_trajeto, valor, id_motoqueiro, id_categoria, id_usuario, obs, datacad) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-        for (int i = 0; i < kPedidos; ++i) {
-            const int cli = int(rnd.bounded(kClientes));
-            pedido({kTelefoneBase + cli * 7, QStringLiteral("CLIENTE %1").arg(cli), int(rnd.bounded(1, 15)),
-                    QString::number(rnd.bounded(1, 2000)), QVariant(), QVariant(), int(rnd.bounded(1, 11)),
-                    int(rnd.bounded(1, 11)), int(rnd.bounded(1, 17)), qint64(rnd.bounded(5, 19)) * 100,
-                    QString::number(2000 + rnd.bounded(kMotoqueiros)), int(rnd.bounded(1, 5)), idUsuario,
-                    QVariant(), stamp(now.addSecs(-qint64(kPedidos - i) * 60))});
-        }
-
-        Insert motoqueiro(c, QStringLiteral(
-            "INSERT INTO tb_motoqueiro (nr_matricula, nm_motoqueiro, cd_turno, id_bairro, id_cidade, id_categoria, "
-            "vl_limite_debito, vl_atualiza_limite_debito, dt_cadastro, dt_saida) VALUES (?,?,?,?,?,?,?,?,?,?)"));
-        for (int i = 0; i < kMotoqueiros; ++i)
-            motoqueiro({2000 + i, QStringLiteral("MOTOQUEIRO %1").arg(i), int(rnd.bounded(1, 6)), int(rnd.bounded(1, 11)), 1,
-                        int(rnd.bounded(1, 5)), 5000, 1000, stamp(now.addDays(-400)),
-                        i >= 280 ? QVariant(stamp(now.addDays(-10))) : QVariant()});
-
-        Insert radio(c, QStringLiteral("INSERT INTO tb_radio (cd_radio, NR_SERIAL, ds_modelo, id_status_radio) VALUES (?,?,?,?)"));
-        for (int i = 0; i < kRadios; ++i)
-            radio({200 + i, QStringLiteral("SN-%1").arg(200 + i), QStringLiteral("HT"), i < 150 ? 2 : 1});
-
-        // Rentals: a hundred returned ones per rider, and an open one for the first 150 riders.
-        Insert locacao(c, QStringLiteral(
-            "INSERT INTO tb_locacao_radio (cd_radio, nr_matricula, dt_locacao, id_categoria_locacao, valor_locacao, "
-            "pg_retirada, id_usuario_retirada, id_status_radio, dt_devolucao, pg_devolucao, id_usuario_devolucao) "
-            "VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
-        Insert movimento(c, QStringLiteral(
-            "INSERT INTO tb_movimento_motoqueiro (nr_matricula, id_locacao, fl_credito, vl_movimento, id_tipo_movimento, "
-            "id_usuario, dt_movimento) VALUES (?,?,?,?,?,?,?)"));
-        QSqlQuery last(c);
-        for (int m = 0; m < kMotoqueiros; ++m) {
-            for (int k = 0; k < kLocacoesPorMotoqueiro; ++k) {
-                const QDateTime out = now.addDays(-(kLocacoesPorMotoqueiro - k) - 1).addSecs(m * 30);
-                locacao({200 + int(rnd.bounded(kRadios)), 2000 + m, stamp(out), 1, 1500, 1000, idUsuario, 5,
-                         stamp(out.addSecs(11 * 3600)), 500, idUsuario});
-                last.exec(QStringLiteral("SELECT last_insert_rowid()"));
-                last.next();
-                const int id = last.value(0).toInt();
-                movimento({2000 + m, id, 0, 1500, 1, idUsuario, stamp(out)});
-                movimento({2000 + m, id, 1, 1500, 1, idUsuario, stamp(out.addSecs(11 * 3600))});
-            }
-            if (m < 150)
-                locacao({200 + m, 2000 + m, stamp(now.addSecs(-3600 + m)), 1, 1500, 1000, idUsuario, 2, QVariant(),
-                         QVariant(), QVariant()});
-        }
-        c.commit();
-        QSqlQuery(c).exec(QStringLiteral("ANALYZE"));
-        c.close();
+    Insert pedido(c, QStringLiteral("pedido"), QStringList{"telefone", "solicitante", "id_logradouro", "numero", "complemento",
+        "antiga", "id_bairro", "id_destino", "id_trajeto", "valor", "id_motoqueiro", "id_categoria", "id_usuario", "obs", "datacad"});
+    for (int i = 0; i < kPedidos; ++i) {
+        const int cli = int(rnd.bounded(kClientes));
+        pedido({kTelefoneBase + cli * 7, QStringLiteral("CLIENTE %1").arg(cli), int(rnd.bounded(1, 15)),
+                QString::number(rnd.bounded(1, 2000)), QVariant(), QVariant(), int(rnd.bounded(1, 11)),
+                int(rnd.bounded(1, 11)), int(rnd.bounded(1, 17)), qint64(rnd.bounded(5, 19)) * 100,
+                QString::number(2000 + rnd.bounded(kMotoqueiros)), int(rnd.bounded(1, 5)), idUsuario,
+                QVariant(), now.addSecs(-qint64(kPedidos - i) * 60)});
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_generator"));
+
+    Insert motoqueiro(c, QStringLiteral("tb_motoqueiro"), QStringList{"nr_matricula", "nm_motoqueiro", "cd_turno", "id_bairro",
+        "id_cidade", "id_categoria", "vl_limite_debito", "vl_atualiza_limite_debito", "dt_cadastro", "dt_saida"});
+    for (int i = 0; i < kMotoqueiros; ++i)
+        motoqueiro({2000 + i, QStringLiteral("MOTOQUEIRO %1").arg(i), int(rnd.bounded(1, 6)), int(rnd.bounded(1, 11)), 1,
+                    int(rnd.bounded(1, 5)), 5000, 1000, now.addDays(-400),
+                    i >= 280 ? QVariant(now.addDays(-10)) : QVariant()});
+
+    Insert radio(c, QStringLiteral("tb_radio"), QStringList{"cd_radio", "NR_SERIAL", "ds_modelo", "id_status_radio"});
+    for (int i = 0; i < kRadios; ++i)
+        radio({200 + i, QStringLiteral("SN-%1").arg(200 + i), QStringLiteral("HT"), i < 150 ? 2 : 1});
+
+    // Rentals: returned ones, one a day back from yesterday, and an open one for the first 150 riders.
+    Insert locacao(c, QStringLiteral("tb_locacao_radio"), QStringList{"id_locacao", "cd_radio", "nr_matricula", "dt_locacao",
+        "id_categoria_locacao", "valor_locacao", "pg_retirada", "id_usuario_retirada", "id_status_radio", "dt_devolucao",
+        "pg_devolucao", "id_usuario_devolucao"});
+    Insert movimento(c, QStringLiteral("tb_movimento_motoqueiro"), QStringList{"nr_matricula", "id_locacao", "fl_credito",
+        "vl_movimento", "id_tipo_movimento", "id_usuario", "dt_movimento"});
+    int id = c.query(QStringLiteral("SELECT COALESCE(MAX(id_locacao), 0) FROM tb_locacao_radio")).rows[0][0].toInt();
+    for (int m = 0; m < kMotoqueiros; ++m) {
+        for (int k = 0; k < kLocacoesPorMotoqueiro; ++k) {
+            const QDateTime out = now.addDays(-(kLocacoesPorMotoqueiro - k) - 1).addSecs(m * 30);
+            ++id;
+            locacao({id, 200 + int(rnd.bounded(kRadios)), 2000 + m, out, 1, 1500, 1000, idUsuario, 5,
+                     out.addSecs(11 * 3600), 500, idUsuario});
+            movimento({2000 + m, id, 0, 1500, 1, idUsuario, out});
+            movimento({2000 + m, id, 1, 1500, 1, idUsuario, out.addSecs(11 * 3600)});
+        }
+        if (m < 150)
+            locacao({++id, 200 + m, 2000 + m, now.addSecs(-3600 + m), 1, 1500, 1000, idUsuario, 2, QVariant(),
+                     QVariant(), QVariant()});
+    }
+    c.commit();
+    c.execScript(QStringLiteral("-- zelvora: reset-identity tb_locacao_radio id_locacao\n"));
+    if (c.engine() == Engine::SQLite) {
+        c.exec(QStringLiteral("ANALYZE"));
+    } else {
+        c.exec(QStringLiteral("VACUUM ANALYZE"));
+    }
     std::fprintf(stderr, "database built in %.1f s\n", clock.elapsed() / 1000.0);
 }
 
@@ -293,15 +301,60 @@ BENCHMARK(BM_Janela_Timer_Bare)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Our own options first; what is left goes to the benchmark library.
+    QString engine = QStringLiteral("sqlite");
+    QString cache;
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        auto option = [&](const char* name) { return arg.startsWith(QLatin1String(name) + u'='); };
+        auto valueOf = [&] { return arg.section(u'=', 1); };
+        if (option("--engine")) engine = valueOf();
+        else if (option("--clientes")) kClientes = valueOf().toInt();
+        else if (option("--pedidos")) kPedidos = valueOf().toInt();
+        else if (option("--historico")) kLocacoesPorMotoqueiro = valueOf().toInt();
+        else if (option("--cache")) cache = valueOf();
+        else rest.push_back(argv[i]);
+    }
+    int restCount = int(rest.size());
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
-    TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    TApplication app(restCount, rest.data());
+    benchmark::Initialize(&restCount, rest.data());
+    if (kClientes < 5000 || kPedidos < 1000 || kLocacoesPorMotoqueiro < 2) {
+        std::fprintf(stderr, "at least 5000 customers, 1000 orders and 2 rentals per rider\n");
+        return 2;
+    }
 
-    const QString path = dir.filePath(QStringLiteral("bench.db"));
-    generate(path);
-    Config::write(QStringLiteral("database"), {{QStringLiteral("driver"), QStringLiteral("sqlite")},
-                                               {QStringLiteral("path"), path}});
+    const QString key = QStringLiteral("principal_c%1_p%2_h%3").arg(kClientes).arg(kPedidos).arg(kLocacoesPorMotoqueiro);
+    DbSettings settings;
+    if (engine == u"postgres") {
+        settings.engine = Engine::Postgres;
+        settings.host = qEnvironmentVariable("ZELVORA_BENCH_PG_HOST");
+        settings.port = qEnvironmentVariable("ZELVORA_BENCH_PG_PORT", QStringLiteral("5432")).toInt();
+        settings.user = qEnvironmentVariable("ZELVORA_BENCH_PG_USER", QStringLiteral("zelvora"));
+        settings.name = QStringLiteral("zelvora_bench_") + key;
+        DbSettings admin = settings;
+        admin.name = QStringLiteral("postgres");
+        auto server = Database::open(admin);
+        if (server->query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :n"), {{"n", settings.name}}).rows.isEmpty())
+            server->execScript(QStringLiteral("CREATE DATABASE %1;").arg(settings.name));
+        Config::write(QStringLiteral("database"), {{QStringLiteral("driver"), QStringLiteral("postgres")},
+                                                   {QStringLiteral("host"), settings.host},
+                                                   {QStringLiteral("port"), settings.port},
+                                                   {QStringLiteral("name"), settings.name},
+                                                   {QStringLiteral("user"), settings.user}});
+    } else if (engine == u"sqlite") {
+        if (cache.isEmpty()) cache = QCoreApplication::applicationDirPath() + QStringLiteral("/cache");
+        QDir().mkpath(cache);
+        settings.path = QDir(cache).filePath(key + QStringLiteral(".db"));
+        Config::write(QStringLiteral("database"), {{QStringLiteral("driver"), QStringLiteral("sqlite")},
+                                                   {QStringLiteral("path"), settings.path}});
+    } else {
+        std::fprintf(stderr, "--engine: sqlite or postgres\n");
+        return 2;
+    }
+    generate(settings);
     ScriptedMessages scripted;
     messages = &scripted;
     Messages::install(&scripted);
@@ -309,7 +362,7 @@ int main(int argc, char** argv) {
     db = DM->SQLConnection();
 
     // A customer of about the average number of orders.
-    telefone = QString::number(kTelefoneBase + 4242 * 7);
+    telefone = QString::number(kTelefoneBase + (kClientes / 23) * 7);
     IdUsuarioLogado = db->query(QStringLiteral("SELECT id_usuario FROM usuario WHERE usuario = 'BENCH'")).rows[0][0].toInt();
     AcessoUsuario = 3;
     NomeUsuarioLogado = QStringLiteral("Operador de Medida");
@@ -319,7 +372,10 @@ int main(int argc, char** argv) {
         window = &w;
         w.show();
         QCoreApplication::processEvents();
+        // The orders stored by the runs are taken away again: the kept database stays as built.
+        const qlonglong lastOrder = db->query(QStringLiteral("SELECT MAX(id_pedido) FROM pedido")).rows[0][0].toLongLong();
         benchmark::RunSpecifiedBenchmarks();
+        db->exec(QStringLiteral("DELETE FROM pedido WHERE id_pedido > :n"), {{"n", lastOrder}});
         benchmark::Shutdown();
         window = nullptr;
         frmPrincipal = nullptr;

@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -91,7 +92,7 @@ void TfrmRecibo::edtValorChange()
     QString whole = comma < 0 ? typing : typing.left(comma);
     whole.remove(u'.');
     typing = whole + (comma < 0 ? QString() : typing.mid(comma));
-    edtExtenso->setText(ValorExtenso(valorDigitado(typing)));
+    edtExtenso->setPlainText(ValorExtenso(valorDigitado(typing)));
 }
 
 TfrmRecibo::Recibo TfrmRecibo::ConfereRecibo() const
@@ -150,7 +151,7 @@ QString TfrmRecibo::GeraReciboWord()
         {QStringLiteral("<%Uf%>"), edtuf->text()},
         {QStringLiteral("<%cep%>"), edtCep->text()},
         {QStringLiteral("<%valor%>"), edtValor->text()},
-        {QStringLiteral("<%Extenso%>"), edtExtenso->text()},
+        {QStringLiteral("<%Extenso%>"), edtExtenso->toPlainText()},
         {QStringLiteral("<%datavencimento%>"), dtpDataVencimento->date().toString(dateFormat)},
         {QStringLiteral("<%DataPagamento%>"), dtpDatapagamento->date().toString(dateFormat)},
     };
@@ -185,8 +186,9 @@ void TfrmRecibo::btnLimpaClick()
         edtValor->clear();
     }
     for (QLineEdit* box : {edtCliente, edtLogradouro, edtNomeLogradouro, edtNumero, edtBairro, edtCidade, edtuf,
-                           edtCep, edtExtenso})
+                           edtCep})
         box->clear();
+    edtExtenso->clear();
     for (QRadioButton* rb : {rbCash, rbCheque, rbCard}) {
         rb->setAutoExclusive(false);
         rb->setChecked(false);

@@ -18,10 +18,7 @@ class TClientDataSet;
 class TDBEdit;
 
 // The platform's colours, as $BBGGRR values turned around.
-inline const QColor clNavy(0x00, 0x00, 0x80);
 inline const QColor clMaroon(0x80, 0x00, 0x00);
-inline const QColor clBlue(0x00, 0x00, 0xFF);
-inline const QColor clGreen(0x00, 0x80, 0x00);
 
 namespace FormUtils {
 

@@ -73,7 +73,6 @@ public:
 
     // Runs the creation handler once (guarded). AbreForm calls it right after construction.
     void createForm();
-    bool isCreated() const { return m_created; }
 
     void done(int result) override;
 

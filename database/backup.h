@@ -34,7 +34,6 @@ public:
     // Starts it and waits, running the caller's event loop meanwhile; answers succeeded().
     bool run();
 
-    bool isRunning() const { return m_running; }
     bool succeeded() const { return m_ok; }
     QString file() const { return m_file; }           // the copy written (after success)
     QString errorText() const { return m_error; }     // why it failed

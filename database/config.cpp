@@ -5,22 +5,22 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-namespace {
-QString baseDir(const char* var, const QString& fallbackRelative) {
-    const QByteArray v = qgetenv(var);
-    if (!v.isEmpty()) return QString::fromLocal8Bit(v);
-    return QDir::homePath() + u'/' + fallbackRelative;
-}
-}
-
 namespace Config {
 
+QString configFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/zelvora");
+}
+
+QString dataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zelvora");
+}
+
 QString settingsFile() {
-    return baseDir("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/zelvora/zelvora.ini");
+    return configFolder() + QStringLiteral("/zelvora.ini");
 }
 
 QString defaultDatabasePath() {
-    return baseDir("XDG_DATA_HOME", QStringLiteral(".local/share")) + QStringLiteral("/zelvora/zelvora.db");
+    return dataFolder() + QStringLiteral("/zelvora.db");
 }
 
 QVariant value(const QString& group, const QString& key, const QVariant& fallback) {

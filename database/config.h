@@ -6,8 +6,12 @@
 #include <QVariant>
 
 namespace Config {
-QString settingsFile();
-QString defaultDatabasePath();
+// The folders of the programs: $XDG_CONFIG_HOME/zelvora and $XDG_DATA_HOME/zelvora (by default
+// ~/.config/zelvora and ~/.local/share/zelvora).
+QString configFolder();
+QString dataFolder();
+QString settingsFile();          // zelvora.ini in the settings folder
+QString defaultDatabasePath();   // zelvora.db in the data folder
 // Reads [database]: driver (sqlite|postgres), path, host, port, name, user, password. A driver
 // other than these two is refused (Exception naming the file, the value and the values allowed):
 // a misspelt one must not fall back to a local file of its own.

@@ -2,6 +2,7 @@
 #include "database/paramnames.h"
 #include "database/procedures.h"
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -198,6 +199,27 @@ bool readsOnly(const QString& sql) {
     return word == u"SELECT" || word == u"VALUES" || word == u"SHOW" || word == u"SET";
 }
 
+// A read that locks the rows it reads: it means something only inside a transaction.
+bool lockingRead(const QString& sql) {
+    return sql.contains(QLatin1String("FOR UPDATE"), Qt::CaseInsensitive);
+}
+
+// A statement kept prepared on its connection: the rows read and written at every use. Schema
+// statements and session settings are run as they come (PostgreSQL prepares none of them).
+bool keepable(const QString& sql) {
+    int i = 0;
+    const int n = int(sql.size());
+    while (i < n && sql[i].isSpace()) ++i;
+    int j = i;
+    while (j < n && sql[j].isLetter()) ++j;
+    const QString word = sql.mid(i, j - i).toUpper();
+    return word == u"SELECT" || word == u"WITH" || word == u"VALUES" || word == u"INSERT" || word == u"UPDATE" ||
+           word == u"DELETE";
+}
+
+// Past this many kept statements (texts built at run time) the connection starts afresh.
+constexpr int kMaxKeptStatements = 500;
+
 QString engineText(const QSqlError& e) {
     const QString s = describe(e).simplified();
     return s.isEmpty() ? QStringLiteral("erro sem descrição do driver") : s;
@@ -206,15 +228,15 @@ QString engineText(const QSqlError& e) {
 } // namespace
 
 Database::Database(const DbSettings& s)
-    : m_settings(s), m_connectionName(QStringLiteral("zelvora-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+    : m_settings(s), m_connectionName(QStringLiteral("zelvora-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      m_statements(std::make_unique<Statements>()) {}
 
 Database::~Database() {
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-        if (db.isOpen()) {
-            if (m_depth > 0 && !m_cut) QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-            db.close();
-        }
+        if (db.isOpen() && m_depth > 0 && !m_cut) QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        dropStatements();
+        if (db.isOpen()) db.close();
     }
     QSqlDatabase::removeDatabase(m_connectionName);
 }
@@ -255,6 +277,8 @@ QString Database::lostMessage(const QString& fate) const {
 
 // Opens the connection (again) and prepares the session; throws EDatabaseError naming the step.
 void Database::connectNow(Step step) {
+    // The statements prepared on the old connection are not on the new one.
+    dropStatements();
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (db.isOpen()) db.close();
     if (!db.open()) throw EDatabaseError(connectionError(step, engineText(db.lastError())));
@@ -408,6 +432,7 @@ void Database::notify(const QString& text) {
 
 ResultSet Database::run(const QString& sql, const QVariantList& bound, const QStringList& names, bool wantRows, int* affected) {
     Q_UNUSED(names);
+    beforeStatement(sql);
     if (m_depth == 0 && engine() == Engine::Postgres && writesData(sql)) {
         Transaction t(*this);
         ResultSet rs = runStatement(sql, bound, wantRows, affected);
@@ -417,43 +442,115 @@ ResultSet Database::run(const QString& sql, const QVariantList& bound, const QSt
     return runStatement(sql, bound, wantRows, affected);
 }
 
+// Inside a procedure call that has run nothing yet: a plain read runs outside any transaction,
+// anything else begins the call's transaction first. A second statement after such a read sends
+// the call back to run whole in one transaction (the read changed nothing).
+void Database::beforeStatement(const QString& sql) {
+    switch (m_speculation) {
+    case Speculation::None:
+    case Speculation::Begun:
+        return;
+    case Speculation::ReadDone:
+        throw RetryInTransaction{};
+    case Speculation::FirstPending:
+        if (readsOnly(sql) && !lockingRead(sql)) {
+            m_speculation = Speculation::ReadDone;
+        } else {
+            m_speculation = Speculation::Begun;
+            begin();
+        }
+        return;
+    }
+}
+
+struct Database::Statements {
+    QHash<QString, std::shared_ptr<QSqlQuery>> kept;
+    // Kept statements that failed inside a transaction: let go once it has ended, since a
+    // PostgreSQL transaction that failed refuses even the DEALLOCATE.
+    QList<std::shared_ptr<QSqlQuery>> retired;
+};
+
+int Database::statementsKept() const { return m_statements ? int(m_statements->kept.size()) : 0; }
+
+void Database::dropStatements() {
+    if (!m_statements) return;
+    m_statements->kept.clear();
+    m_statements->retired.clear();
+}
+
 ResultSet Database::runStatement(const QString& sql, const QVariantList& bound, bool wantRows, int* affected) {
     ensureOpen();
-    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    QSqlQuery q(db);
+    const bool keep = keepable(sql);
+    std::shared_ptr<QSqlQuery> q;
     for (int attempt = 0;; ++attempt) {
-        q = QSqlQuery(db);
-        q.setForwardOnly(true);
-        bool ok;
-        if (bound.isEmpty()) {
-            ok = q.exec(sql);
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        bool ok = true;
+        bool reused = false;
+        if (keep) {
+            auto& kept = m_statements->kept;
+            const auto found = kept.constFind(sql);
+            if (found != kept.constEnd()) {
+                q = *found;
+                reused = true;
+            } else {
+                if (kept.size() >= kMaxKeptStatements) kept.clear();
+                q = std::make_shared<QSqlQuery>(db);
+                q->setForwardOnly(true);
+                ++m_prepared;
+                ok = q->prepare(sql);
+                if (ok) kept.insert(sql, q);
+            }
         } else {
-            ok = q.prepare(sql);
-            if (ok) {
-                for (int i = 0; i < bound.size(); ++i) q.bindValue(i, toStorage(bound[i]));
-                ok = q.exec();
+            // A schema statement may change what a kept statement answers (its columns): the
+            // kept ones are let go, as SQLite's driver would read a changed row with the old shape.
+            if (m_depth == 0) dropStatements();
+            else m_statements->retired << m_statements->kept.values(), m_statements->kept.clear();
+            q = std::make_shared<QSqlQuery>(db);
+            q->setForwardOnly(true);
+            if (bound.isEmpty()) {
+                ok = q->exec(sql);
+            } else {
+                ++m_prepared;
+                ok = q->prepare(sql);
             }
         }
+        if (ok && (keep || !bound.isEmpty())) {
+            for (int i = 0; i < bound.size(); ++i) q->bindValue(i, toStorage(bound[i]));
+            ok = q->exec();
+        }
         if (ok) break;
-        const QSqlError error = q.lastError();
-        if (attempt == 0 && m_depth == 0 && readsOnly(sql) && connectionBroken(error) && reconnectQuietly()) continue;
+        const QSqlError error = q->lastError();
+        if (keep) {
+            // Prepared anew at its next use.
+            m_statements->kept.remove(sql);
+            if (m_depth > 0) m_statements->retired << q;
+        }
+        q.reset();
+        if (attempt == 0 && m_depth == 0 && readsOnly(sql)) {
+            const bool broken = connectionBroken(error);
+            if (broken && reconnectQuietly()) continue;
+            // A kept statement the engine no longer takes (say, its table changed): once more,
+            // prepared anew.
+            if (!broken && reused) continue;
+        }
         fail(error);
     }
     ResultSet rs;
-    if (affected) *affected = q.numRowsAffected();
-    if (q.isSelect()) {
-        const QSqlRecord rec = q.record();
+    if (affected) *affected = q->numRowsAffected();
+    if (q->isSelect()) {
+        const QSqlRecord rec = q->record();
         for (int i = 0; i < rec.count(); ++i) rs.columns << rec.fieldName(i);
         if (wantRows) {
             const int cols = int(rs.columns.size());
-            while (q.next()) {
+            while (q->next()) {
                 QVariantList row;
                 row.reserve(cols);
-                for (int i = 0; i < cols; ++i) row << q.value(i);
+                for (int i = 0; i < cols; ++i) row << q->value(i);
                 rs.rows << row;
             }
         }
     }
+    q->finish();   // the statement stays prepared; its rows and locks are let go
     return rs;
 }
 
@@ -493,6 +590,9 @@ int Database::exec(const QString& sql, const SqlParams& params) {
 }
 
 void Database::execScript(const QString& script) {
+    beforeStatement(QString());
+    if (m_depth == 0) dropStatements();
+    else m_statements->retired << m_statements->kept.values(), m_statements->kept.clear();
     const QString expanded = dialect(script);
     QString current;
     auto flush = [&] {
@@ -537,6 +637,8 @@ void Database::execScript(const QString& script) {
 // ---------------------------------------------------------------- transactions
 
 void Database::begin() {
+    if (m_speculation == Speculation::ReadDone) throw RetryInTransaction{};
+    if (m_speculation == Speculation::FirstPending) m_speculation = Speculation::Begun, begin();
     if (m_depth == 0) {
         ensureOpen();
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
@@ -561,6 +663,7 @@ void Database::commit() {
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (m_rollbackOnly) {
         if (!m_cut) QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        m_statements->retired.clear();
         m_depth = 0;
         m_rollbackOnly = false;
         m_cut = false;
@@ -577,12 +680,14 @@ void Database::commit() {
     QSqlQuery q(db);
     if (q.exec(QStringLiteral("COMMIT"))) {
         m_depth = 0;
+        m_statements->retired.clear();
         return;
     }
     const QSqlError error = q.lastError();
     m_depth = 0;
     m_rollbackOnly = false;
     m_cut = false;
+    m_statements->retired.clear();
     if (connectionBroken(error)) {
         m_lost = true;
         const bool first = !m_reported;
@@ -634,6 +739,7 @@ void Database::rollback() {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("ROLLBACK")) && engine() == Engine::Postgres && !db.isOpen()) m_lost = true;
     }
+    m_statements->retired.clear();
     m_depth = 0;
     m_rollbackOnly = false;
     m_cut = false;
@@ -659,6 +765,30 @@ ResultSet Database::call(const QString& procedure, const SqlParams& params) {
         values << convertArgument(raw, p.type, def->name, p.name, p.maxLength);
     }
     ProcArgs args(&def->params, values);
+    if (m_depth == 0 && m_speculation == Speculation::None && !m_multiStatement.contains(def->name)) {
+        // A procedure of one read needs no transaction: it runs as a lone statement. Whatever
+        // else begins the call's transaction before its first statement.
+        m_speculation = Speculation::FirstPending;
+        try {
+            ResultSet rs = def->body(*this, args);
+            const bool begun = m_speculation == Speculation::Begun;
+            m_speculation = Speculation::None;
+            if (begun) commit();
+            return rs;
+        } catch (const RetryInTransaction&) {
+            m_speculation = Speculation::None;
+            m_multiStatement << def->name;
+        } catch (...) {
+            const bool begun = m_speculation == Speculation::Begun;
+            m_speculation = Speculation::None;
+            if (begun) {
+                try { rollback(); } catch (...) {}
+            }
+            throw;
+        }
+    }
+    if (m_speculation == Speculation::FirstPending) beforeStatement(QString());
+    else if (m_speculation == Speculation::ReadDone) throw RetryInTransaction{};
     Transaction t(*this);
     ResultSet rs = def->body(*this, args);
     t.commit();

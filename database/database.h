@@ -99,7 +99,20 @@ public:
     void setNoticeHandler(std::function<void(const QString&)> handler) { m_notice = std::move(handler); }
     bool connectionLost() const { return m_lost; }
 
+    // Every statement run through query/exec/call is prepared once per connection and kept,
+    // keyed by its text after the dialect step, then bound and run again at each use. A statement
+    // that fails is prepared anew at its next use; a new connection starts with none kept.
+    // How many statements this connection has prepared so far, and how many it keeps now.
+    int statementsPrepared() const { return m_prepared; }
+    int statementsKept() const;
+
 private:
+    enum class Speculation { None, FirstPending, ReadDone, Begun };
+    struct Statements;
+    struct RetryInTransaction {};
+    void beforeStatement(const QString& sql);
+    void dropStatements();
+
     enum class Step { Open, Setup, Reconnect };
     enum class CommitFate { Stored, NotStored, Unknown };
     explicit Database(const DbSettings& s);
@@ -128,6 +141,13 @@ private:
     qint64 m_pendingXid = 0;    // a commit cut off before its answer, not looked up yet
     QDateTime m_pendingAt;
     std::function<void(const QString&)> m_notice;
+    std::unique_ptr<Statements> m_statements;
+    int m_prepared = 0;
+    // A procedure call runs its first statement, when it only reads, outside any transaction; a
+    // second statement sends the call back to run whole in one transaction (and the procedure is
+    // remembered as one of several statements).
+    Speculation m_speculation = Speculation::None;
+    QStringList m_multiStatement;
 };
 
 // RAII transaction: rolls back unless commit() was called.

@@ -388,7 +388,10 @@ void registerRiders(ProcedureRegistry& r) {
         {QStringLiteral("@Id_Veiculo_Municipio"), ParamType::Integer}, {QStringLiteral("@cd_localnascimento"), ParamType::Integer},
         {QStringLiteral("@Nr_CPF"), ParamType::Text}, {QStringLiteral("@Ds_Identidade"), ParamType::Text},
         {QStringLiteral("@Ds_Orgao_Emissor_RG"), ParamType::Text}, {QStringLiteral("@Rg_dataexpedicao"), ParamType::Date},
-        {QStringLiteral("@VEICULO_ANO"), ParamType::Text}};
+        {QStringLiteral("@VEICULO_ANO"), ParamType::Text},
+        // Last and optional: whether the rider takes deliveries (1) or not (0); not sent, a new
+        // rider takes none and a rider already there keeps what he had.
+        {QStringLiteral("@Fl_Servico_Entrega"), ParamType::Integer}};
     for (ProcParam& p : cad)
         if (p.type == ParamType::Text) p.maxLength = Schema::textLength(QStringLiteral("tb_motoqueiro"), p.name.mid(1));
     r.add({QStringLiteral("proc_cad_motoqueiro"), cad, [cad](Database& db, const ProcArgs& a) {
@@ -397,11 +400,15 @@ void registerRiders(ProcedureRegistry& r) {
                if (a.text(QStringLiteral("Nm_Motoqueiro")).trimmed().isEmpty())
                    throw EDatabaseError(QStringLiteral("%1: informe o nome do motoqueiro").arg(proc));
                const Money limite = amount(a, QStringLiteral("Vl_Limite_Debito"), proc);
+               const QVariant entrega = a.value(QStringLiteral("Fl_Servico_Entrega"));
+               if (!entrega.isNull() && entrega.toLongLong() != 0 && entrega.toLongLong() != 1)
+                   throw EDatabaseError(QStringLiteral("%1: o serviço de entrega deve ser 0 ou 1").arg(proc));
                // Column names are the parameter names; the operator goes to cd_usuario (0: nobody).
                QStringList cols;
                SqlParams p;
                for (int i = 0; i < cad.size(); ++i) {
                    const QString col = cad[i].name.mid(1).toLower();
+                   if (col == u"fl_servico_entrega" && entrega.isNull()) continue;
                    cols << col;
                    QVariant v = a.at(i);
                    if (col == u"cd_usuario") v = idOrNull(a, QStringLiteral("Cd_Usuario"));

@@ -23,7 +23,6 @@ public:
     qint64 integer(const QString& name) const { return value(name).toLongLong(); }
     QString text(const QString& name) const { return value(name).toString(); }
     Money money(const QString& name) const { return value(name).value<Money>(); }
-    QDateTime dateTime(const QString& name) const { return value(name).toDateTime(); }
     bool isNull(const QString& name) const { return value(name).isNull(); }
 private:
     const QList<ProcParam>* m_decl;

@@ -142,12 +142,6 @@ int migrate(Database& db) {
     return ran;
 }
 
-bool isReady(Database& db) {
-    const QSet<int> applied = appliedVersions(db);
-    const QSet<int> known = knownVersions();
-    return !known.isEmpty() && applied == known;
-}
-
 void requireReady(Database& db) {
     const QSet<int> applied = appliedVersions(db);
     refuseNewer(db, applied);

@@ -10,8 +10,6 @@ int currentVersion(Database& db);
 // Applies the migrations not yet applied; answers how many ran (0: nothing changed). Refuses a
 // database that holds a version this program does not know, touching nothing.
 int migrate(Database& db);
-// True when the schema is present and up to date.
-bool isReady(Database& db);
 // Throws with a clear message unless the schema is present and exactly the one this program
 // knows: missing or behind (run zelvora-db init), or newer (a newer program's: refused, so that
 // this one never writes into a structure it does not know).

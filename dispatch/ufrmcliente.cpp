@@ -70,8 +70,10 @@ TfrmCliente::TfrmCliente(QWidget* parent) : TForm(parent)
     for (QLineEdit* box : {edtTelefone, edtCliente, edtLogradouro, edtNumero, edtAntiga, edtComplemento, edtBairro,
                            edtCidade, edtUf, edtCep, edtReferencia})
         FormUtils::upperCase(box);
+    // The street box completes what is typed with the first street of its list that begins so
+    // (ignoring case), as the call desk's pick-up box does.
+    cbbCategoriaTelefone->setCompleter(nullptr);
     for (QComboBox* box : {cbbEndereco, cbbCategoriaTelefone}) {
-        box->setCompleter(nullptr);
         FormUtils::upperCase(box->lineEdit());
         box->installEventFilter(this);
         box->lineEdit()->installEventFilter(this);

@@ -88,4 +88,3 @@ QString FloatToStr(double value) {
     return s;
 }
 
-QString FormatMoney(const QString& pattern, Money value) { return value.format(pattern); }

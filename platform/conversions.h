@@ -35,5 +35,3 @@ QString IntToStr(qint64 value);
 // The general format: shortest form, at most 15 significant digits, "." as decimal separator,
 // no thousands separator.
 QString FloatToStr(double value);
-// Money in a pattern such as "R$##,##0.00" (Money::format).
-QString FormatMoney(const QString& pattern, Money value);

@@ -1,6 +1,8 @@
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QItemSelectionModel>
 #include <algorithm>
 
@@ -210,6 +212,22 @@ void TDBGrid::applyWidths() {
     const auto& cols = m_model->columns();
     for (int i = 0; i < cols.size(); ++i)
         if (cols[i].width > 0) setColumnWidth(i, cols[i].width);
+    fitColumnsToHeadings(this);
+}
+
+void fitColumnsToHeadings(QTableView* view) {
+    // A heading over a selected row's cells is drawn in bold.
+    QHeaderView* header = view->horizontalHeader();
+    QAbstractItemModel* model = view->model();
+    if (!model) return;
+    QFont font = header->font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int i = 0; i < model->columnCount(); ++i) {
+        const int needed = metrics.horizontalAdvance(model->headerData(i, Qt::Horizontal).toString()) + margins;
+        if (header->sectionSize(i) < needed) view->setColumnWidth(i, needed);
+    }
 }
 
 void TDBGrid::followCursor() {

@@ -60,6 +60,9 @@ private:
     bool m_editable = false;
 };
 
+// Widens every column of the view that is narrower than its heading: no heading is cut.
+void fitColumnsToHeadings(QTableView* view);
+
 // A grid over a dataset: selecting a row moves the dataset's cursor there and a cursor move selects
 // the row. Read-only with whole-row selection by default; an editable grid selects cells, numbers
 // its rows and edits a cell on a double click, F2 or typing (see DataSetModel::setEditable).

@@ -61,7 +61,6 @@ void PdfFolderPrinter::print(const PrintJob& job) {
         throw Exception(QStringLiteral("Não foi possível criar a pasta %1").arg(m_folder));
     const QString file = Printer::newPdfFileName(m_folder, job.title);
     Printer::writePdf(job, file);
-    m_lastFile = file;
 }
 
 // ---------------------------------------------------------------------------------------------

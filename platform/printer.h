@@ -46,10 +46,8 @@ public:
     void print(const PrintJob& job) override;
     QString description() const override { return m_folder; }
     const QString& folder() const { return m_folder; }
-    // The file written by the last job ("" before the first).
-    const QString& lastFile() const { return m_lastFile; }
 private:
-    QString m_folder, m_lastFile;
+    QString m_folder;
 };
 
 namespace Printer {

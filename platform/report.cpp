@@ -134,8 +134,4 @@ QString projectPath(const QString& fileName) {
     return beside;
 }
 
-QString embeddedPath(const QString& fileName) {
-    return QStringLiteral(":/relatorios/") + fileName;
-}
-
 } // namespace ReportSettings

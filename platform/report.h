@@ -27,7 +27,7 @@ public:
     QString TitlePreview = QStringLiteral("Report Preview");
     QString StatusFormat = QStringLiteral("Generating page %p");
     QString PrinterStatusFormat = QStringLiteral("Printing page %p");
-    QString SystemPrinterTitle = QStringLiteral("Rave Report");
+    QString SystemPrinterTitle;   // the print job's title; empty: the report's name
     int PreviewZoom = 100;
 };
 
@@ -64,7 +64,4 @@ namespace ReportSettings {
 // The full path of a project file of the relatorios folder: [reports] folder in the settings,
 // by default the relatorios folder beside the program.
 QString projectPath(const QString& fileName);
-// The path of a project file compiled into the program (a Qt resource), e.g. the earlier build's
-// route list: ":/relatorios/<fileName>".
-QString embeddedPath(const QString& fileName);
 }

@@ -25,8 +25,8 @@ QString defaultText(const QVariant& v) {
     }
 }
 
-// A format after "|": a money pattern, "money", a date-time pattern, "yes;no" for flags, or zeros
-// to pad a whole number ("0000").
+// A format after "|": a money pattern, "money", a date-time pattern, "yes;no" for flags, or digits
+// of a whole number ("0000" pads it, "#" prints zero blank).
 QString formatValue(const Value& val, const QString& format) {
     const QVariant& v = val.v;
     if (format.isEmpty()) return val.hasText ? val.text : defaultText(v);
@@ -45,9 +45,15 @@ QString formatValue(const Value& val, const QString& format) {
     if (integer) {
         // A whole number under a money pattern is an amount in cents, the way the database keeps it.
         if (isMoneyPattern(format) || format.contains(QLatin1String("R$"))) return Money::fromCents(v.toLongLong()).format(format);
-        bool zeros = !format.isEmpty();
-        for (QChar c : format) if (c != u'0') zeros = false;
-        if (zeros) return QStringLiteral("%1").arg(v.toLongLong(), int(format.size()), 10, QLatin1Char('0'));
+        // Digits: each "0" a digit always printed, each "#" one printed when there is one, so
+        // "0000" pads rider 7 to "0007" and "#" leaves a zero (no rider) blank.
+        bool digits = !format.isEmpty();
+        for (QChar c : format) if (c != u'0' && c != u'#') digits = false;
+        if (digits) {
+            const int width = int(format.count(u'0'));
+            if (width == 0 && v.toLongLong() == 0) return {};
+            return QStringLiteral("%1").arg(v.toLongLong(), width, 10, QLatin1Char('0'));
+        }
         return QString::number(v.toLongLong());
     }
     if (id == QMetaType::QDateTime) return v.toDateTime().toString(format);

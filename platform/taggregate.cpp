@@ -8,7 +8,7 @@
 using namespace FieldValues;
 
 TAggregate::TAggregate(TClientDataSet* ds, const QString& name, const QString& expression)
-    : m_ds(ds), m_name(name), m_expression(expression) {
+    : m_ds(ds), m_name(name) {
     static const QRegularExpression term(
         QStringLiteral(R"(^\s*([+-])?\s*(sum|count)\s*\(\s*([^()\s]+)\s*\)\s*)"),
         QRegularExpression::CaseInsensitiveOption);

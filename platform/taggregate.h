@@ -9,9 +9,6 @@ class TClientDataSet;
 
 class TAggregate {
 public:
-    const QString& AggregateName() const { return m_name; }
-    const QString& Expression() const { return m_expression; }
-    const QString& DisplayFormat() const { return m_displayFormat; }
     TAggregate& setDisplayFormat(const QString& f) { m_displayFormat = f; return *this; }
     TAggregate& setActive(bool on) { m_active = on; return *this; }
     bool Active() const { return m_active; }
@@ -27,7 +24,7 @@ private:
     struct Term { int sign; bool count; QString field; };   // empty field: COUNT(*)
     TAggregate(TClientDataSet* ds, const QString& name, const QString& expression);
     TClientDataSet* m_ds;
-    QString m_name, m_expression, m_displayFormat;
+    QString m_name, m_displayFormat;
     bool m_active = true;
     std::vector<Term> m_terms;
 };

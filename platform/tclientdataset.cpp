@@ -513,11 +513,6 @@ void TClientDataSet::Prior() {
     else m_bof = true;
 }
 
-void TClientDataSet::MoveBy(int distance) {
-    for (; distance > 0 && !Eof(); --distance) Next();
-    for (; distance < 0 && !Bof(); ++distance) Prior();
-}
-
 int TClientDataSet::RecNo() const {
     if (m_peekRaw != NotPeeking) return m_peekPos + 1;
     if (!Active()) return 0;

@@ -101,7 +101,6 @@ public:
     TAggregate& addAggregate(const QString& name, const QString& expression, const QString& displayFormat = {});
     TAggregate& AggregateByName(const QString& name) const;   // EDatabaseError when absent
     TAggregate* FindAggregate(const QString& name) const;
-    int AggregateCount() const { return int(m_aggregates.size()); }
     TAggregate& Aggregates(int i) const { return *m_aggregates.at(size_t(i)); }
     void setAggregatesActive(bool on);
     bool AggregatesActive() const { return m_aggregatesActive; }
@@ -111,7 +110,6 @@ public:
     void Next();
     void Prior();
     void Last();
-    void MoveBy(int distance);
     bool Eof() const { return m_eof; }
     bool Bof() const { return m_bof; }
     bool IsEmpty() const { return FetchedRecordCount() == 0 && !HasMorePackets(); }
@@ -148,7 +146,6 @@ public:
     void setUpdateTableName(const QString& t) { m_updateTable = t; }
     QString UpdateTableName() const;
     void setKeyFields(const QString& k) { m_keyFields = k; }
-    const QString& KeyFields() const { return m_keyFields; }
     // Writes the change log as INSERT/UPDATE/DELETE statements in one transaction. A failing row
     // rolls the whole batch back, keeps the log and raises EDatabaseError; so does an update or
     // delete that reaches no row or more than one. Success clears the log.

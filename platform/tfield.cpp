@@ -85,17 +85,6 @@ QDateTime TField::AsDateTime() const {
     return convertToFieldType(v, FieldType::DateTime, m_name).toDateTime();
 }
 
-QDate TField::AsDate() const {
-    const QDateTime d = AsDateTime();
-    return d.isValid() ? d.date() : QDate();
-}
-
-double TField::AsFloat() const {
-    const QVariant v = RawValue();
-    if (v.isNull()) return 0;
-    return convertToFieldType(v, FieldType::Float, m_name).toDouble();
-}
-
 bool TField::AsBoolean() const {
     const QVariant v = RawValue();
     if (v.isNull()) return false;

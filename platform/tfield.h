@@ -13,33 +13,27 @@ class TField {
 public:
     const QString& FieldName() const { return m_name; }
     FieldType DataType() const { return m_type; }
-    int Index() const { return m_index; }
     TClientDataSet& DataSet() const { return *m_ds; }
     bool IsTextType() const { return m_type == FieldType::Text; }
 
     // Declaration (before the dataset opens). Each returns the field for chaining.
-    TField& setSize(int n) { m_size = n; return *this; }
     int Size() const { return m_size; }
     // Display format: a money pattern such as "R$##,##0.00" (also for integer fields: whole units),
     // or a date-time pattern in Qt's notation ("dd/MM/yyyy hh:mm").
     TField& setDisplayFormat(const QString& f) { m_displayFormat = f; return *this; }
-    const QString& DisplayFormat() const { return m_displayFormat; }
     TField& setDisplayLabel(const QString& s) { m_displayLabel = s; return *this; }
     QString DisplayLabel() const { return m_displayLabel.isEmpty() ? m_name : m_displayLabel; }
     // Shown in the system's currency format ("R$ 1.234,56") when no display format is set.
     TField& setCurrency(bool on) { m_currency = on; return *this; }
     bool Currency() const { return m_currency; }
     TField& setRequired(bool on) { m_required = on; return *this; }
-    bool Required() const { return m_required; }
     TField& setReadOnly(bool on) { m_readOnly = on; return *this; }
     bool ReadOnly() const { return m_readOnly; }
     // Whether ApplyUpdates writes this column (calculated and read-only fields never are).
-    TField& setUpdatable(bool on) { m_updatable = on; return *this; }
-    bool Updatable() const { return m_updatable && !m_readOnly && !m_calculated; }
+    bool Updatable() const { return !m_readOnly && !m_calculated; }
     // A column the database numbers itself: an inserted row leaving it NULL omits it and
     // receives the number the database gave.
     TField& setIdentity(bool on) { m_identity = on; return *this; }
-    bool Identity() const { return m_identity; }
     TField& setAlignment(Qt::Alignment a) { m_alignment = a; m_alignmentSet = true; return *this; }
     Qt::Alignment Alignment() const;
     TField& setVisible(bool on) { m_visible = on; return *this; }
@@ -53,14 +47,11 @@ public:
     // Reading the current row.
     bool IsNull() const;
     QVariant Value() const;           // typed; a NULL raises EConvertError
-    QVariant AsVariant() const { return Value(); }
     QVariant RawValue() const;        // typed, NULL as an invalid QVariant
     QString AsString() const;         // "" for NULL
     qint64 AsInteger() const;         // 0 for NULL; text converted (EConvertError)
     Money AsMoney() const;            // 0 for NULL; an integer column is read as cents
     QDateTime AsDateTime() const;     // null QDateTime for NULL
-    QDate AsDate() const;
-    double AsFloat() const;
     bool AsBoolean() const;
     // What grids and labels show: the display format, or the currency format, else AsString.
     QString DisplayText() const;
@@ -87,7 +78,7 @@ private:
     int m_index = -1;
     int m_size = 0;
     QString m_displayFormat, m_displayLabel, m_origin;
-    bool m_currency = false, m_required = false, m_readOnly = false, m_updatable = true;
+    bool m_currency = false, m_required = false, m_readOnly = false;
     bool m_identity = false, m_calculated = false, m_visible = true, m_persistent = true;
     bool m_alignmentSet = false;
     Qt::Alignment m_alignment;

@@ -39,11 +39,6 @@ TParam& TParams::CreateParam(const QString& name, FieldType type) {
     return *m_items.back();
 }
 
-void TParams::AssignValues(const TParams& other) {
-    for (auto& p : m_items)
-        if (const TParam* o = other.FindParam(p->Name())) *p = *o;
-}
-
 void TParams::Reset(const QStringList& names) {
     std::vector<std::unique_ptr<TParam>> next;
     for (const QString& n : names) {

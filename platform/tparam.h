@@ -59,7 +59,6 @@ public:
     TParam& CreateParam(const QString& name, FieldType type = FieldType::Text);
     void Clear() { m_items.clear(); }
     // Copies the values of the parameters of other that have a name found here.
-    void AssignValues(const TParams& other);
     // Makes the list hold exactly these names, in this order, keeping the type and value of the
     // parameters already present under the same name.
     void Reset(const QStringList& names);

@@ -17,14 +17,25 @@ namespace {
 
 IWordProcessor* g_installed = nullptr;
 
+// The programs of LibreOffice that open a document given as their argument.
+const char* const kOfficePrograms[] = {"soffice", "libreoffice", "lowriter"};
+
+QString officeProgram()
+{
+    for (const char* program : kOfficePrograms) {
+        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(program));
+        if (!found.isEmpty()) return found;
+    }
+    return QString();
+}
+
 // Whether the desktop has an application for RTF documents.
 bool desktopOpensRtf()
 {
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     return true;
 #else
-    for (const char* program : {"soffice", "libreoffice", "lowriter"})
-        if (!QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty()) return true;
+    if (!officeProgram().isEmpty()) return true;
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
     if (xdgMime.isEmpty()) return false;
     for (const char* type : {"application/rtf", "text/rtf"}) {
@@ -46,8 +57,13 @@ void DesktopWordProcessor::ensureAvailable()
 
 void DesktopWordProcessor::open(const QString& fileName)
 {
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath())))
-        throw Exception(WordProcessor::notAvailableMessage());
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    // The desktop's handler first; a desktop without a launcher (no xdg-open) still has LibreOffice,
+    // started here with the document as its one argument.
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
+    const QString office = officeProgram();
+    if (!office.isEmpty() && QProcess::startDetached(office, {path})) return;
+    throw Exception(WordProcessor::notOpenedMessage(path, office));
 }
 
 void RecordingWordProcessor::ensureAvailable()
@@ -77,6 +93,24 @@ QString notAvailableMessage()
     return QStringLiteral("Não foi possível abrir o editor de textos para mostrar o documento.\r"
                           "Instale o LibreOffice Writer (no Debian: apt-get install libreoffice-writer) "
                           "ou outro programa que abra documentos RTF.");
+}
+
+QString notOpenedMessage(const QString& fileName, const QString& officeProgram)
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    const QString desktop = QStringLiteral("o programa do sistema para documentos RTF não o abriu");
+#else
+    const QString desktop = QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()
+        ? QStringLiteral("falta o xdg-open, que abre o documento no programa do computador "
+                         "(no Debian: apt-get install xdg-utils)")
+        : QStringLiteral("o xdg-open não encontrou programa para documentos RTF");
+#endif
+    const QString office = officeProgram.isEmpty()
+        ? QStringLiteral("o LibreOffice não foi encontrado (soffice ou libreoffice no PATH; no Debian: "
+                         "apt-get install libreoffice-writer)")
+        : QStringLiteral("o LibreOffice (%1) não pôde ser iniciado").arg(officeProgram);
+    return QStringLiteral("Não foi possível abrir o documento %1 no editor de textos:\r%2;\r%3.")
+        .arg(fileName, desktop, office);
 }
 
 QByteArray rtfEscape(const QString& text)
@@ -164,9 +198,7 @@ QString receiptsFolder()
 {
     const QString folder = Config::value(QStringLiteral("receipts"), QStringLiteral("folder")).toString().trimmed();
     if (!folder.isEmpty()) return folder;
-    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty()) data = QDir::homePath();
-    return QDir(data).filePath(QStringLiteral("zelvora/recibos"));
+    return QDir(Config::dataFolder()).filePath(QStringLiteral("recibos"));
 }
 
 QString templatePath(const QString& fileName)

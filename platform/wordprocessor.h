@@ -21,7 +21,8 @@ public:
     virtual void open(const QString& fileName) = 0;
 };
 
-// The desktop's default application for RTF documents (QDesktopServices).
+// The desktop's default application for RTF documents (QDesktopServices); when the desktop has no
+// launcher, LibreOffice (soffice or libreoffice on the PATH) started with the document.
 class DesktopWordProcessor : public IWordProcessor {
 public:
     void ensureAvailable() override;
@@ -56,6 +57,10 @@ void install(IWordProcessor* wordProcessor);
 
 // The message of the missing word processor, naming the package to install.
 QString notAvailableMessage();
+
+// The message of a document that neither the desktop's handler nor LibreOffice could open; names
+// the office program found (empty: none found).
+QString notOpenedMessage(const QString& fileName, const QString& officeProgram);
 
 // Text written so that an RTF reader shows it literally: "\", "{" and "}" escaped, every character
 // outside printable ASCII as \uN? (tab and line break as \tab and \line).

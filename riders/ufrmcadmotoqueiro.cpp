@@ -77,6 +77,26 @@ int wholeNumber(const QLineEdit* box) {
     return n;
 }
 
+// An amount box: reais with at most two decimals, as the box shows it ("50,00", "1.234,56", "50").
+Money amountBox(const QLineEdit* box) {
+    const QString text = box->text().trimmed();
+    const qsizetype comma = text.indexOf(u',');
+    const auto m = Money::parse(text);
+    if (!m || (comma >= 0 && text.size() - comma - 1 > 2))
+        throw Exception(QStringLiteral("O campo \"%1\" deve conter um valor em reais (como 50,00): \"%2\" não é válido.")
+                            .arg(labelOf(box), box->text()));
+    return *m;
+}
+
+// The delivery-service box: "SIM" (1) or "NAO" (0); empty is no delivery service.
+int deliveryFlag(const QComboBox* box) {
+    const QString text = box->currentText().trimmed().toUpper();
+    if (text == u"SIM") return 1;
+    if (text.isEmpty() || text == u"NAO" || text == QStringLiteral("NÃO")) return 0;
+    throw Exception(QStringLiteral("O campo \"%1\" deve conter SIM ou NAO: \"%2\" não é válido.")
+                        .arg(labelOf(box), box->currentText()));
+}
+
 // A masked date box: an untouched box is no date (NULL); anything else must be a valid date.
 QVariant maskedDate(const QLineEdit* box) {
     const QString text = box->text();
@@ -182,13 +202,14 @@ TfrmCadMotoqueiro::TfrmCadMotoqueiro(QWidget* parent) : TForm(parent) {
         {"@Ds_Origem", FieldType::Text}, {"@Ds_Estado", FieldType::Text}, {"@Nr_Telefone", FieldType::Text},
         {"@Dt_Nascimento", FieldType::Date}, {"@Nm_Pai", FieldType::Text}, {"@Nm_Mae", FieldType::Text},
         {"@Cd_Categoria_CNH", FieldType::Text}, {"@Cd_Usuario", FieldType::Integer}, {"@Ds_Email", FieldType::Text},
-        {"@Vl_Limite_Debito", FieldType::Integer}, {"@Nr_CNH", FieldType::Text}, {"@Dt_Validade_CNH", FieldType::Date},
+        {"@Vl_Limite_Debito", FieldType::Money}, {"@Nr_CNH", FieldType::Text}, {"@Dt_Validade_CNH", FieldType::Date},
         {"@Qt_Colete", FieldType::Text}, {"@Nr_Celular", FieldType::Text}, {"@Cd_Estado_Civil", FieldType::Integer},
         {"@Veiculoplaca", FieldType::Text}, {"@Id_Categoria", FieldType::Integer}, {"@Id_Veiculomodelo", FieldType::Integer},
         {"@Id_veiculocor", FieldType::Integer}, {"@Id_veiculoConservacao", FieldType::Integer},
         {"@Id_veiculo_Documentacao", FieldType::Integer}, {"@Id_Veiculo_Municipio", FieldType::Integer},
         {"@cd_localnascimento", FieldType::Integer}, {"@Nr_CPF", FieldType::Text}, {"@Ds_Identidade", FieldType::Text},
-        {"@Ds_Orgao_Emissor_RG", FieldType::Text}, {"@Rg_dataexpedicao", FieldType::Date}, {"@VEICULO_ANO", FieldType::Text}};
+        {"@Ds_Orgao_Emissor_RG", FieldType::Text}, {"@Rg_dataexpedicao", FieldType::Date}, {"@VEICULO_ANO", FieldType::Text},
+        {"@Fl_Servico_Entrega", FieldType::Integer}};
     for (const auto& p : params) proc_CadMotoqueiro->addParam(QLatin1String(p.first), p.second);
 
     Guard::connect(btnCadastra, &QPushButton::clicked, this, [this] { btnCadastraClick(); });
@@ -323,10 +344,7 @@ void TfrmCadMotoqueiro::MostraMotoqueiro(int matricula) {
         auto* edit = qobject_cast<QLineEdit*>(control);
         QString text;
         if (edit && !edit->inputMask().isEmpty()) text = dateText(f);
-        else if (control == edtLimiteDebito && f.Value().userType() == qMetaTypeId<Money>()) {
-            const Money m = f.Value().value<Money>();
-            text = m.cents() % 100 == 0 ? QString::number(m.cents() / 100) : m.toPlainString();
-        } else text = columnText(f);
+        else text = columnText(f);
         if (auto* c = qobject_cast<QComboBox*>(control)) {
             const int i = c->findText(text, Qt::MatchFixedString);
             if (i >= 0) c->setCurrentIndex(i);
@@ -398,8 +416,8 @@ void TfrmCadMotoqueiro::GravaMotoqueiro() {
     const int bairro = id(cbbBairro);
     const int cidade = id(cbbCidade);
     const QVariant nascimento = maskedDate(mskdataaniversario);
-    const int limite = wholeNumber(edtLimiteDebito);
-    if (limite < 0)
+    const Money limite = amountBox(edtLimiteDebito);
+    if (limite < Money())
         throw Exception(QStringLiteral("O campo \"%1\" não aceita valor negativo.").arg(labelOf(edtLimiteDebito)));
     const QVariant validade = maskedDate(mskValidadeCnh);
     const int estadoCivil = id(cbbEstadoCivil);
@@ -411,6 +429,7 @@ void TfrmCadMotoqueiro::GravaMotoqueiro() {
     const int municipio = id(cbbVMunicipio);
     const int localNascimento = id(cbbLocalNascimento);
     const QVariant expedicao = maskedDate(mskRgDataExpedicao);
+    const int entrega = deliveryFlag(cbbServicoentrega);
 
     TSQLStoredProc* p = proc_CadMotoqueiro;
     // An empty box stores no text.
@@ -441,7 +460,7 @@ void TfrmCadMotoqueiro::GravaMotoqueiro() {
     text(p->Params(15), edtCategoriaCnh->text());
     p->Params(16).setAsInteger(IdUsuarioLogado);
     text(p->Params(17), edtEmail->text());
-    p->Params(18).setAsInteger(limite);
+    p->Params(18).setAsMoney(limite);
     text(p->Params(19), edtCnh->text());
     date(p->Params(20), validade);
     text(p->Params(21), edtColete->text());
@@ -460,6 +479,7 @@ void TfrmCadMotoqueiro::GravaMotoqueiro() {
     text(p->Params(34), edtrgEmissor->text());
     date(p->Params(35), expedicao);
     text(p->Params(36), edtAno->text());
+    p->Params(37).setAsInteger(entrega);
     p->ExecProc();
     Msg::Plain(QStringLiteral("Motoqueiro cadastrado com sucesso !"));
 }

@@ -130,9 +130,10 @@ void TfrmRadioDevolucao::edtMatriculaChange() {
 
 void TfrmRadioDevolucao::edtvalorpagamentoChange() {
     // Compared as text: "00", "05" and "5" recompute, "" and "0" do not.
+    // The rental value was debited when the radio was rented: the return credits only the payment,
+    // so the new balance is the balance plus the payment, as the return will store it.
     if (edtvalorpagamento->text() > QStringLiteral("0")) {
-        const Money novo = StrToMoney(edtsaldoatual->text()) + StrToMoney(edtvalorpagamento->text())
-                           - StrToMoney(edtvalorlocacao->text());
+        const Money novo = StrToMoney(edtsaldoatual->text()) + StrToMoney(edtvalorpagamento->text());
         edtnovosaldo->setText(novo.toPlainString());
     }
 }

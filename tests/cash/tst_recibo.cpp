@@ -13,7 +13,12 @@
 
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -128,7 +133,11 @@ private slots:
         QFETCH(QString, extenso);
         auto w = abre();
         digita(w->edtValor, valor);
-        QCOMPARE(w->edtExtenso->text(), extenso);
+        QCOMPARE(w->edtExtenso->toPlainText(), extenso);
+        // The box shows the words whole, without scrolling.
+        QCoreApplication::processEvents();
+        QCOMPARE(w->edtExtenso->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(w->edtExtenso->verticalScrollBar()->maximum(), 0);
         QVERIFY2(f->msgs.isEmpty(), qPrintable(f->msgs.texts().join(u'|')));
     }
 
@@ -145,7 +154,7 @@ private slots:
         digita(w->edtValor, typed);
         QCOMPARE(f->msgs.count(Msg::Kind::Error), 1);
         QCOMPARE(ultimoErro(), QStringLiteral("'150,50%1' is not a valid floating point value").arg(typed));
-        QCOMPARE(w->edtExtenso->text(), kCentoCinquenta);
+        QCOMPARE(w->edtExtenso->toPlainText(), kCentoCinquenta);
     }
 
     // The receipt: the stored row, and the document opened with the twelve values where their
@@ -193,7 +202,7 @@ private slots:
         QCOMPARE(lines, expected);
 
         // The form keeps its values: a second press is a second receipt and a second document.
-        QCOMPARE(w->edtExtenso->text(), kCentoCinquenta);
+        QCOMPARE(w->edtExtenso->toPlainText(), kCentoCinquenta);
         QTest::mouseClick(w->btnRecibo, Qt::LeftButton);
         QCOMPARE(recibos().size(), 2);
         QCOMPARE(recibos().at(1), recibos().at(0));
@@ -294,6 +303,42 @@ private slots:
         QCOMPARE(recibos().size(), 1);
         QCOMPARE(word->opened().size(), 1);
     }
+
+#ifdef Q_OS_LINUX
+    // A machine with LibreOffice but no desktop launcher for documents: the program's own word
+    // processor starts LibreOffice with the filled copy; the receipt is stored and the copy kept.
+    void libreOfficeWithoutLauncher() {
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        const QString received = bin.filePath("received.txt");
+        const QString soffice = bin.filePath("soffice");
+        {
+            QFile script(soffice);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + received.toLocal8Bit() + "'\n");
+        }
+        QFile::setPermissions(soffice, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        WordProcessor::install(nullptr);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+
+        auto w = abre();
+        digita(w->edtTelefone, kTelefone);
+        digita(w->edtValor, "150,50");
+        QTest::mouseClick(w->btnRecibo, Qt::LeftButton);
+        qputenv("PATH", path);
+
+        QCOMPARE(f->msgs.texts(), QStringList());
+        QCOMPARE(recibos().size(), 1);
+        const QStringList docs = documentos();
+        QCOMPARE(docs.size(), 1);
+        const QString document = QDir(WordProcessor::receiptsFolder()).absoluteFilePath(docs[0]);
+        QTRY_VERIFY(QFile::exists(received) && QFileInfo(received).size() > 0);
+        QFile got(received);
+        QVERIFY(got.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLocal8Bit(got.readAll()), document + u'\n');
+    }
+#endif
 
     // "&Limpa:" empties the boxes for the next receipt; "&Sair:" closes the screen.
     void clearAndLeave() {

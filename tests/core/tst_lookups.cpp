@@ -530,41 +530,77 @@ private slots:
         QCOMPARE(noite->FieldByName(QStringLiteral("radio")).AsString(), QStringLiteral("108"));
     }
 
-    // The look-ups that run at every key press or every second read through an index.
+    // The look-ups that run at every key press or every second read through an index. "covering":
+    // the rows come from the index alone, so the cost follows the rows counted, not the table.
     void lookupsUseAnIndex_data() {
         QTest::addColumn<QString>("sql");
-        QTest::addColumn<QString>("index");
+        QTest::addColumn<QString>("index");     // what the SQLite plan names
+        QTest::addColumn<QString>("pgIndex");   // what the PostgreSQL plan names
+        QTest::addColumn<bool>("covering");
         QTest::newRow("telephone") << "select * from VW_CONSULTA_CLIENTE_TEL where fone = :p order by id_cliente"
-                                   << "ix_cliente_telefone";
+                                   << "ix_cliente_telefone" << "ix_cliente_telefone" << false;
         QTest::newRow("last five orders") << "select * from VW_PEDIDO_NEW where telefone = :p order by id_pedido desc LIMIT 5"
-                                          << "ix_pedido_telefone";
+                                          << "ix_pedido_telefone" << "ix_pedido_telefone" << false;
         QTest::newRow("rider number") << "select * from VW_CAD_MOTOQUEIRO where nr_matricula = :p and dt_saida is null"
-                                      << "nr_matricula=?";
+                                      << "nr_matricula=?" << "tb_motoqueiro_nr_matricula_key" << false;
         QTest::newRow("last rental") << "select * from tb_locacao_radio where nr_matricula = :p order by id_locacao desc LIMIT 1"
-                                     << "ix_locacao_motoqueiro_ultima";
+                                     << "ix_locacao_motoqueiro_ultima" << "ix_locacao_motoqueiro_ultima" << false;
         QTest::newRow("open rental of a rider")
-            << "SELECT id_locacao FROM tb_locacao_radio WHERE nr_matricula = :p AND dt_devolucao IS NULL" << "locacao";
-        QTest::newRow("radio code") << "SELECT NR_SERIAL FROM tb_radio r WHERE r.cd_radio = :p" << "tb_radio";
+            << "SELECT id_locacao FROM tb_locacao_radio WHERE nr_matricula = :p AND dt_devolucao IS NULL" << "locacao"
+            << "locacao" << false;
+        QTest::newRow("radio code") << "SELECT NR_SERIAL FROM tb_radio r WHERE r.cd_radio = :p" << "tb_radio"
+                                    << "tb_radio" << false;
         QTest::newRow("rented radios")
             << "SELECT l.cd_radio FROM tb_locacao_radio l JOIN tb_radio r ON r.cd_radio = l.cd_radio "
                "JOIN tb_motoqueiro m ON m.nr_matricula = l.nr_matricula WHERE l.dt_devolucao IS NULL ORDER BY l.cd_radio"
-            << "ux_locacao_radio_uma_aberta";
+            << "ux_locacao_radio_uma_aberta" << "_uma_aberta" << false;
+        QTest::newRow("rentals of the month")
+            << "SELECT COUNT(*) AS total FROM tb_locacao_radio WHERE nr_matricula = :p "
+               "AND dt_locacao >= '2026-12-01 00:00:00' AND dt_locacao <= '2026-12-31 23:59:59'"
+            << "ix_locacao_motoqueiro_data" << "ix_locacao_motoqueiro_data" << true;
+        QTest::newRow("rider balance")
+            << "SELECT m.nr_matricula AS nr_matricula, "
+               "CAST(COALESCE((SELECT SUM(CASE WHEN v.fl_credito = 1 THEN v.vl_movimento ELSE -v.vl_movimento END) "
+               "FROM tb_movimento_motoqueiro v WHERE v.nr_matricula = m.nr_matricula), 0) AS BIGINT) AS Vl_Saldo "
+               "FROM tb_motoqueiro m WHERE m.nr_matricula = :p"
+            << "ix_movmoto_saldo" << "ix_movmoto_saldo" << true;
     }
     void lookupsUseAnIndex() {
-        if (TestDatabase::engine() != Engine::SQLite) QSKIP("the plans are read on SQLite");
         QFETCH(QString, sql);
         QFETCH(QString, index);
+        QFETCH(QString, pgIndex);
+        QFETCH(bool, covering);
         QString plan;
         const QString param = parseParamNames(sql).value(0);
-        SqlParams p;
-        if (!param.isEmpty()) p.set(param, 1001);
-        for (const QVariantList& row : db().query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, p).rows)
-            plan += row.last().toString() + u'\n';
-        QVERIFY2(plan.contains(index), qPrintable(plan));
-        QVERIFY2(!plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
-        const QString firstStep = plan.section(u'\n', 0, 0);
-        QVERIFY2(firstStep.startsWith(QStringLiteral("SEARCH")) || sql.contains(QStringLiteral("dt_devolucao IS NULL ORDER")),
-                 qPrintable(plan));
+        if (TestDatabase::engine() == Engine::SQLite) {
+            SqlParams p;
+            if (!param.isEmpty()) p.set(param, 1001);
+            for (const QVariantList& row : db().query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, p).rows)
+                plan += row.last().toString() + u'\n';
+            QVERIFY2(plan.contains(index), qPrintable(plan));
+            if (covering) QVERIFY2(plan.contains(QStringLiteral("COVERING INDEX ") + index), qPrintable(plan));
+            QVERIFY2(!plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
+            const QString firstStep = plan.section(u'\n', 0, 0);
+            QVERIFY2(firstStep.startsWith(QStringLiteral("SEARCH")) || sql.contains(QStringLiteral("dt_devolucao IS NULL ORDER")),
+                     qPrintable(plan));
+            return;
+        }
+        // The test tables are small enough for a scan to win; what is asked here is whether an
+        // index serves the statement at all. EXPLAIN takes no parameter, so the value is written in.
+        db().exec(QStringLiteral("VACUUM ANALYZE"));
+        db().exec(QStringLiteral("SET enable_seqscan = off"));
+        const QString explained = QString(sql).replace(u':' + param, QStringLiteral("1001"));
+        try {
+            for (const QVariantList& row : db().query(QStringLiteral("EXPLAIN ") + explained).rows)
+                plan += row.value(0).toString() + u'\n';
+        } catch (...) {
+            db().exec(QStringLiteral("SET enable_seqscan = on"));
+            throw;
+        }
+        db().exec(QStringLiteral("SET enable_seqscan = on"));
+        QVERIFY2(plan.contains(pgIndex), qPrintable(plan));
+        QVERIFY2(!plan.contains(QStringLiteral("Seq Scan")), qPrintable(plan));
+        if (covering) QVERIFY2(plan.contains(QStringLiteral("Index Only Scan using ") + pgIndex), qPrintable(plan));
     }
 };
 

@@ -104,6 +104,66 @@ private slots:
         if (initialised) QCOMPARE(scalar(t.db(), QStringLiteral("SELECT COUNT(*) FROM usuario")), 0);
     }
 
+    // A command line the tool does not understand is refused before anything is read, opened or
+    // stored: exit code 2, a message naming what is wrong, and the usage.
+    void commandLineErrors_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        const QStringList op{QStringLiteral("add-operator"), QStringLiteral("--login"), QStringLiteral("a"), QStringLiteral("--name"), QStringLiteral("A")};
+        QTest::newRow("unknown option") << (op + QStringList{QStringLiteral("--levl"), QStringLiteral("1")}) << "a opção --levl não existe";
+        QTest::newRow("unknown option with a value") << (op + QStringList{QStringLiteral("--levl=1")}) << "a opção --levl não existe";
+        QTest::newRow("unknown short option") << QStringList{QStringLiteral("init"), QStringLiteral("-f")} << "a opção -f não existe";
+        QTest::newRow("missing value") << (op + QStringList{QStringLiteral("--level")}) << "falta o valor da opção --level";
+        QTest::newRow("option of another command") << QStringList{QStringLiteral("load-sample"), QStringLiteral("--host"), QStringLiteral("db.lan")}
+                                                   << "o comando load-sample não tem a opção --host";
+        QTest::newRow("option given twice") << (op + QStringList{QStringLiteral("--level"), QStringLiteral("1"), QStringLiteral("--level"), QStringLiteral("3")})
+                                            << "a opção --level foi dada mais de uma vez";
+        QTest::newRow("argument too many") << QStringList{QStringLiteral("init"), QStringLiteral("now")} << "o comando init não recebe o argumento now";
+        QTest::newRow("no command") << QStringList() << "informe o comando";
+        QTest::newRow("unknown command") << QStringList{QStringLiteral("drop-all")} << "o comando drop-all não existe";
+    }
+    void commandLineErrors() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        TestDatabase t(true);
+        REQUIRE_TEST_DATABASE(t);
+        const Run r = zelvoraDb(args, "pw\n");
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("uso: zelvora-db")), qPrintable(r.err));
+        QCOMPARE(scalar(t.db(), QStringLiteral("SELECT COUNT(*) FROM usuario")), 0);
+        QCOMPARE(scalar(t.db(), QStringLiteral("SELECT COUNT(*) FROM tb_motoqueiro")), 0);
+    }
+
+    // --help lists every command and option on standard output and does nothing else: no password
+    // is read, no settings or database file is made.
+    void helpListsTheCommandsAndDoesNothing_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")};
+        QTest::newRow("-h") << QStringList{QStringLiteral("-h")};
+        QTest::newRow("after a command") << QStringList{QStringLiteral("add-operator"), QStringLiteral("--login"), QStringLiteral("ana"),
+                                                        QStringLiteral("--help")};
+    }
+    void helpListsTheCommandsAndDoesNothing() {
+        QFETCH(QStringList, args);
+        TestDatabase t(false);
+        REQUIRE_TEST_DATABASE(t);
+        const auto settings = [] {
+            QFile f(Config::settingsFile());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray before = settings();
+        const Run r = zelvoraDb(args, "segredo\n");
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        for (const char* word : {"init", "add-operator", "ensure-operator", "load-sample", "configure-postgres", "--login", "--name",
+                                 "--level", "--host", "--port", "--user", "--help"})
+            QVERIFY2(r.out.contains(QLatin1String(word)), qPrintable(QLatin1String(word) + QStringLiteral(" missing in:\n") + r.out));
+        QCOMPARE(settings(), before);
+        QVERIFY(!QFileInfo::exists(Config::defaultDatabasePath()));
+        QCOMPARE(Schema::currentVersion(t.db()), 0);
+    }
+
     void loadSampleOnceOnly() {
         TestDatabase t(true);
         REQUIRE_TEST_DATABASE(t);

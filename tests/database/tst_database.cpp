@@ -183,6 +183,133 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.call(QStringLiteral("nao_existe"), {}));
         QCOMPARE(count(), 2);
     }
+
+    // A statement is prepared once per connection and bound afresh at every use: each use reads
+    // the rows of its own values.
+    void keptStatementsAreReused() {
+        Database& db = t->db();
+        for (const char* nome : {"A", "B", "C"})
+            db.exec(QStringLiteral("INSERT INTO caixa_teste (nome, valor) VALUES (:n, :v)"),
+                    {{"n", QString::fromLatin1(nome)}, {"v", QVariant::fromValue(Money::fromCents(nome[0]))}});
+        const QString sql = QStringLiteral("SELECT nome, valor FROM caixa_teste WHERE nome = :n");
+        db.query(sql, {{"n", "A"}});
+        const int prepared = db.statementsPrepared();
+        for (const char* nome : {"B", "C", "A", "Z", "B"}) {
+            const ResultSet rs = db.query(sql, {{"n", QString::fromLatin1(nome)}});
+            if (nome[0] == 'Z') { QVERIFY(rs.rows.isEmpty()); continue; }
+            QCOMPARE(rs.rows.size(), 1);
+            QCOMPARE(rs.value(0, "nome").toString(), QString::fromLatin1(nome));
+            QCOMPARE(dbvalue::toMoney(rs.value(0, "valor")).cents(), qlonglong(nome[0]));
+        }
+        QCOMPARE(db.statementsPrepared(), prepared);
+        // The text after the dialect step is the key: the same text with a macro is the same statement.
+        const QString withMacro = QStringLiteral("SELECT COUNT(*) FROM caixa_teste WHERE quando < {{NOW()}} OR quando IS NULL");
+        db.query(withMacro);
+        const int afterMacro = db.statementsPrepared();
+        QCOMPARE(db.query(db.dialect(withMacro)).rows[0][0].toInt(), 3);
+        QCOMPARE(db.statementsPrepared(), afterMacro);
+        if (TestDatabase::engine() == Engine::Postgres) {
+            // On the server: one prepared statement per text, however often it ran.
+            const ResultSet onServer = db.query(QStringLiteral(
+                "SELECT COUNT(*) FROM pg_prepared_statements WHERE statement LIKE '%caixa_teste WHERE ' || 'nome = %'"));
+            QCOMPARE(onServer.rows[0][0].toInt(), 1);
+        }
+    }
+
+    // A statement that failed is prepared anew at its next use; one the engine no longer takes
+    // because its table changed is prepared anew at once.
+    void failedStatementIsPreparedAgain() {
+        Database& db = t->db();
+        const QString insert = QStringLiteral("INSERT INTO caixa_teste (nome) VALUES (:n)");
+        db.exec(insert, {{"n", "A"}});
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.exec(insert, {{"n", "A"}}));
+        const int prepared = db.statementsPrepared();
+        db.exec(insert, {{"n", "B"}});
+        QCOMPARE(db.statementsPrepared(), prepared + 1);
+        QCOMPARE(count(), 2);
+
+        const QString all = QStringLiteral("SELECT * FROM caixa_teste ORDER BY id");
+        QCOMPARE(db.query(all).columns.size(), 4);
+        db.execScript(QStringLiteral("ALTER TABLE caixa_teste ADD COLUMN extra INTEGER;"));
+        const ResultSet rs = db.query(all);
+        QCOMPARE(rs.columns.size(), 5);
+        QCOMPARE(rs.rows.size(), 2);
+    }
+
+    // A new connection has none of the old one's statements: each is prepared again on it, also
+    // inside a transaction, where nothing may fail and be tried again.
+    void reconnectDropsKeptStatements() {
+        if (TestDatabase::engine() != Engine::Postgres) QSKIP("only a server connection is lost and opened again");
+        Database& db = t->db();
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM caixa_teste WHERE nome <> :n");
+        db.exec(QStringLiteral("INSERT INTO caixa_teste (nome) VALUES ('A')"));
+        QCOMPARE(db.query(sql, {{"n", "Z"}}).rows[0][0].toInt(), 1);
+        const int pid = db.query(QStringLiteral("SELECT pg_backend_pid()")).rows[0][0].toInt();
+        auto other = t->connectAgain();
+        other->query(QStringLiteral("SELECT pg_terminate_backend(:p)"), {{"p", pid}});
+        for (int i = 0; i < 50 && other->query(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = :p"),
+                                               {{"p", pid}}).rows[0][0].toInt() > 0; ++i)
+            QThread::msleep(20);
+        // The read notices the lost connection and runs again on a new one.
+        QVERIFY(db.query(QStringLiteral("SELECT pg_backend_pid()")).rows[0][0].toInt() != pid);
+        QCOMPARE(db.statementsKept(), 1);
+        const int prepared = db.statementsPrepared();
+        Transaction tr(db);
+        QCOMPARE(db.query(sql, {{"n", "Z"}}).rows[0][0].toInt(), 1);
+        db.exec(QStringLiteral("INSERT INTO caixa_teste (nome) VALUES ('B')"));
+        tr.commit();
+        QCOMPARE(db.statementsPrepared(), prepared + 2);
+        QCOMPARE(count(), 2);
+    }
+
+    // A procedure of one read runs as a lone statement: it does not wait for another desk's
+    // posting under way, and sees nothing of it.
+    void singleReadProcedureRunsWithoutATransaction() {
+        ProcedureRegistry::instance().add({QStringLiteral("tst_conta"), {},
+            [](Database& db, const ProcArgs&) {
+                return db.query(db.engine() == Engine::Postgres
+                    ? QStringLiteral("SELECT COUNT(*) AS total, MAX(CASE WHEN now() = statement_timestamp() THEN 1 ELSE 0 END) AS sozinho FROM caixa_teste")
+                    : QStringLiteral("SELECT COUNT(*) AS total, 1 AS sozinho FROM caixa_teste"));
+            }});
+        Database& db = t->db();
+        db.exec(QStringLiteral("INSERT INTO caixa_teste (nome) VALUES ('A')"));
+        auto other = t->connectAgain();
+        Transaction posting(*other);
+        other->exec(QStringLiteral("INSERT INTO caixa_teste (nome) VALUES ('B')"));
+        const ResultSet rs = db.call(QStringLiteral("tst_conta"), {});
+        QCOMPARE(rs.value(0, "total").toInt(), 1);
+        QCOMPARE(rs.value(0, "sozinho").toInt(), 1);
+        QVERIFY(!db.inTransaction());
+        posting.commit();
+        QCOMPARE(db.call(QStringLiteral("tst_conta"), {}).value(0, "total").toInt(), 2);
+    }
+
+    // A procedure that reads and then writes is one transaction from its first read, the first
+    // call as every later one.
+    void readThenWriteProcedureIsOneTransaction() {
+        ProcedureRegistry::instance().add({QStringLiteral("tst_le_e_grava"), {{QStringLiteral("@NOME"), ParamType::Text}},
+            [](Database& db, const ProcArgs& a) {
+                const int antes = db.query(QStringLiteral("SELECT COUNT(*) FROM caixa_teste")).rows[0][0].toInt();
+                db.exec(QStringLiteral("INSERT INTO caixa_teste (nome, valor) VALUES (:n, :v)"),
+                        {{"n", a.text("nome")}, {"v", QVariant::fromValue(Money::fromCents(antes))}});
+                if (a.text("nome") == u"FALHA") db.exec(QStringLiteral("INSERT INTO caixa_teste (nome) VALUES (NULL)"));
+                return db.query(QStringLiteral("SELECT COUNT(*) AS total FROM caixa_teste"));
+            }});
+        Database& db = t->db();
+        for (const char* nome : {"FALHA", "A", "FALHA", "B"}) {
+            const bool fails = QByteArray(nome) == "FALHA";
+            if (fails) {
+                QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.call(QStringLiteral("tst_le_e_grava"), {{"nome", nome}}));
+            } else {
+                QCOMPARE(db.call(QStringLiteral("tst_le_e_grava"), {{"nome", nome}}).value(0, "total").toInt(),
+                         nome[0] == 'A' ? 1 : 2);
+            }
+            QVERIFY(!db.inTransaction());
+        }
+        const ResultSet rs = db.query(QStringLiteral("SELECT nome, valor FROM caixa_teste ORDER BY id"));
+        QCOMPARE(rs.rows.size(), 2);
+        QCOMPARE(dbvalue::toMoney(rs.value(1, "valor")).cents(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDatabaseLayer)

@@ -255,7 +255,6 @@ private slots:
         const QString rua = QStringLiteral("Endereço: escolha uma rua da lista.");
         const QString cat = QStringLiteral("Categoria Telefone: escolha uma categoria da lista.");
         QTest::newRow("new: street typed, none chosen") << kSemCliente << "RUA QUE NAO EXISTE" << "CELULAR" << rua;
-        QTest::newRow("new: street left as the beginning of an entry") << kSemCliente << "DAS" << "CELULAR" << rua;
         QTest::newRow("new: category typed, none chosen") << kSemCliente << "DAS FLORES - CENTRO" << "CEL" << cat;
         QTest::newRow("update: loaded street edited") << kMaria << "DAS FLORESX" << "" << rua;
         QTest::newRow("update: loaded category edited") << kMaria << "" << "RESIDENCIA" << cat;
@@ -283,6 +282,37 @@ private slots:
             form->reject();
         });
         QCOMPARE(cliente(telefone), before);
+    }
+
+    // Typing the beginning of a street completes it with the first entry of the list that begins
+    // so, and leaving the box chooses it: the new customer is stored on that street.
+    void streetBoxCompletesTheTyping_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("capitals") << "DAS FL";
+        QTest::newRow("small letters") << "das fl";
+    }
+    void streetBoxCompletesTheTyping() {
+        QFETCH(QString, typed);
+        const QString entry = QStringLiteral("DAS FLORES - CENTRO");
+        w->edtTelefone->setText(kSemCliente.left(7));
+        withRegister(0, [&](TfrmCliente* form) {
+            form->edtTelefone->setText(kSemCliente);
+            QVERIFY(form->cbbEndereco->findText(entry) >= 0);
+            form->cbbEndereco->setFocus();
+            Gui::type(form, typed);
+            QCOMPARE(form->cbbEndereco->currentText(), entry);
+            press(form, Qt::Key_Tab);
+            form->edtCliente->setFocus();
+            Gui::type(form, QStringLiteral("rita de cassia"));
+            form->edtNumero->setFocus();
+            Gui::type(form, QStringLiteral("77"));
+            choose(form, form->cbbCategoriaTelefone, QStringLiteral("CELULAR"));
+            f->msgs.clear();
+            QTest::mouseClick(form->btnCadastrar, Qt::LeftButton);
+            QCOMPARE(f->msgs.texts(Msg::Kind::Error), QStringList());
+        });
+        QCOMPARE(row(QStringLiteral("SELECT id_logradouro FROM cliente WHERE telefone = :t"), {{"t", kSemCliente.toLongLong()}}),
+                 row(QStringLiteral("SELECT id_logradouro FROM logradouro WHERE nome_logradouro = 'DAS FLORES'"), {}));
     }
 
     void emptyCardNamesEveryRequiredBox() {

@@ -975,7 +975,7 @@ private slots:
     }
 
     // At a window 1024 pixels wide every box, button and label of the call desk is whole (inside
-    // its panel and the window) and apart from every other.
+    // its panel and the window, no caption or grid heading cut) and apart from every other.
     void callDeskFitsAWindow1024Wide_data() {
         QTest::addColumn<bool>("routeList");   // the route list shown under the route box
         QTest::newRow("order panel filled") << false;
@@ -1021,14 +1021,12 @@ private slots:
                 if (c->width() < 2 || c->height() < 2 || !container->rect().contains(c->geometry())
                     || !window.contains(where(c)))
                     faults << QStringLiteral("%1 at %2 is not whole").arg(name(c), text(where(c)));
-                if ((qobject_cast<const QPushButton*>(c) || qobject_cast<const QLabel*>(c))
-                    && c->width() < c->minimumSizeHint().width())
-                    faults << QStringLiteral("%1 is narrower than its text").arg(name(c));
                 for (int j = i + 1; j < shown.size(); ++j)
                     if (c->geometry().intersects(shown[j]->geometry()))
                         faults << QStringLiteral("%1 and %2 overlap").arg(name(c), name(shown[j]));
             }
         }
+        faults << Gui::cutTexts(w.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 

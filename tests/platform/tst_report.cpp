@@ -259,6 +259,9 @@ private slots:
         QTest::newRow("cents column as money") << "{centavos|money}" << "R$ 1.234,56";
         QTest::newRow("whole number") << "{moto}" << "42";
         QTest::newRow("padded number") << "{moto|0000}" << "0042";
+        QTest::newRow("number under #") << "{moto|#}" << "42";
+        QTest::newRow("zero under # is blank") << "Moto [{moto - 42|#}]" << "Moto []";
+        QTest::newRow("zero under 0 is printed") << "Moto [{moto - 42|0}]" << "Moto [0]";
         QTest::newRow("date-time pattern") << "{quando|dd/MM/yyyy hh:mm}" << "05/02/2024 09:30";
         QTest::newRow("date-time default") << "{quando}" << "05/02/2024 09:30:00";
         QTest::newRow("time only") << "{quando|hh:mm}" << "09:30";
@@ -538,6 +541,28 @@ private slots:
         project->ExecuteReport(QStringLiteral("Tabela"));
         QVERIFY(cds->Active());
         QCOMPARE(cds->RecNo(), 3);
+    }
+
+    // A PDF of the printer folder is named after the print job: the report's name, or the title
+    // the engine gives its jobs, then the date and time.
+    void pdfNamedAfterTheReport_data() {
+        QTest::addColumn<QString>("jobTitle");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("the report's name") << QString() << "Tabela-";
+        QTest::newRow("the engine's title") << "Trajetos" << "Trajetos-";
+    }
+    void pdfNamedAfterTheReport() {
+        QFETCH(QString, jobTitle);
+        QFETCH(QString, prefix);
+        addRow(QStringLiteral("1"), QStringLiteral("ITEM"), 100, true, QDateTime::currentDateTime(), 1);
+        useProject(tableProject(), ReportDestination::Printer);
+        if (!jobTitle.isEmpty()) engine->SystemPrinterTitle = jobTitle;
+        const QString day = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+        project->ExecuteReport(QStringLiteral("Tabela"));
+        const QStringList files = pdfsIn(printerFolder());
+        QCOMPARE(files.size(), 1);
+        const QString name = QFileInfo(files[0]).fileName();
+        QVERIFY2(name.startsWith(prefix + day + u'-') && name.endsWith(QStringLiteral(".pdf")), qPrintable(name));
     }
 
     // The printer follows the setting: without [printer] pdf_folder, the system printer.

@@ -2,7 +2,8 @@
 // replaced, a missing one left alone, values with accents, RTF's own characters and text that looks
 // like a placeholder shown as typed; the copy is a new file and the template stays as it was; the
 // shipped receipt template holds its twelve placeholders; the receipts folder setting; the desktop
-// word processor names what to install when there is none.
+// word processor names what to install when there is none, and starts LibreOffice itself when the
+// desktop has no launcher.
 #include "database/config.h"
 #include "platform/exceptions.h"
 #include "platform/wordprocessor.h"
@@ -173,6 +174,48 @@ private slots:
         qputenv("PATH", path);
         QCOMPARE(message, WordProcessor::notAvailableMessage());
         QVERIFY(message.contains("libreoffice-writer"));
+    }
+
+    // A desktop without a launcher for documents (no xdg-open): LibreOffice found on the PATH is
+    // started with the document as its one argument; with neither, the error says what is missing.
+    void desktopWithoutLauncher_data() {
+        QTest::addColumn<QString>("office");   // the program on the PATH; empty: none
+        QTest::newRow("soffice") << "soffice";
+        QTest::newRow("libreoffice") << "libreoffice";
+        QTest::newRow("neither") << QString();
+    }
+    void desktopWithoutLauncher() {
+        QFETCH(QString, office);
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        const QString received = bin.filePath("received.txt");
+        if (!office.isEmpty()) {
+            const QString program = bin.filePath(office);
+            QVERIFY(!writeFile(program, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + received.toLocal8Bit() + "'\n").isEmpty());
+            QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        const QString document = bin.filePath("recibo com espaço.rtf");
+        QVERIFY(!writeFile(document, rtfDocument({"x"})).isEmpty());
+
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+        DesktopWordProcessor desktop;
+        QString message;
+        try {
+            if (!office.isEmpty()) desktop.ensureAvailable();
+            desktop.open(document);
+        } catch (const Exception& e) {
+            message = e.message();
+        }
+        qputenv("PATH", path);
+        if (office.isEmpty()) {
+            QVERIFY2(message.contains(document), qPrintable(message));
+            QVERIFY2(message.contains("xdg-utils") && message.contains("libreoffice-writer"), qPrintable(message));
+        } else {
+            QVERIFY2(message.isEmpty(), qPrintable(message));
+            QTRY_VERIFY(QFile::exists(received) && !readFile(received).isEmpty());
+            QCOMPARE(readFile(received), "1\n" + document.toLocal8Bit() + "\n");
+        }
     }
 #endif
 };

@@ -6,6 +6,7 @@
 #include "support/faults.h"
 #include "support/gui.h"
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -118,7 +119,7 @@ class TestCadMotoqueiro : public QObject {
         digita(w->cbbCor, "prata");
         digita(w->edtColete, "2");
         digita(w->cbbDescricaoDiaria, "MEIO PERIODO");
-        digita(w->edtLimiteDebito, "50");
+        digita(w->edtLimiteDebito, "50,00");
         digita(w->cbbDocumentacao, w->cbbDocumentacao->itemText(0));
     }
 
@@ -375,10 +376,12 @@ private slots:
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("limite com centavos") << "edtLimiteDebito" << "12,50"
-            << "O campo \"Limite de debito\" deve conter um número inteiro: \"12,50\" não é válido.";
+        QTest::newRow("limite com três decimais") << "edtLimiteDebito" << "12,505"
+            << "O campo \"Limite de debito\" deve conter um valor em reais (como 50,00): \"12,505\" não é válido.";
         QTest::newRow("limite com letras") << "edtLimiteDebito" << "5O"
-            << "O campo \"Limite de debito\" deve conter um número inteiro: \"5O\" não é válido.";
+            << "O campo \"Limite de debito\" deve conter um valor em reais (como 50,00): \"5O\" não é válido.";
+        QTest::newRow("serviço de entrega desconhecido") << "cbbServicoentrega" << "TALVEZ"
+            << "O campo \"Serviço de entrega\" deve conter SIM ou NAO: \"TALVEZ\" não é válido.";
         QTest::newRow("limite negativo") << "edtLimiteDebito" << "-5" << "O campo \"Limite de debito\" não aceita valor negativo.";
         QTest::newRow("data que não existe") << "mskdataaniversario" << "31021990"
             << "O campo \"Data de nascimento\" deve conter uma data válida (dia/mês/ano): \"31/02/1990\" não é válido.";
@@ -392,6 +395,14 @@ private slots:
         abre();
         consulta("1004");
         const QString antes = linha(1004);
+        if (auto* c = w->findChild<QComboBox*>(caixa)) {
+            digita(c, texto);
+            f->msgs.clear();
+            cadastra();
+            QCOMPARE(f->msgs.texts(Kind::Error), QStringList{mensagem});
+            QCOMPARE(linha(1004), antes);
+            return;
+        }
         auto* e = w->findChild<QLineEdit*>(caixa);
         if (!e->inputMask().isEmpty()) {
             e->setFocus();
@@ -405,6 +416,90 @@ private slots:
         // (Leaving the licence box on the way to the button says what its check found.)
         QCOMPARE(f->msgs.texts(Kind::Error), QStringList{mensagem});
         QCOMPARE(linha(1004), antes);
+    }
+
+    // The debit limit shows as money, and what it shows, or an amount typed as the operator writes
+    // it, is stored as that amount.
+    void limiteDebito_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<qlonglong>("centavos");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("como carregado") << QString() << 5000LL << "50,00";
+        QTest::newRow("reais inteiros") << "60" << 6000LL << "60,00";
+        QTest::newRow("com centavos") << "12,50" << 1250LL << "12,50";
+        QTest::newRow("com milhar") << "1.234,56" << 123456LL << "1.234,56";
+        QTest::newRow("acima de cem mil") << "123.456,78" << 12345678LL << "123.456,78";
+    }
+    void limiteDebito() {
+        QFETCH(QString, texto);
+        QFETCH(qlonglong, centavos);
+        QFETCH(QString, mostrado);
+        abre();
+        consulta("1001");
+        QCOMPARE(w->edtLimiteDebito->text(), QStringLiteral("50,00"));
+        if (!texto.isEmpty()) digita(w->edtLimiteDebito, texto);
+        f->msgs.clear();
+        cadastra();
+        QCOMPARE(f->msgs.texts(), QStringList{kSucesso});
+        QCOMPARE(dbvalue::toMoney(db().query("SELECT vl_limite_debito FROM tb_motoqueiro WHERE nr_matricula = 1001")
+                                      .rows.value(0).value(0)).cents(), centavos);
+        w.reset();
+        abre();
+        consulta("1001");
+        QCOMPARE(w->edtLimiteDebito->text(), mostrado);
+    }
+
+    // The delivery service is stored as the box shows it and comes back so.
+    void servicoEntrega_data() {
+        QTest::addColumn<QString>("matricula");
+        QTest::addColumn<QString>("carregado");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("gravado");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("NAO para SIM") << "1002" << "NAO" << "SIM" << 1 << "SIM";
+        QTest::newRow("SIM para NAO") << "1001" << "SIM" << "NAO" << 0 << "NAO";
+        QTest::newRow("sim digitado em minúsculas") << "1004" << "NAO" << "sim" << 1 << "SIM";
+        QTest::newRow("SIM mantido") << "1001" << "SIM" << QString() << 1 << "SIM";
+        QTest::newRow("apagado") << "1001" << "SIM" << "" << 0 << "NAO";
+    }
+    void servicoEntrega() {
+        QFETCH(QString, matricula);
+        QFETCH(QString, carregado);
+        QFETCH(QString, texto);
+        QFETCH(int, gravado);
+        QFETCH(QString, mostrado);
+        abre();
+        consulta(matricula);
+        QCOMPARE(w->cbbServicoentrega->currentText(), carregado);
+        if (!texto.isNull()) digita(w->cbbServicoentrega, texto);
+        f->msgs.clear();
+        cadastra();
+        QCOMPARE(f->msgs.texts(), QStringList{kSucesso});
+        QCOMPARE(db().query(QStringLiteral("SELECT fl_servico_entrega FROM tb_motoqueiro WHERE nr_matricula = %1").arg(matricula))
+                     .rows.value(0).value(0).toInt(), gravado);
+        w.reset();
+        abre();
+        consulta(matricula);
+        QCOMPARE(w->cbbServicoentrega->currentText(), mostrado);
+    }
+
+    // Every caption is whole and stands clear of the window's edges.
+    void rotulosInteiros() {
+        abre();
+        const QRect janela = w->rect().adjusted(2, 2, -2, -2);
+        for (const QLabel* l : w->findChildren<QLabel*>()) {
+            if (!l->isVisible()) continue;
+            // A caption that wraps needs each word whole and every line within its height.
+            const QStringList partes = l->wordWrap() ? l->text().split(u' ') : QStringList{l->text()};
+            for (const QString& parte : partes) {
+                const int texto = l->fontMetrics().horizontalAdvance(parte);
+                QVERIFY2(texto <= l->contentsRect().width(),
+                         qPrintable(QStringLiteral("%1: %2 > %3").arg(l->objectName()).arg(texto).arg(l->contentsRect().width())));
+            }
+            if (l->wordWrap()) QVERIFY2(l->heightForWidth(l->width()) <= l->height(), qPrintable(l->objectName()));
+            else QVERIFY2(l->fontMetrics().height() <= l->contentsRect().height(), qPrintable(l->objectName()));
+            QVERIFY2(janela.contains(l->geometry()), qPrintable(l->objectName()));
+        }
     }
 
     // An untouched date box stores no date; a rider number with letters stops the load by name.

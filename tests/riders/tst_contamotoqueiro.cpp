@@ -218,6 +218,45 @@ private slots:
         QCOMPARE(depois.proximo, antes.limite + Money::fromUnits(30));
     }
 
+    // However the operator presses "&Ok" and answers the question, a posted fee leaves the box
+    // empty, so that pressing "&Ok" again posts nothing.
+    void mensalidadeCaminhos_data() {
+        QTest::addColumn<QString>("caminho");
+        QTest::newRow("clique") << "clique";
+        QTest::newRow("Enter no botão") << "enter";
+        QTest::newRow("espaço no botão") << "espaco";
+        QTest::newRow("Alt+O na caixa") << "alt";
+    }
+    void mensalidadeCaminhos() {
+        QFETCH(QString, caminho);
+        const int ativos = db().query("SELECT COUNT(*) FROM tb_motoqueiro WHERE dt_saida IS NULL").rows.value(0).value(0).toInt();
+        const int taxas = contaMovimentos("id_tipo_movimento = 3");
+        auto w = abre<TfrmLancaMensalidadeMotoqueiro>();
+        auto ok = [&] {
+            if (caminho == u"clique") {
+                QTest::mouseClick(w->btnOk, Qt::LeftButton);
+            } else if (caminho == u"alt") {
+                w->edtvalorMes->setFocus();
+                QTest::keyClick(w->edtvalorMes, Qt::Key_O, Qt::AltModifier);
+                QTest::qWait(250);   // the shortcut presses the button after its animation
+            } else {
+                w->btnOk->setFocus();
+                QTest::keyClick(w->btnOk, caminho == u"enter" ? Qt::Key_Return : Qt::Key_Space);
+            }
+        };
+        digita(w->edtvalorMes, "30");
+        f->msgs.script(Answer::Yes);
+        ok();
+        QCOMPARE(f->msgs.count(), 3);
+        QCOMPARE(contaMovimentos("id_tipo_movimento = 3"), taxas + ativos);
+        QCOMPARE(w->edtvalorMes->text(), QString());
+        f->msgs.clear();
+        ok();
+        QVERIFY(f->msgs.isEmpty());
+        QCOMPARE(contaMovimentos("id_tipo_movimento = 3"), taxas + ativos);
+        QVERIFY(w->isVisible());
+    }
+
     void mensalidadeRecusada_data() {
         QTest::addColumn<QString>("valor");
         QTest::addColumn<bool>("falhaLimite");

@@ -3,10 +3,12 @@
 // step of the posting (nothing stored), the refusals before anything is stored, and a return
 // attempted twice.
 #include "core/caixaaberto.h"
+#include "core/ubusca.h"
 #include "core/udm.h"
 #include "core/udmfinanceiro.h"
 #include "core/udmlocacao.h"
 #include "core/ufrmlogin.h"
+#include "platform/conversions.h"
 #include "platform/datasetmodel.h"
 #include "riders/ufrmradiodevolucao.h"
 #include "riders/ufrmradiolocar.h"
@@ -147,14 +149,48 @@ private slots:
         // The grid of rented radios stands on the rider.
         QCOMPARE(dmLocacao->cdslistaLocados->FieldByName(QStringLiteral("nr_matricula")).AsInteger(), 1001);
 
-        // The new balance: "0" leaves it, "00" and "5" recompute it.
+        // The new balance is the balance plus the payment: "5" and "00" recompute it, an emptied
+        // box and "0" leave it as it stood.
+        digita(w->edtvalorpagamento, QStringLiteral("5"));
+        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-25,00"));
+        w->edtvalorpagamento->clear();
+        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-25,00"));
+        digita(w->edtvalorpagamento, QStringLiteral("0"));
+        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-25,00"));
         digita(w->edtvalorpagamento, QStringLiteral("0"));
         QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-30,00"));
-        digita(w->edtvalorpagamento, QStringLiteral("0"));
-        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-45,00"));
-        w->edtvalorpagamento->clear();
-        digita(w->edtvalorpagamento, QStringLiteral("5"));
-        QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-40,00"));
+    }
+
+    // The new balance shown before the return is the balance the return stores: the rental value
+    // was debited at the rental, the return credits the payment only.
+    void novoSaldoComoGravado_data() {
+        QTest::addColumn<QString>("pagamentoLocacao");
+        QTest::addColumn<QString>("pagamento");
+        QTest::newRow("pagou 10 na retirada, 5 na devolução") << "10" << "5";
+        QTest::newRow("nada na retirada, 15 na devolução") << "0" << "15";
+        QTest::newRow("pagamento 00 na devolução") << "10" << "00";
+    }
+    void novoSaldoComoGravado() {
+        QFETCH(QString, pagamentoLocacao);
+        QFETCH(QString, pagamento);
+        TLocacaoRadio l;
+        l.radio = 109; l.matricula = 1004; l.usuario = ana; l.caixa = IdAberturaCaixa;
+        l.pagamento = StrToMoney(pagamentoLocacao);
+        l.valor = Money::fromUnits(15);
+        dmLocacao->PostaLocacaoRadio(l);
+        abre();
+        digita(w->edtMatricula, QStringLiteral("1004"));
+        const Money saldo = StrToMoney(w->edtsaldoatual->text());
+        digita(w->edtvalorpagamento, pagamento);
+        const QString mostrado = w->edtnovosaldo->text();
+        QCOMPARE(mostrado, (saldo + StrToMoney(pagamento)).toPlainString());
+        if (StrToMoney(pagamento) > Money()) f->msgs.script({Answer::Yes, Answer::No});
+        else f->msgs.script(Answer::Yes);
+        devolver();
+        QVERIFY(telaLimpa());
+        TMotoqueiro gravado;
+        BuscaSaldoMotoqueiro(QStringLiteral("1004"), gravado);
+        QCOMPARE(gravado.Vl_Saldo.toPlainString(), mostrado);
     }
 
     void semLocacaoAberta_data() {

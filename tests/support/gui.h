@@ -25,6 +25,11 @@ void whenModal(std::function<void(QDialog*)> action, bool* leftOpen = nullptr);
 // (Rejected) when inspect left it open. Waits as long as it takes.
 void onDialog(const QString& title, std::function<void(QDialog*)> inspect);
 
+// Every caption of the screen that is cut: a label, a button or a group box title narrower than its
+// text, a grid column narrower than its heading. Each page of the screen's page controls is looked
+// at in turn. Answers one line per fault, naming the control.
+QStringList cutTexts(QWidget* screen);
+
 } // namespace Gui
 
 // Boxes that stay up a while, as real ones do while the operator reads them: the event loop keeps
