@@ -120,9 +120,9 @@ void viaDataset(benchmark::State& st, TClientDataSet* (*dataset)(), bool ano) {
         ds->Params(0).setAsString(i);
         ds->Params(1).setAsString(f);
         ds->Open();
-        benchmark::DoNotOptimize(ds->RecordCount());
+        benchmark::DoNotOptimize(ds->TotalRecordCount());   // the count the screen shows
     }
-    st.counters["rows"] = ds->RecordCount();
+    st.counters["rows"] = ds->TotalRecordCount();
 }
 
 void bare(benchmark::State& st, TClientDataSet* (*dataset)(), bool ano) {

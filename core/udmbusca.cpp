@@ -93,16 +93,21 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
         QStringLiteral("select * from vw_cliente_2008 where nome {{ILIKE}} :aNome "
                        "and UPPER(NOME){{BYTEWISE}} >= :aInicio and UPPER(NOME){{BYTEWISE}} < :aFim "
                        "order by ID_CLIENTE desc"));
+    CdsClienteNome->setPacketRecords(PacoteBusca);
     // The address begins with the street's name: the customers of the streets whose name begins with
-    // the text, or with which the text begins (aRua, the text before its first wildcard).
+    // the text, or with which the text begins (aRua, the text before its first wildcard). The two
+    // sets of streets are a union, so that the first reads the street-name index and the customers
+    // come through ix_cliente_logradouro (joined by an OR, the whole customer table was scanned).
     CdsclienteEndereco = dataSet(this, db, "CdsclienteEndereco",
         QStringLiteral("select * from vw_cliente_2008 where endereco {{ILIKE}} :aEndereco "
-                       "and ID_CLIENTE in (select c.id_cliente from logradouro l "
-                       "join cliente c on c.id_logradouro = l.id_logradouro "
-                       "where (UPPER(l.nome_logradouro){{BYTEWISE}} >= :aInicio "
-                       "and UPPER(l.nome_logradouro){{BYTEWISE}} < :aFim) "
-                       "or :aRua {{ILIKE}} l.nome_logradouro || '%') "
+                       "and ID_CLIENTE in (select c.id_cliente from cliente c where c.id_logradouro in ("
+                       "select l.id_logradouro from logradouro l "
+                       "where UPPER(l.nome_logradouro){{BYTEWISE}} >= :aInicio "
+                       "and UPPER(l.nome_logradouro){{BYTEWISE}} < :aFim "
+                       "union select l.id_logradouro from logradouro l "
+                       "where :aRua {{ILIKE}} l.nome_logradouro || '%')) "
                        "order by ID_CLIENTE desc"));
+    CdsclienteEndereco->setPacketRecords(PacoteBusca);
 
     auto customerFields = [](TClientDataSet* ds) {
         ds->addCalculatedField(QStringLiteral("RecNo"), FieldType::Integer);
@@ -170,6 +175,7 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
                        "where dt_saida is null and (fotopath is null or fotopath = '') order by nr_matricula "));
 
     cdspedidodata = dataSet(this, db, "cdspedidodata", QStringLiteral("exec proc_PEDIDO_PERIODO :dataInicial, :Datafinal"));
+    cdspedidodata->setPacketRecords(PacoteBusca);
     cdspedidodata->addCalculatedField(QStringLiteral("Recno"), FieldType::Integer);
     cdspedidodata->addField(QStringLiteral("ID_PEDIDO"), FieldType::Integer).setRequired(true);
     cdspedidodata->addField(QStringLiteral("TELEFONE"), FieldType::Integer);

@@ -12,6 +12,9 @@ public:
     explicit TDMBUSCA(QObject* parent = nullptr);
     ~TDMBUSCA() override;
 
+    // The rows the searches and the order list fetch at a time (the grid fetches more as it scrolls).
+    static constexpr int PacoteBusca = 100;
+
     // ---- sources of the lookup lists
     TClientDataSet* CdsListaRuabairro;        // streets with their neighbourhood
     TClientDataSet* CdsListaBairro;

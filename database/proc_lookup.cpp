@@ -113,14 +113,19 @@ ResultSet priPedidoIns(Database& db, const ProcArgs& a) {
     return {};
 }
 
-ResultSet procPedidoPeriodo(Database& db, const ProcArgs& a) {
-    // The orders placed in the period, oldest first, as the order grids show them (BAIRRO is the
-    // destination), with the time of day as "hh:mm".
-    ResultSet rs = db.query(QStringLiteral(
+// The orders placed in the period, oldest first, as the order grids show them (BAIRRO is the
+// destination), with the time of day as "hh:mm"; a window of them when `window` is given.
+ResultSet pedidoPeriodo(Database& db, const ProcArgs& a, const ProcWindow* window) {
+    SqlParams p{{"i", a.value(QStringLiteral("dataInicial"))}, {"f", a.value(QStringLiteral("Datafinal"))}};
+    QString sql = QStringLiteral(
         "SELECT ID_PEDIDO, TELEFONE, SOLICITANTE, Endereco, ANTIGA, BAIRRO, TRAJETO, VALOR, CATEGORIA_TELEFONE, "
         "USUARIO, OBS, Data, ID_MOTOQUEIRO, id_categoria FROM VW_Consulta_Pedido "
-        "WHERE Data >= :i AND Data <= :f ORDER BY Data, ID_PEDIDO"),
-        {{"i", a.value(QStringLiteral("dataInicial"))}, {"f", a.value(QStringLiteral("Datafinal"))}});
+        "WHERE Data >= :i AND Data <= :f ORDER BY Data, ID_PEDIDO");
+    if (window) {
+        sql += QStringLiteral(" LIMIT :lim OFFSET :off");
+        p.set(QStringLiteral("lim"), window->limit).set(QStringLiteral("off"), window->offset);
+    }
+    ResultSet rs = db.query(sql, p);
     const int endereco = column(rs, "Endereco"), data = column(rs, "Data"), categoria = column(rs, "id_categoria");
     rs.columns[endereco] = QStringLiteral("ENDEREÇO");
     rs.columns[data] = QStringLiteral("datacad");
@@ -131,6 +136,15 @@ ResultSet procPedidoPeriodo(Database& db, const ProcArgs& a) {
         row << (when.isValid() ? QVariant(when.toString(QStringLiteral("HH:mm"))) : QVariant());
     }
     return rs;
+}
+
+ResultSet procPedidoPeriodo(Database& db, const ProcArgs& a) { return pedidoPeriodo(db, a, nullptr); }
+
+// The number of orders of the period, on the order date's index.
+qint64 countPedidoPeriodo(Database& db, const ProcArgs& a) {
+    const ResultSet rs = db.query(QStringLiteral("SELECT COUNT(*) FROM pedido WHERE datacad >= :i AND datacad <= :f"),
+        {{"i", a.value(QStringLiteral("dataInicial"))}, {"f", a.value(QStringLiteral("Datafinal"))}});
+    return rs.rows.isEmpty() ? 0 : rs.rows[0].value(0).toLongLong();
 }
 
 ResultSet procChamadasBairroPeriodo(Database& db, const ProcArgs& a) {
@@ -219,6 +233,9 @@ void registerLookupProcedures(ProcedureRegistry& r) {
            priPedidoIns});
     r.add({QStringLiteral("proc_PEDIDO_PERIODO"),
            {{QStringLiteral("dataInicial"), P::DateTime}, {QStringLiteral("Datafinal"), P::DateTime}}, procPedidoPeriodo});
+    r.addPaging(QStringLiteral("proc_PEDIDO_PERIODO"),
+                {[](Database& db, const ProcArgs& a, const ProcWindow& w) { return pedidoPeriodo(db, a, &w); },
+                 countPedidoPeriodo});
     r.add({QStringLiteral("proc_chamadasbairro_periodo"),
            {{QStringLiteral("dataI"), P::DateTime}, {QStringLiteral("dataF"), P::DateTime}}, procChamadasBairroPeriodo});
     r.add({QStringLiteral("proc_Conta_pedido_mes"), {{QStringLiteral("ano"), P::Integer}}, procContaPedidoMes});

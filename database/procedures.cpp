@@ -30,6 +30,44 @@ const ProcedureDef* ProcedureRegistry::find(const QString& name) const {
     return nullptr;
 }
 
+void ProcedureRegistry::addPaging(const QString& name, ProcedurePaging paging) {
+    m_paging.insert(name.trimmed().toLower(), std::move(paging));
+}
+
+const ProcedurePaging* ProcedureRegistry::paging(const QString& name) const {
+    const auto it = m_paging.constFind(name.trimmed().toLower());
+    return it == m_paging.cend() ? nullptr : &*it;
+}
+
+namespace {
+template <class F> auto callPaged(Database& db, const QString& procedure, const QVariantList& raw, F&& f) {
+    const auto& registry = ProcedureRegistry::instance();
+    const ProcedureDef* def = registry.find(procedure);
+    const ProcedurePaging* paging = registry.paging(procedure);
+    if (!def || !paging) throw EDatabaseError(QStringLiteral("Procedimento sem pacotes: %1").arg(procedure));
+    if (raw.size() > def->params.size())
+        throw EDatabaseError(QStringLiteral("%1 recebeu parâmetros demais").arg(def->name));
+    QVariantList values;
+    for (int i = 0; i < def->params.size(); ++i) {
+        const ProcParam& p = def->params[i];
+        values << convertArgument(raw.value(i), p.type, def->name, p.name, p.maxLength);
+    }
+    ProcArgs args(&def->params, values);
+    Transaction t(db);
+    auto answer = f(*paging, args);
+    t.commit();
+    return answer;
+}
+} // namespace
+
+ResultSet callProcedureWindow(Database& db, const QString& procedure, const QVariantList& values, const ProcWindow& w) {
+    return callPaged(db, procedure, values, [&](const ProcedurePaging& p, const ProcArgs& a) { return p.window(db, a, w); });
+}
+
+qint64 callProcedureCount(Database& db, const QString& procedure, const QVariantList& values) {
+    return callPaged(db, procedure, values, [&](const ProcedurePaging& p, const ProcArgs& a) { return p.count(db, a); });
+}
+
 QStringList ProcedureRegistry::names() const {
     QStringList out;
     for (const ProcedureDef& d : m_defs) out << d.name;

@@ -3,6 +3,7 @@
 // C++ functions over portable SQL. Each has ordered, typed parameters, matched by name without
 // regard to case (a leading "@" is optional) or by position, and may return rows.
 #include "database/database.h"
+#include <QHash>
 #include <functional>
 
 enum class ParamType { Integer, Text, Money, DateTime, Date, Float };
@@ -36,16 +37,31 @@ struct ProcedureDef {
     ProcBody body;
 };
 
+// A procedure that can answer its rows in packets: the rows of one window of its order (at most
+// `limit` after skipping `offset`), and the number of all its rows with the same arguments.
+struct ProcWindow { int limit; qint64 offset; };
+using ProcWindowBody = std::function<ResultSet(Database&, const ProcArgs&, const ProcWindow&)>;
+using ProcCountBody = std::function<qint64(Database&, const ProcArgs&)>;
+struct ProcedurePaging { ProcWindowBody window; ProcCountBody count; };
+
 class ProcedureRegistry {
 public:
     static ProcedureRegistry& instance();
     void add(ProcedureDef def);
+    void addPaging(const QString& name, ProcedurePaging paging);
+    const ProcedurePaging* paging(const QString& name) const;   // nullptr: all rows at once
     const ProcedureDef* find(const QString& name) const;   // without regard to case
     QStringList names() const;
 private:
     ProcedureRegistry();
     QList<ProcedureDef> m_defs;
+    QHash<QString, ProcedurePaging> m_paging;   // by lower-cased name
 };
+
+// Calls a procedure registered with paging, arguments by position: one window of its rows, or
+// their count. Each call is one transaction of its own unless the caller has begun one.
+ResultSet callProcedureWindow(Database& db, const QString& procedure, const QVariantList& values, const ProcWindow& w);
+qint64 callProcedureCount(Database& db, const QString& procedure, const QVariantList& values);
 
 // Converts a raw argument to the declared type; throws EDatabaseError when it cannot
 // (e.g. a text that is not a number for an integer parameter, or a period text not in the form

@@ -437,7 +437,7 @@ void TfrmCliente::BuscaEndereco(int minimo)
     ds->ParamByName(QStringLiteral("aEndereco")).setAsString(texto + QLatin1Char('%'));
     bindPrefixRange(ds, texto);
     ds->Open();
-    lblTotalendereco->setText(QString::number(ds->RecordCount()));
+    lblTotalendereco->setText(QString::number(ds->TotalRecordCount()));
 }
 
 void TfrmCliente::BuscaNome(int minimo)
@@ -450,7 +450,7 @@ void TfrmCliente::BuscaNome(int minimo)
     ds->ParamByName(QStringLiteral("aNome")).setAsString(texto + QLatin1Char('%'));
     bindPrefixRange(ds, texto);
     ds->Open();
-    lbltotalnome->setText(QString::number(ds->RecordCount()));
+    lbltotalnome->setText(QString::number(ds->TotalRecordCount()));
 }
 
 void TfrmCliente::edtconsultaEnderecoChange() { BuscaEndereco(6); }

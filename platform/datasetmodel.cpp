@@ -20,6 +20,9 @@ void DataSetModel::setDataSet(TClientDataSet* ds) {
         m_connections << connect(ds, &TClientDataSet::rowDataChanged, this, [this](int row) {
             if (row >= 0 && row < rowCount()) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
         });
+        m_connections << connect(ds, &TClientDataSet::rowsAboutToBeAppended, this,
+                                 [this](int first, int last) { beginInsertRows({}, first, last); });
+        m_connections << connect(ds, &TClientDataSet::rowsAppended, this, [this] { endInsertRows(); });
         m_connections << connect(ds, &QObject::destroyed, this, [this] { m_ds = nullptr; reset(); });
     }
     reset();
@@ -51,7 +54,17 @@ QList<GridColumn> DataSetModel::effectiveColumns() const {
 
 int DataSetModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || !m_ds) return 0;
-    return m_ds->RecordCount();
+    return m_ds->FetchedRecordCount();
+}
+
+bool DataSetModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && m_ds && m_ds->HasMorePackets();
+}
+
+void DataSetModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) return;
+    TClientDataSet* ds = m_ds;
+    Guard::run([ds] { ds->GetNextPacket(); });
 }
 
 int DataSetModel::columnCount(const QModelIndex& parent) const {

@@ -2,6 +2,7 @@
 #include "database/procedures.h"
 #include <QRegularExpression>
 #include <algorithm>
+#include <limits>
 
 using namespace FieldValues;
 
@@ -190,9 +191,118 @@ void TClientDataSet::setState(DataSetState s) {
     emit stateChanged(s);
 }
 
+bool TClientDataSet::packetable() const {
+    if (m_packetRecords <= 0) return false;
+    return !m_isProc || ProcedureRegistry::instance().paging(m_procName);
+}
+
+ResultSet TClientDataSet::runPacket(int limit, qint64 offset) {
+    if (!m_db) throw EDatabaseError(QStringLiteral("%1: no database connection").arg(objectName()));
+    if (m_isProc) return callProcedureWindow(*m_db, m_procName, procedureArguments(), {limit, offset});
+    // The window follows the command's own order; a command with its own LIMIT is windowed from outside.
+    QString sql = m_commandText.trimmed();
+    while (sql.endsWith(u';')) sql.chop(1);
+    static const QRegularExpression ownLimit(QStringLiteral(R"(\blimit\b)"), QRegularExpression::CaseInsensitiveOption);
+    if (ownLimit.match(sql).hasMatch()) sql = QStringLiteral("SELECT * FROM (%1) packet_rows").arg(sql);
+    sql += QStringLiteral(" LIMIT :zpacket_limit OFFSET :zpacket_offset");
+    SqlParams p;
+    for (int i = 0; i < m_params.Count(); ++i) p.set(m_params[i].Name(), m_params[i].Value());
+    p.set(QStringLiteral("zpacket_limit"), limit);
+    p.set(QStringLiteral("zpacket_offset"), offset);
+    return m_db->query(sql, p);
+}
+
+// Adds the rows of a result to the end of the rows, by the fields' columns (the columns of every
+// packet are those of the first).
+void TClientDataSet::appendRows(const ResultSet& rs) {
+    const int first = int(m_rows.size());
+    m_rows.reserve(m_rows.size() + size_t(rs.rows.size()));
+    for (const QVariantList& src : rs.rows) {
+        Row r;
+        r.values.reserve(qsizetype(m_fields.size()));
+        for (auto& f : m_fields)
+            r.values << (f->m_column >= 0 ? fromEngine(src.value(f->m_column), f->m_type, f->m_name) : QVariant());
+        r.original = r.values;
+        m_snapshot.push_back(r.values);
+        m_rows.push_back(std::move(r));
+    }
+    if (!m_filtered || !m_filter) {
+        for (int i = first; i < int(m_rows.size()); ++i) m_visible.push_back(i);
+        return;
+    }
+    for (int i = first; i < int(m_rows.size()); ++i) {
+        PeekGuard guard(this, i, int(m_visible.size()));
+        invalidateCalc();
+        if (m_filter(*this)) m_visible.push_back(i);
+    }
+    invalidateCalc();
+}
+
+// Fetches the next packet, or with `rest` every row left in one statement (what Locate, the counts
+// and the aggregates need: packet by packet, each window would skip again over the rows before it).
+int TClientDataSet::fetchPacket(bool rest) {
+    if (!HasMorePackets()) return 0;
+    ResultSet rs = runPacket(rest ? std::numeric_limits<int>::max() : m_packetRecords + 1, m_serverRows);
+    m_morePackets = !rest && rs.rows.size() > m_packetRecords;
+    if (m_morePackets) rs.rows.resize(m_packetRecords);
+    m_serverRows += rs.rows.size();
+    const int before = int(m_visible.size());
+    // The new rows are counted and read only after rowsAboutToBeAppended, as a view expects.
+    std::vector<int> keep = m_visible;
+    appendRows(rs);
+    const int after = int(m_visible.size());
+    if (after > before) {
+        std::vector<int> added(m_visible.begin() + before, m_visible.end());
+        m_visible = std::move(keep);
+        emit rowsAboutToBeAppended(before, after - 1);
+        m_visible.insert(m_visible.end(), added.begin(), added.end());
+        invalidateCalc();
+        emit rowsAppended(before, after - 1);
+    }
+    return int(rs.rows.size());
+}
+
+int TClientDataSet::GetNextPacket() {
+    checkActive();
+    return fetchPacket();
+}
+
+void TClientDataSet::FetchAll() {
+    fetchPacket(true);
+}
+
+int TClientDataSet::RecordCount() const {
+    if (!Active()) return 0;
+    if (m_morePackets) const_cast<TClientDataSet*>(this)->FetchAll();
+    return int(m_visible.size());
+}
+
+int TClientDataSet::TotalRecordCount() {
+    if (!HasMorePackets()) return RecordCount();
+    if (m_filtered && m_filter) return RecordCount();
+    qint64 n = 0;
+    if (m_isProc) {
+        n = callProcedureCount(*m_db, m_procName, procedureArguments());
+    } else {
+        QString sql = m_commandText.trimmed();
+        while (sql.endsWith(u';')) sql.chop(1);
+        SqlParams p;
+        for (int i = 0; i < m_params.Count(); ++i) p.set(m_params[i].Name(), m_params[i].Value());
+        const ResultSet rs = m_db->query(QStringLiteral("SELECT COUNT(*) FROM (%1) packet_count").arg(sql), p);
+        n = rs.rows.isEmpty() ? 0 : rs.rows[0].value(0).toLongLong();
+    }
+    // The rows added or deleted here and not yet applied count as the grid shows them.
+    for (const Row& r : m_rows) if (r.status == Row::Inserted) ++n;
+    n -= qint64(m_deleted.size());
+    return int(std::max<qint64>(n, 0));
+}
+
 void TClientDataSet::Open() {
     if (Active()) return;
-    ResultSet rs = runCommand();
+    const bool packets = packetable();
+    ResultSet rs = packets ? runPacket(m_packetRecords + 1, 0) : runCommand();
+    const bool more = packets && rs.rows.size() > m_packetRecords;
+    if (more) rs.rows.resize(m_packetRecords);
 
     bool declared = false;
     for (auto& f : m_fields) if (f->m_persistent) declared = true;
@@ -236,6 +346,8 @@ void TClientDataSet::Open() {
         for (auto& f : autoFields) { f->m_index = int(m_fields.size()); m_fields.push_back(std::move(f)); }
     }
     m_rows = std::move(rows);
+    m_morePackets = more;
+    m_serverRows = rs.rows.size();
     resetChangeLog();
     m_buffer.clear();
     m_modified = false;
@@ -258,6 +370,8 @@ void TClientDataSet::Open() {
 void TClientDataSet::Close() {
     if (!Active()) return;
     m_state = DataSetState::Inactive;
+    m_morePackets = false;
+    m_serverRows = 0;
     m_rows.clear();
     m_snapshot.clear();
     m_deleted.clear();
@@ -378,6 +492,7 @@ void TClientDataSet::First() {
 void TClientDataSet::Last() {
     checkActive();
     checkBrowseMode();
+    FetchAll();
     moveCursor(int(m_visible.size()) - 1);
     m_eof = true;
     m_bof = m_visible.empty();
@@ -386,6 +501,7 @@ void TClientDataSet::Last() {
 void TClientDataSet::Next() {
     checkActive();
     checkBrowseMode();
+    while (m_cur + 1 >= int(m_visible.size()) && HasMorePackets()) fetchPacket();
     if (m_cur + 1 < int(m_visible.size())) { moveCursor(m_cur + 1); m_bof = m_eof = false; }
     else m_eof = true;
 }
@@ -406,6 +522,7 @@ int TClientDataSet::RecNo() const {
 void TClientDataSet::setRecNo(int recNo) {
     checkActive();
     checkBrowseMode();
+    if (recNo > int(m_visible.size())) FetchAll();
     moveCursor(recNo - 1);
     m_bof = m_eof = m_visible.empty();
 }
@@ -452,14 +569,16 @@ bool TClientDataSet::Locate(const QString& fieldNames, const QVariantList& value
     for (const QString& n : fieldNames.split(u';', Qt::SkipEmptyParts)) fields.push_back(&FieldByName(n));
     if (fields.empty() || int(fields.size()) != values.size())
         throw EDatabaseError(QStringLiteral("%1: Locate needs one value per field").arg(objectName()));
-    for (int pos = 0; pos < int(m_visible.size()); ++pos) {
+    // The rows fetched first, then (when they hold no match) the rest in one go.
+    for (int pos = 0;; ++pos) {
+        if (pos >= int(m_visible.size())) FetchAll();
+        if (pos >= int(m_visible.size())) return false;
         if (atRow(pos, [&] { return locateMatch(fields, values, options); })) {
             moveCursor(pos);
             m_bof = m_eof = false;
             return true;
         }
     }
-    return false;
 }
 
 void TClientDataSet::setFilter(std::function<bool(const TClientDataSet&)> filter) {
@@ -513,7 +632,11 @@ void TClientDataSet::startInsert(bool append) {
 }
 
 void TClientDataSet::Insert() { startInsert(false); }
-void TClientDataSet::Append() { startInsert(true); }
+void TClientDataSet::Append() {
+    checkActive();
+    FetchAll();   // an appended row goes after every row
+    startInsert(true);
+}
 
 void TClientDataSet::Post() {
     checkActive();

@@ -56,6 +56,28 @@ public:
     void Close();
     bool Active() const { return m_state != DataSetState::Inactive; }
     void setActive(bool on) { on ? Open() : Close(); }
+    // Packets. -1 (the default) fetches every row at the opening. N > 0 fetches N rows at the
+    // opening and the next N at each GetNextPacket (a grid asks as it scrolls); the command is run
+    // again for each packet with a window (LIMIT/OFFSET) over its order, so it needs an ORDER BY
+    // that gives each row one place. A procedure takes packets when it was registered with a
+    // windowed body; any other procedure answers all its rows at once. Each packet is a statement
+    // of its own: a lost connection fails that fetch (EConnectionLost), the rows fetched stay and
+    // the dataset still has packets to come, so nothing answers as if it were whole; the next
+    // fetch runs on the connection opened again. A row written on the server between two packets
+    // may shift the window by one row.
+    void setPacketRecords(int n) { m_packetRecords = n > 0 ? n : -1; }
+    int PacketRecords() const { return m_packetRecords; }
+    bool HasMorePackets() const { return Active() && m_morePackets; }
+    int GetNextPacket();        // fetches the next packet; answers the rows it brought
+    void FetchAll();            // fetches every packet left
+    // The rows the dataset holds once whole, without fetching them: RecordCount when every packet
+    // is in; otherwise the command's rows counted on the server (a COUNT(*) with the same
+    // condition, or the procedure's count). A filtered dataset fetches the rest and counts the
+    // rows that pass.
+    int TotalRecordCount();
+    // The visible rows fetched so far (what a grid shows before it asks for more).
+    int FetchedRecordCount() const { return Active() ? int(m_visible.size()) : 0; }
+
     // Runs a command text that returns no rows; answers the rows affected (0 for procedures).
     int Execute();
     DataSetState State() const { return m_inCalc ? DataSetState::CalcFields : m_state; }
@@ -90,8 +112,9 @@ public:
     void Last();
     bool Eof() const { return m_eof; }
     bool Bof() const { return m_bof; }
-    bool IsEmpty() const { return RecordCount() == 0; }
-    int RecordCount() const { return Active() ? int(m_visible.size()) : 0; }
+    bool IsEmpty() const { return FetchedRecordCount() == 0 && !HasMorePackets(); }
+    // Every visible row: the packets left are fetched first.
+    int RecordCount() const;
     int RecNo() const;                 // 1 for the first visible row; 0 when empty
     void setRecNo(int recNo);          // moves to that row (clamped)
     // Finds the first visible row whose fields (names separated by ";") hold the values, moves to it
@@ -142,6 +165,8 @@ public:
 
 signals:
     void rowsReset();                 // opened, closed, filtered, rows inserted or deleted, updates cancelled
+    void rowsAboutToBeAppended(int first, int last);   // a packet is about to add these visible rows
+    void rowsAppended(int first, int last);            // ... and has added them
     void currentRowChanged(int row);  // the cursor moved (0-based visible row, -1 when none)
     void rowDataChanged(int row);     // a posted change to a visible row
     void fieldChanged(TField* field); // a field of the current row was set (edit buffer)
@@ -159,6 +184,10 @@ private:
     struct Deleted { QVariantList original; qint64 seq; };
 
     ResultSet runCommand();
+    ResultSet runPacket(int limit, qint64 offset);
+    bool packetable() const;
+    void appendRows(const ResultSet& rs);
+    int fetchPacket(bool rest = false);
     void parseCommand();
     QVariantList procedureArguments() const;
     void checkActive() const;
@@ -188,6 +217,10 @@ private:
     bool m_aggregatesActive = true;
     std::function<void(TClientDataSet&)> m_onCalc;
     QHash<QString, FieldType> m_columnTypes;
+
+    int m_packetRecords = -1;
+    bool m_morePackets = false;
+    qint64 m_serverRows = 0;                // rows of the command fetched so far
 
     DataSetState m_state = DataSetState::Inactive;
     std::vector<Row> m_rows;

@@ -54,7 +54,7 @@ void Tfrmpedidodata::btnConsultaClick()
     ds->ParamByName(QStringLiteral("dataInicial")).setAsString(InicioDoDia(dtpDataI->date()));
     ds->ParamByName(QStringLiteral("Datafinal")).setAsString(FimDoDia(dtpDataI->date()));
     ds->Open();
-    lblTotal->setText(QString::number(ds->RecordCount()));
+    lblTotal->setText(QString::number(ds->TotalRecordCount()));
 }
 
 void Tfrmpedidodata::FormKeyDown(int& key, Qt::KeyboardModifiers shift)

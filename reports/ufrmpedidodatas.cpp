@@ -61,7 +61,7 @@ void Tfrmpedidodatas::btnConsultaClick()
     ds->ParamByName(QStringLiteral("dataInicial")).setAsString(InicioDoDia(dtpInicial->date()));
     ds->ParamByName(QStringLiteral("Datafinal")).setAsString(FimDoDia(dtpFinal->date()));
     ds->Open();
-    lbltotal->setText(QString::number(ds->RecordCount()));
+    lbltotal->setText(QString::number(ds->TotalRecordCount()));
 }
 
 // Prints the orders the grid shows, with their count and value.

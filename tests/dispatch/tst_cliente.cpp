@@ -419,6 +419,53 @@ private slots:
         QVERIFY(f->msgs.texts(Msg::Kind::Error).isEmpty());
     }
 
+    // More customers match than the grid fetches at a time: the count is of every one of them, the
+    // grid holds the first rows until it scrolls, and the newest-last customer is still found.
+    void searchCountsMoreMatchesThanAPacket_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("name") << 3 << "ZEFERINO";
+        QTest::newRow("address") << 2 << "DAS FLORES";
+    }
+    void searchCountsMoreMatchesThanAPacket() {
+        QFETCH(int, page);
+        QFETCH(QString, text);
+        const int extra = TDMBUSCA::PacoteBusca + 25;
+        const qint64 street = db().query(QStringLiteral("SELECT id_logradouro FROM cliente WHERE telefone = :t"),
+                                         {{"t", kMaria}}).rows[0][0].toLongLong();
+        {
+            Transaction t(db());
+            for (int i = 0; i < extra; ++i)
+                db().exec(QStringLiteral("INSERT INTO cliente (telefone, nome, id_logradouro, numero, id_bairro, id_cidade, uf, "
+                                         "id_categoria, datacad) VALUES (:t, :n, :l, '5', 1, 1, 'MG', 1, :d)"),
+                          {{"t", 36000000 + i}, {"n", QStringLiteral("ZEFERINO %1").arg(i)}, {"l", street},
+                           {"d", QDateTime::currentDateTime()}});
+            t.commit();
+        }
+        const qint64 expected = page == 3 ? extra : extra + count(QStringLiteral(
+            "SELECT COUNT(*) FROM cliente c JOIN logradouro l ON l.id_logradouro = c.id_logradouro "
+            "WHERE UPPER(l.nome_logradouro) LIKE 'DAS FLORES%' AND c.nome NOT LIKE 'ZEFERINO%'"));
+        DMBUSCA->CdsClienteNome->Close();
+        DMBUSCA->CdsclienteEndereco->Close();
+        withRegister(page, [&](TfrmCliente* form) {
+            QLineEdit* box = page == 3 ? form->Edtconsultanome : form->edtconsultaEndereco;
+            QLabel* label = page == 3 ? form->lbltotalnome : form->lblTotalendereco;
+            TDBGrid* grid = page == 3 ? form->grdNome : form->DBGrid1;
+            TClientDataSet* ds = page == 3 ? DMBUSCA->CdsClienteNome : DMBUSCA->CdsclienteEndereco;
+            box->setFocus();
+            Gui::type(form, text);
+            QCOMPARE(label->text(), QString::number(expected));
+            QVERIFY(grid->model()->rowCount() < expected);
+            // The newest first: the oldest of the added customers comes after every other one added.
+            QVERIFY(ds->Locate(QStringLiteral("TELEFONE"), 36000000));
+            QCOMPARE(ds->RecNo(), extra);
+            QCOMPARE(ds->FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("ZEFERINO 0"));
+            QVERIFY(grid->model()->rowCount() >= extra);
+            form->reject();
+        });
+        QVERIFY(f->msgs.texts(Msg::Kind::Error).isEmpty());
+    }
+
     void filterAcceptsOnlyTheOfferedColumns_data() {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("value");
