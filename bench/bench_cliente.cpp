@@ -5,6 +5,7 @@
 //
 //   cmake -S . -B build -DZELVORA_BENCH=ON && cmake --build build -j8 && build/bench/bench_cliente
 #include "core/datamodules.h"
+#include "support/bulkload.h"
 #include "core/ubusca.h"
 #include "core/udm.h"
 #include "core/udmbusca.h"
@@ -64,20 +65,7 @@ void exec(QSqlQuery& q, std::initializer_list<QVariant> values) {
 }
 
 void generate(const QString& path) {
-    {
-        DbSettings s;
-        s.engine = Engine::SQLite;
-        s.path = path;
-        auto schemaDb = Database::open(s);
-        Schema::migrate(*schemaDb);
-        Schema::loadSample(*schemaDb);
-    }
-    QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_generator"));
-    c.setDatabaseName(path);
-    if (!c.open()) qFatal("open: %s", qPrintable(c.lastError().text()));
-    QSqlQuery(c).exec(QStringLiteral("PRAGMA synchronous=OFF"));
-    QSqlQuery(c).exec(QStringLiteral("PRAGMA journal_mode=MEMORY"));
-    c.transaction();
+    QSqlDatabase c = BulkLoad::begin(path);
     QRandomGenerator rnd(20261221);
     const QDateTime now = QDateTime::currentDateTime();
     const int nNomes = int(std::size(kNomes)), nSobrenomes = int(std::size(kSobrenomes)), nRuas = int(std::size(kRuasNomes));
@@ -111,9 +99,7 @@ void generate(const QString& path) {
                       primeiraRua + int(rnd.bounded(kRuas)), QStringLiteral("1"), int(rnd.bounded(1, 11)),
                       int(rnd.bounded(1, 11)), int(rnd.bounded(1, 17)), 700, QStringLiteral("1001"),
                       int(rnd.bounded(1, 5)), stamp(now.addSecs(-qint64(kPedidos - i) * 60))});
-    c.commit();
-    QSqlQuery(c).exec(QStringLiteral("ANALYZE"));
-    c.close();
+    BulkLoad::finish(c);
 }
 
 // The box holds all but the last character; each iteration types that character (the key press
@@ -202,11 +188,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const QString path = dir.filePath(QStringLiteral("bench.db"));
     generate(path);
-    Config::write(QStringLiteral("database"), {{QStringLiteral("driver"), QStringLiteral("sqlite")},
-                                               {QStringLiteral("path"), path}});
     ScriptedMessages scripted;
     Messages::install(&scripted);
-    DataModules::createAll();
+    BulkLoad::openProgramOn(path);
     db = DM->SQLConnection();
     {
         TfrmCliente f;

@@ -7,6 +7,7 @@
 //   cmake -S . -B build-bench -DZELVORA_BENCH=ON && cmake --build build-bench -j6 --target bench_estatisticas
 //   build-bench/bench/bench_estatisticas
 #include "core/datamodules.h"
+#include "support/bulkload.h"
 #include "core/periodo.h"
 #include "core/udm.h"
 #include "core/udmbusca.h"
@@ -40,20 +41,7 @@ QString stamp(const QDateTime& d) { return d.toString(QStringLiteral("yyyy-MM-dd
 void generate(const QString& path) {
     QElapsedTimer clock;
     clock.start();
-    {
-        DbSettings s;
-        s.engine = Engine::SQLite;
-        s.path = path;
-        auto schemaDb = Database::open(s);
-        Schema::migrate(*schemaDb);
-        Schema::loadSample(*schemaDb);
-    }
-    QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_generator"));
-    c.setDatabaseName(path);
-    if (!c.open()) qFatal("open: %s", qPrintable(c.lastError().text()));
-    QSqlQuery(c).exec(QStringLiteral("PRAGMA synchronous=OFF"));
-    QSqlQuery(c).exec(QStringLiteral("PRAGMA journal_mode=MEMORY"));
-    c.transaction();
+    QSqlDatabase c = BulkLoad::begin(path);
     QRandomGenerator rnd(20260105);
     const QDateTime now = QDateTime::currentDateTime();
     auto prepare = [&](const char* sql) {
@@ -93,11 +81,7 @@ void generate(const QString& path) {
             run(*caixa, {1, 2, 500, 2000 + m, 1, QVariant(), stamp(out.addSecs(11 * 3600))});
             run(*caixa, {1, k % 2 ? 5 : 6, 2000, QVariant(), QVariant(), 1, stamp(out.addSecs(3600))});
         }
-    c.commit();
-    QSqlQuery(c).exec(QStringLiteral("ANALYZE"));
-    c.close();
-    c = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_generator"));
+    BulkLoad::finish(c);
     std::fprintf(stderr, "database built in %.1f s\n", clock.elapsed() / 1000.0);
 }
 
@@ -195,11 +179,9 @@ int main(int argc, char** argv) {
 
     const QString path = dir.filePath(QStringLiteral("bench.db"));
     generate(path);
-    Config::write(QStringLiteral("database"), {{QStringLiteral("driver"), QStringLiteral("sqlite")},
-                                               {QStringLiteral("path"), path}});
     ScriptedMessages scripted;
     Messages::install(&scripted);
-    DataModules::createAll();
+    BulkLoad::openProgramOn(path);
     db = DM->SQLConnection();
     registerAll();
     benchmark::RunSpecifiedBenchmarks();

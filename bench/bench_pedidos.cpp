@@ -5,6 +5,7 @@
 //
 //   cmake -S . -B build -DZELVORA_BENCH=ON && cmake --build build -j8 && build/bench/bench_pedidos
 #include "core/datamodules.h"
+#include "support/bulkload.h"
 #include "core/udm.h"
 #include "core/udmbusca.h"
 #include "core/udmrelatorio.h"
@@ -39,20 +40,7 @@ QDate dia;
 void generate(const QString& path) {
     QElapsedTimer clock;
     clock.start();
-    {
-        DbSettings s;
-        s.engine = Engine::SQLite;
-        s.path = path;
-        auto schemaDb = Database::open(s);
-        Schema::migrate(*schemaDb);
-        Schema::loadSample(*schemaDb);
-    }
-    QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_generator"));
-    c.setDatabaseName(path);
-    if (!c.open()) qFatal("open: %s", qPrintable(c.lastError().text()));
-    QSqlQuery(c).exec(QStringLiteral("PRAGMA synchronous=OFF"));
-    QSqlQuery(c).exec(QStringLiteral("PRAGMA journal_mode=MEMORY"));
-    c.transaction();
+    QSqlDatabase c = BulkLoad::begin(path);
     QRandomGenerator rnd(20261229);
     const QDateTime now = QDateTime::currentDateTime();
     QSqlQuery q(c);
@@ -70,9 +58,7 @@ void generate(const QString& path) {
         for (int k = 0; k < values.size(); ++k) q.bindValue(k, values[k]);
         if (!q.exec()) qFatal("insert: %s", qPrintable(q.lastError().text()));
     }
-    c.commit();
-    QSqlQuery(c).exec(QStringLiteral("ANALYZE"));
-    c.close();
+    BulkLoad::finish(c);
     std::fprintf(stderr, "database built in %.1f s\n", clock.elapsed() / 1000.0);
     dia = now.date().addDays(-300);
 }
@@ -151,11 +137,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const QString path = dir.filePath(QStringLiteral("bench.db"));
     generate(path);
-    Config::write(QStringLiteral("database"), {{QStringLiteral("driver"), QStringLiteral("sqlite")},
-                                               {QStringLiteral("path"), path}});
     ScriptedMessages scripted;
     Messages::install(&scripted);
-    DataModules::createAll();
+    BulkLoad::openProgramOn(path);
     db = DM->SQLConnection();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
