@@ -41,14 +41,14 @@ class TestFechaCaixa : public QObject {
 
     Database& db() { return f->db.db(); }
     qint64 scalar(const QString& sql, const SqlParams& p = {}) { return db().query(sql, p).rows.value(0).value(0).toLongLong(); }
-    qint64 abertos() { return scalar(QStringLiteral("SELECT COUNT(*) FROM tb_abertura_caixa WHERE dt_fechamento IS NULL")); }
+    qint64 openRegisters() { return scalar(QStringLiteral("SELECT COUNT(*) FROM tb_abertura_caixa WHERE dt_fechamento IS NULL")); }
 
-    int abreCaixa(int usuario) { return Caixa::abre(db(), usuario); }
-    void entrada(int tipo, qint64 cents, int moto) { Caixa::entrada(db(), caixa, tipo, cents, moto, ana); }
-    void despesa(int tipo, qint64 cents) { Caixa::despesa(db(), caixa, tipo, cents, ana); }
+    int openRegister(int usuario) { return CashRegister::open(db(), usuario); }
+    void postEntry(int tipo, qint64 cents, int moto) { CashRegister::postEntry(db(), caixa, tipo, cents, moto, ana); }
+    void postExpense(int tipo, qint64 cents) { CashRegister::postExpense(db(), caixa, tipo, cents, ana); }
 
     // Opens the closing screen as the menu does and runs action inside it.
-    void fechaCaixa(const std::function<void(Tfrmfechacaixa*)>& action) {
+    void closeRegister(const std::function<void(Tfrmfechacaixa*)>& action) {
         Gui::whenModal([&](QDialog* d) {
             auto* form = qobject_cast<Tfrmfechacaixa*>(d);
             QVERIFY(form);
@@ -66,7 +66,7 @@ private slots:
             p->ProjectFile = QStringLiteral(ZELVORA_SOURCE_DIR "/relatorios/Financeiro.rav");
         ana = Desk::addOperator(f->db);
         IdUsuarioLogado = ana; AcessoUsuario = 3; NomeUsuarioLogado = QStringLiteral("Ana Paula");
-        caixa = abreCaixa(ana);
+        caixa = openRegister(ana);
         IdAberturaCaixa = caixa;
         DmFinanceiro->cdsfechacaixa->Close();
         principal = std::make_unique<TfrmPrincipal>();
@@ -83,18 +83,18 @@ private slots:
     // Entries 45,37, expenses 12,00 and 3,25 (the last posted after the movements view had read the
     // register): the register is closed with those totals, the report shows them and the balance
     // 30,12, the main window closes, and the next start opens a new register.
-    void fechamentoCompleto() {
-        entrada(1, 4537, 1001);
-        despesa(8, 1200);
+    void fullClosing() {
+        postEntry(1, 4537, 1001);
+        postExpense(8, 1200);
         {
             auto view = std::make_unique<TfrmCaixaPlantao>();
             view->createForm();
         }
-        despesa(6, 325);
+        postExpense(6, 325);
 
         bool previewVisto = false;
         QString relatorio;
-        fechaCaixa([&](Tfrmfechacaixa* form) {
+        closeRegister([&](Tfrmfechacaixa* form) {
             QCOMPARE(form->windowTitle(), QStringLiteral("Fecha o caixa "));
             QAbstractItemModel* m = form->grdconsulta->model();
             QCOMPARE(m->rowCount(), 1);
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(fechamento.rows[0][0].toLongLong(), qint64(1));
         QCOMPARE(dbvalue::toMoney(fechamento.rows[0][1]).cents(), qint64(4537));
         QCOMPARE(dbvalue::toMoney(fechamento.rows[0][2]).cents(), qint64(1525));
-        QCOMPARE(abertos(), qint64(0));
+        QCOMPARE(openRegisters(), qint64(0));
         QCOMPARE(IdAberturaCaixa, 0);
         QVERIFY(!DmFinanceiro->cdsfechacaixa->Active());
 
@@ -155,18 +155,18 @@ private slots:
         f->msgs.clear();
         Desk::answerLogin();
         QVERIFY(principal->FormCreate());
-        QCOMPARE(abertos(), qint64(1));
+        QCOMPARE(openRegisters(), qint64(1));
         QVERIFY(IdAberturaCaixa > caixa);
         QCOMPARE(f->msgs.last().text, QStringLiteral("Um novo caixa foi aberto para o usuario   \rAna Paula"));
     }
 
     // An older open register chosen in the grid is the one closed; the program ends all the same.
-    void fechaCaixaMaisAntigo() {
+    void closesTheOldestRegister() {
         // Another desk's register, opened later.
         db().exec(QStringLiteral("INSERT INTO tb_abertura_caixa (dt_abertura, cd_usuario) VALUES ({{NOW()}}, :u)"), {{"u", ana}});
         const int novo = int(scalar(QStringLiteral("SELECT MAX(id_abertura_caixa) FROM tb_abertura_caixa")));
         QVERIFY(novo > caixa);
-        fechaCaixa([&](Tfrmfechacaixa* form) {
+        closeRegister([&](Tfrmfechacaixa* form) {
             QCOMPARE(form->grdconsulta->model()->rowCount(), 2);
             form->grdconsulta->selectRow(1);
             QCOMPARE(DmFinanceiro->cdsfechacaixa->FieldByName(QStringLiteral("id_abertura_caixa")).AsInteger(), qint64(caixa));
@@ -192,13 +192,13 @@ private slots:
         QFETCH(bool, older);
         db().exec(QStringLiteral("INSERT INTO tb_abertura_caixa (dt_abertura, cd_usuario) VALUES ({{NOW()}}, :u)"), {{"u", ana}});
         const int novo = int(scalar(QStringLiteral("SELECT MAX(id_abertura_caixa) FROM tb_abertura_caixa")));
-        entrada(1, 4537, 1001);
-        despesa(8, 1200);
-        Caixa::entrada(db(), novo, 3, 999, 1002, ana);
+        postEntry(1, 4537, 1001);
+        postExpense(8, 1200);
+        CashRegister::postEntry(db(), novo, 3, 999, 1002, ana);
         const int escolhido = older ? caixa : novo;
 
         QString relatorio;
-        fechaCaixa([&](Tfrmfechacaixa* form) {
+        closeRegister([&](Tfrmfechacaixa* form) {
             QCOMPARE(form->grdconsulta->model()->rowCount(), 2);
             form->grdconsulta->selectRow(older ? 1 : 0);
             QCOMPARE(DmFinanceiro->cdsfechacaixa->FieldByName(QStringLiteral("id_abertura_caixa")).AsInteger(), qint64(escolhido));
@@ -226,20 +226,20 @@ private slots:
         QCOMPARE(fechamento.rows.size(), 1);
         QCOMPARE(dbvalue::toMoney(fechamento.rows[0][0]).cents(), older ? qint64(4537) : qint64(999));
         QCOMPARE(dbvalue::toMoney(fechamento.rows[0][1]).cents(), older ? qint64(1200) : qint64(0));
-        QCOMPARE(abertos(), qint64(1));
+        QCOMPARE(openRegisters(), qint64(1));
         QCOMPARE(f->msgs.last().text, kReinicia);
     }
 
-    void naoFecha_data() {
+    void noKeepsItOpen_data() {
         QTest::addColumn<bool>("pelaJanela");
         QTest::newRow("answer No") << false;
         QTest::newRow("window closed by its button") << true;
     }
     // No (or the window's close button): nothing is closed, the open registers' dataset is left
     // closed, the program goes on.
-    void naoFecha() {
+    void noKeepsItOpen() {
         QFETCH(bool, pelaJanela);
-        fechaCaixa([&](Tfrmfechacaixa* form) {
+        closeRegister([&](Tfrmfechacaixa* form) {
             if (pelaJanela) {
                 form->close();
                 return;
@@ -248,7 +248,7 @@ private slots:
             QTest::mouseClick(form->btnfechacaixa, Qt::LeftButton);
             QVERIFY(!form->isVisible());
         });
-        QCOMPARE(abertos(), qint64(1));
+        QCOMPARE(openRegisters(), qint64(1));
         QCOMPARE(IdAberturaCaixa, caixa);
         QVERIFY(!DmFinanceiro->cdsfechacaixa->Active());
         QVERIFY(principal->isVisible());
@@ -257,11 +257,11 @@ private slots:
 
     // No register listed (closed since, at this desk's start or elsewhere): a refusal; register 0
     // is not sent, nothing prints, and the program goes on.
-    void semCaixaNaLista() {
+    void noRegisterInTheList() {
         db().call(QStringLiteral("PRI_FECHAMENTO_CAIXA"), {{QStringLiteral("@PIntAberturaCaixa"), caixa}, {QStringLiteral("@STATUSFECHAMENTO"), 1}});
         const qint64 fechamentos = scalar(QStringLiteral("SELECT COUNT(*) FROM tb_fechamento_caixa"));
         bool aberto = false;
-        fechaCaixa([&](Tfrmfechacaixa* form) {
+        closeRegister([&](Tfrmfechacaixa* form) {
             QCOMPARE(form->grdconsulta->model()->rowCount(), 0);
             QTest::mouseClick(form->btnfechacaixa, Qt::LeftButton);
             aberto = form->isVisible();
@@ -277,21 +277,21 @@ private slots:
 
     // The register listed was closed at another desk before Yes: a refusal naming it, the list
     // read again; the program goes on.
-    void fechadoEmOutroTerminal() {
+    void closedAtAnotherTerminal() {
         auto outro = f->db.connectAgain();
         bool aberto = false;
-        int linhas = -1;
-        fechaCaixa([&](Tfrmfechacaixa* form) {
+        int gridRows = -1;
+        closeRegister([&](Tfrmfechacaixa* form) {
             QCOMPARE(form->grdconsulta->model()->rowCount(), 1);
             outro->call(QStringLiteral("PRI_FECHAMENTO_CAIXA"), {{QStringLiteral("@PIntAberturaCaixa"), caixa},
                                                                 {QStringLiteral("@STATUSFECHAMENTO"), 1}});
             f->msgs.script(Answer::Yes);
             QTest::mouseClick(form->btnfechacaixa, Qt::LeftButton);
             aberto = form->isVisible();
-            linhas = form->grdconsulta->model()->rowCount();
+            gridRows = form->grdconsulta->model()->rowCount();
         });
         QVERIFY(aberto);
-        QCOMPARE(linhas, 0);
+        QCOMPARE(gridRows, 0);
         QCOMPARE(f->msgs.last().text, QStringLiteral("O caixa %1 já foi fechado em outro terminal; escolha um caixa aberto.").arg(caixa));
         QCOMPARE(f->msgs.texts(Msg::Kind::Plain), QStringList());
         QCOMPARE(IdAberturaCaixa, caixa);

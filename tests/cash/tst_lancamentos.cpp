@@ -58,10 +58,10 @@ class TestLancamentos : public QObject {
     Database& db() { return f->db.db(); }
     qint64 scalar(const QString& sql, const SqlParams& p = {}) { return db().query(sql, p).rows.value(0).value(0).toLongLong(); }
 
-    int abreCaixa(int usuario) { return Caixa::abre(db(), usuario); }
+    int openRegister(int usuario) { return CashRegister::open(db(), usuario); }
     // A cash entry as the rental screens book it, in cents.
-    void entrada(int tipo, qint64 cents, int moto) { Caixa::entrada(db(), caixa, tipo, cents, moto, ana); }
-    QList<Movimento> movimentos() {
+    void postEntry(int tipo, qint64 cents, int moto) { CashRegister::postEntry(db(), caixa, tipo, cents, moto, ana); }
+    QList<Movimento> movements() {
         const ResultSet rs = db().query(QStringLiteral(
             "SELECT id_abertura_caixa, id_tipo_lancamento, vl_lancamento, nr_matricula, id_usuario, id_funcionario "
             "FROM tb_movimento_caixa WHERE id_abertura_caixa > 1 ORDER BY id_movimento_caixa"));
@@ -71,13 +71,13 @@ class TestLancamentos : public QObject {
                              r[3].toLongLong(), r[4].toLongLong(), r[5].toLongLong()};
         return out;
     }
-    qint64 creditos() { return scalar(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE dt_movimento > '2026-12-20 23:00:00'")); }
+    qint64 credits() { return scalar(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE dt_movimento > '2026-12-20 23:00:00'")); }
     QStringList pdfFiles() { return pdfs->files(); }
 
     template <class T>
-    std::unique_ptr<T> abre() { return Gui::openScreen<T>(); }
+    std::unique_ptr<T> openScreen() { return Gui::openScreen<T>(); }
     // Types into a box and leaves it by Tab.
-    void digita(QWidget* form, QWidget* box, const QString& text) {
+    void typeText(QWidget* form, QWidget* box, const QString& text) {
         box->setFocus();
         Gui::keyClicks(box, text);
         Gui::press(form, Qt::Key_Tab);
@@ -85,24 +85,24 @@ class TestLancamentos : public QObject {
 
     // The three postings of the walk-through, through their screens: an expense of 12 (LANCHE),
     // an advance of 20 to BIA and a petty receipt of 15 from rider 1004.
-    void lancaDespesa(const QString& tipo, const QString& valor) {
-        auto w = abre<Tfrmsaidascaixa>();
-        digita(w.get(), w->cbbTipoLancamento, tipo);
-        digita(w.get(), w->edtvalorlancamento, valor);
+    void postExpense(const QString& tipo, const QString& valor) {
+        auto w = openScreen<Tfrmsaidascaixa>();
+        typeText(w.get(), w->cbbTipoLancamento, tipo);
+        typeText(w.get(), w->edtvalorlancamento, valor);
         f->msgs.script(Answer::Yes);
         QTest::mouseClick(w->btnLancasaida, Qt::LeftButton);
     }
-    void lancaVale(const QString& login, const QString& valor) {
-        auto w = abre<Tfrmvalefuncionario>();
-        digita(w.get(), w->cbbfuncionario, login);
-        digita(w.get(), w->edtvalor, valor);
+    void postVoucher(const QString& login, const QString& valor) {
+        auto w = openScreen<Tfrmvalefuncionario>();
+        typeText(w.get(), w->cbbfuncionario, login);
+        typeText(w.get(), w->edtvalor, valor);
         f->msgs.script(Answer::Yes);
         QTest::mouseClick(w->btnOk, Qt::LeftButton);
     }
-    void lancaAvulso(const QString& moto, const QString& valor) {
-        auto w = abre<TfrmPagamentoavulso>();
-        digita(w.get(), w->cbbMotoqueiro, moto);
-        digita(w.get(), w->edtValor, valor);
+    void postLooseReceipt(const QString& moto, const QString& valor) {
+        auto w = openScreen<TfrmPagamentoavulso>();
+        typeText(w.get(), w->cbbMotoqueiro, moto);
+        typeText(w.get(), w->edtValor, valor);
         f->msgs.script(Answer::Yes);
         QTest::mouseClick(w->btnOk, Qt::LeftButton);
     }
@@ -119,7 +119,7 @@ private slots:
         ana = f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("3"), QStringLiteral("segredo"));
         bia = f->db.addOperator(QStringLiteral("bia"), QStringLiteral("Bia Souza"), QStringLiteral("1"), QStringLiteral("senha1"));
         IdUsuarioLogado = ana; AcessoUsuario = 3; NomeUsuarioLogado = QStringLiteral("Ana Paula");
-        caixa = abreCaixa(ana);
+        caixa = openRegister(ana);
         IdAberturaCaixa = caixa;
         DmFinanceiro->cdsfechacaixa->Close();
     }
@@ -135,7 +135,7 @@ private slots:
 
     // ------------------------------------------------------------------ the three postings
 
-    void despesa_data() {
+    void expense_data() {
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<qint64>("idTipo");
@@ -144,14 +144,14 @@ private slots:
         QTest::newRow("typed in small letters") << QStringLiteral("combustivel") << QStringLiteral("350") << qint64(6) << qint64(35000);
     }
     // The expense: the question, the stored row with the operator's id, the form emptied and open.
-    void despesa() {
+    void expense() {
         QFETCH(QString, tipo); QFETCH(QString, valor); QFETCH(qint64, idTipo); QFETCH(qint64, cents);
-        auto w = abre<Tfrmsaidascaixa>();
+        auto w = openScreen<Tfrmsaidascaixa>();
         QCOMPARE(w->windowTitle(), QStringLiteral("Despezas do caixa"));
         QVERIFY(w->cbbTipoLancamento->findText(QStringLiteral("ADIANTAMENTO"), Qt::MatchContains) < 0);
-        digita(w.get(), w->cbbTipoLancamento, tipo);
+        typeText(w.get(), w->cbbTipoLancamento, tipo);
         QCOMPARE(IdTipoLancamento, int(idTipo));
-        digita(w.get(), w->edtvalorlancamento, valor);
+        typeText(w.get(), w->edtvalorlancamento, valor);
         f->msgs.script(Answer::Yes);
         QTest::mouseClick(w->btnLancasaida, Qt::LeftButton);
         QCOMPARE(f->msgs.count(), 2);
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(Msg::toString(f->msgs.at(0).buttons), Msg::toString(Msg::Buttons::YesNo));
         QCOMPARE(Msg::toString(f->msgs.at(1).kind), Msg::toString(Msg::Kind::Plain));
         QCOMPARE(f->msgs.at(1).text, QStringLiteral("Lancamento realizado com sucesso!"));
-        const QList<Movimento> m = movimentos();
+        const QList<Movimento> m = movements();
         QCOMPARE(m.size(), 1);
         QCOMPARE(m[0].caixa, qint64(caixa));
         QCOMPARE(m[0].tipo, idTipo);
@@ -171,21 +171,21 @@ private slots:
         QCOMPARE(w->edtvalorlancamento->text(), QString());
 
         // A second one without choosing the type again: the required-field check.
-        digita(w.get(), w->edtvalorlancamento, QStringLiteral("7"));
+        typeText(w.get(), w->edtvalorlancamento, QStringLiteral("7"));
         QTest::mouseClick(w->btnLancasaida, Qt::LeftButton);
         QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Msg::Kind::Error));
         QCOMPARE(f->msgs.last().text, QStringLiteral("Informe:\r\r"));
-        QCOMPARE(movimentos().size(), 1);
+        QCOMPARE(movements().size(), 1);
     }
 
-    void despesaNaoFechaOFormulario() {
-        auto w = abre<Tfrmsaidascaixa>();
-        digita(w.get(), w->cbbTipoLancamento, QStringLiteral("LANCHE"));
-        digita(w.get(), w->edtvalorlancamento, QStringLiteral("9"));
+    void expenseKeepsTheFormOpen() {
+        auto w = openScreen<Tfrmsaidascaixa>();
+        typeText(w.get(), w->cbbTipoLancamento, QStringLiteral("LANCHE"));
+        typeText(w.get(), w->edtvalorlancamento, QStringLiteral("9"));
         f->msgs.script(Answer::No);
         QTest::mouseClick(w->btnLancasaida, Qt::LeftButton);
         QVERIFY(!w->isVisible());
-        QCOMPARE(movimentos().size(), 0);
+        QCOMPARE(movements().size(), 0);
     }
 
     // Refused before the question, with a message naming the box, and nothing stored: an amount
@@ -226,24 +226,24 @@ private slots:
         QLineEdit* box = nullptr;
         QPushButton* ok = nullptr;
         if (advance) {
-            auto v = abre<Tfrmvalefuncionario>();
+            auto v = openScreen<Tfrmvalefuncionario>();
             combo = v->cbbfuncionario; box = v->edtvalor; ok = v->btnOk;
             w = std::move(v);
         } else {
-            auto d = abre<Tfrmsaidascaixa>();
+            auto d = openScreen<Tfrmsaidascaixa>();
             combo = d->cbbTipoLancamento; box = d->edtvalorlancamento; ok = d->btnLancasaida;
             w = std::move(d);
         }
-        digita(w.get(), combo, choice);
-        digita(w.get(), box, amount);
+        typeText(w.get(), combo, choice);
+        typeText(w.get(), box, amount);
         f->msgs.script(Answer::Yes);   // were the question asked, it would be answered Yes
         QTest::mouseClick(ok, Qt::LeftButton);
-        QCOMPARE(movimentos().size(), 0);
+        QCOMPARE(movements().size(), 0);
         QCOMPARE(f->msgs.pending(), 1);
         QCOMPARE(f->msgs.count(), 1);
         QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Msg::Kind::Error));
         QCOMPARE(f->msgs.last().text, message);
-        QCOMPARE(movimentos().size(), 0);
+        QCOMPARE(movements().size(), 0);
         QVERIFY(w->isVisible());
         QCOMPARE(combo->currentText(), choice);
         QCOMPARE(box->text(), amount);
@@ -251,11 +251,11 @@ private slots:
 
     // The advance: type 5, the receiving employee's id; the form closes. No keeps the employee
     // found last, so the advance goes to the one chosen last.
-    void vale() {
-        auto w = abre<Tfrmvalefuncionario>();
+    void voucher() {
+        auto w = openScreen<Tfrmvalefuncionario>();
         QVERIFY(w->cbbfuncionario->findText(QStringLiteral("BIA")) >= 0);
-        digita(w.get(), w->cbbfuncionario, QStringLiteral("ANA"));
-        digita(w.get(), w->edtvalor, QStringLiteral("30"));
+        typeText(w.get(), w->cbbfuncionario, QStringLiteral("ANA"));
+        typeText(w.get(), w->edtvalor, QStringLiteral("30"));
         f->msgs.script(Answer::No);
         QTest::mouseClick(w->btnOk, Qt::LeftButton);
         QCOMPARE(f->msgs.last().caption, QStringLiteral("Vale "));
@@ -263,49 +263,49 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->cbbfuncionario->currentText(), QString());
         QCOMPARE(IdFuncionario, ana);
-        digita(w.get(), w->cbbfuncionario, QStringLiteral("bia"));
-        digita(w.get(), w->edtvalor, QStringLiteral("20"));
+        typeText(w.get(), w->cbbfuncionario, QStringLiteral("bia"));
+        typeText(w.get(), w->edtvalor, QStringLiteral("20"));
         f->msgs.script(Answer::Yes);
         QTest::mouseClick(w->btnOk, Qt::LeftButton);
         QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Msg::Kind::Plain));
         QCOMPARE(f->msgs.last().text, QStringLiteral("Lançamento realizado com sucesso!"));
         QVERIFY(!w->isVisible());
         QCOMPARE(IdFuncionario, 0);
-        const QList<Movimento> m = movimentos();
+        const QList<Movimento> m = movements();
         QCOMPARE(m.size(), 1);
         QCOMPARE(m[0].tipo, qint64(5));
         QCOMPARE(m[0].cents, qint64(2000));
         QCOMPARE(m[0].funcionario, qint64(bia));
     }
 
-    void valeCampoObrigatorio_data() {
+    void voucherRequiredField_data() {
         QTest::addColumn<QString>("funcionario");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("both") << QString() << QString() << QStringLiteral("Informe:\rNome do funcionario\rValor do vale \r");
         QTest::newRow("value") << QStringLiteral("BIA") << QString() << QStringLiteral("Informe:\rValor do vale \r");
     }
-    void valeCampoObrigatorio() {
+    void voucherRequiredField() {
         QFETCH(QString, funcionario); QFETCH(QString, valor); QFETCH(QString, mensagem);
-        auto w = abre<Tfrmvalefuncionario>();
-        if (!funcionario.isEmpty()) digita(w.get(), w->cbbfuncionario, funcionario);
-        if (!valor.isEmpty()) digita(w.get(), w->edtvalor, valor);
+        auto w = openScreen<Tfrmvalefuncionario>();
+        if (!funcionario.isEmpty()) typeText(w.get(), w->cbbfuncionario, funcionario);
+        if (!valor.isEmpty()) typeText(w.get(), w->edtvalor, valor);
         QTest::mouseClick(w->btnOk, Qt::LeftButton);
         QCOMPARE(f->msgs.count(), 1);
         QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Msg::Kind::Error));
         QCOMPARE(f->msgs.last().text, mensagem);
-        QCOMPARE(movimentos().size(), 0);
+        QCOMPARE(movements().size(), 0);
     }
 
     // The petty receipt: the question, the rider's credit, the cash entry, the movement number
     // and the voucher on the printer; the form closes.
-    void recebimentoAvulso() {
-        auto w = abre<TfrmPagamentoavulso>();
+    void looseReceipt() {
+        auto w = openScreen<TfrmPagamentoavulso>();
         QCOMPARE(w->windowTitle(), QStringLiteral("Recebimento Avulso "));
         QVERIFY(w->cbbMotoqueiro->findText(QStringLiteral("1012")) < 0);   // left the firm
         QCOMPARE(w->cbbMotoqueiro->itemText(0), QStringLiteral("1001"));
-        digita(w.get(), w->cbbMotoqueiro, QStringLiteral("1004"));
-        digita(w.get(), w->edtValor, QStringLiteral("15"));
+        typeText(w.get(), w->cbbMotoqueiro, QStringLiteral("1004"));
+        typeText(w.get(), w->edtValor, QStringLiteral("15"));
         f->msgs.script(Answer::Yes);
         QTest::mouseClick(w->btnOk, Qt::LeftButton);
         QCOMPARE(f->msgs.count(), 2);
@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(dbvalue::toMoney(c.rows.value(0).value(2)).cents(), qint64(1500));
         QCOMPARE(c.rows.value(0).value(3).toLongLong(), qint64(1));
         QCOMPARE(c.rows.value(0).value(4).toLongLong(), qint64(ana));
-        const QList<Movimento> m = movimentos();
+        const QList<Movimento> m = movements();
         QCOMPARE(m.size(), 1);
         QCOMPARE(m[0].caixa, qint64(caixa));
         QCOMPARE(m[0].tipo, qint64(3));
@@ -344,9 +344,9 @@ private slots:
 
     // The rider box takes four typed digits, but a longer rider number chosen from its list is
     // taken whole: the receipt goes to that rider, never to the one its first four digits name.
-    void recebimentoAvulsoDeMatriculaLonga() {
+    void looseReceiptWithLongRiderNumber() {
         db().exec(QStringLiteral("INSERT INTO tb_motoqueiro (nr_matricula, nm_motoqueiro, id_categoria) VALUES (12345, 'CINCO DIGITOS', 1)"));
-        auto w = abre<TfrmPagamentoavulso>();
+        auto w = openScreen<TfrmPagamentoavulso>();
         auto* typedBox = w->cbbMotoqueiro->lineEdit();
         w->cbbMotoqueiro->setFocus();
         typedBox->clear();
@@ -355,12 +355,12 @@ private slots:
         w->cbbMotoqueiro->setCurrentIndex(item);
         QCOMPARE(w->cbbMotoqueiro->currentText(), QStringLiteral("12345"));
         QCOMPARE(f->msgs.count(), 0);   // found: no "not found" message
-        digita(w.get(), w->edtValor, QStringLiteral("15"));
+        typeText(w.get(), w->edtValor, QStringLiteral("15"));
         f->msgs.script(Answer::Yes);
         QTest::mouseClick(w->btnOk, Qt::LeftButton);
         QCOMPARE(scalar(QStringLiteral("SELECT nr_matricula FROM tb_movimento_motoqueiro WHERE id_movimento_motoqueiro = :m"),
                         {{QStringLiteral("m"), IdMovimentoMotoqueiro}}), qint64(12345));
-        QCOMPARE(movimentos().value(0).matricula, qint64(12345));
+        QCOMPARE(movements().value(0).matricula, qint64(12345));
     }
 
     // A voucher that cannot be printed: the receipt is booked once, the form is emptied and says
@@ -374,17 +374,17 @@ private slots:
             explicit Installed(IPrinter* p) { Printer::install(p); }
             ~Installed() { Printer::install(nullptr); }
         } installed(&printer);
-        auto w = abre<TfrmPagamentoavulso>();
-        digita(w.get(), w->cbbMotoqueiro, QStringLiteral("1004"));
-        digita(w.get(), w->edtValor, QStringLiteral("15"));
+        auto w = openScreen<TfrmPagamentoavulso>();
+        typeText(w.get(), w->cbbMotoqueiro, QStringLiteral("1004"));
+        typeText(w.get(), w->edtValor, QStringLiteral("15"));
         f->msgs.script(Answer::Yes);
         QTest::mouseClick(w->btnOk, Qt::LeftButton);
         const qint64 mov = scalar(QStringLiteral("SELECT MAX(id_movimento_motoqueiro) FROM tb_movimento_motoqueiro"));
         QCOMPARE(f->msgs.texts(), (QStringList{kRecebimento, QString::number(mov),
             QStringLiteral("O recebimento %1 foi lançado, mas o comprovante não foi impresso: Impressora sem papel").arg(mov)}));
         QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Msg::Kind::Error));
-        QCOMPARE(movimentos().size(), 1);
-        QCOMPARE(creditos(), qint64(1));
+        QCOMPARE(movements().size(), 1);
+        QCOMPARE(credits(), qint64(1));
         QVERIFY(w->isVisible());
         QCOMPARE(w->cbbMotoqueiro->currentText(), QString());
         QCOMPARE(w->edtValor->text(), QString());
@@ -393,32 +393,32 @@ private slots:
         f->msgs.script(Answer::Yes);
         QTest::mouseClick(w->btnOk, Qt::LeftButton);
         QCOMPARE(f->msgs.last().text, kRecusaAvulso);
-        QCOMPARE(movimentos().size(), 1);
-        QCOMPARE(creditos(), qint64(1));
+        QCOMPARE(movements().size(), 1);
+        QCOMPARE(credits(), qint64(1));
     }
 
-    void recebimentoAvulsoNaoOuCancela_data() {
+    void looseReceiptNoOrCancel_data() {
         QTest::addColumn<int>("resposta");
         QTest::newRow("No") << int(Answer::No);
         QTest::newRow("Cancel") << int(Answer::Cancel);
     }
-    void recebimentoAvulsoNaoOuCancela() {
+    void looseReceiptNoOrCancel() {
         QFETCH(int, resposta);
-        auto w = abre<TfrmPagamentoavulso>();
-        digita(w.get(), w->cbbMotoqueiro, QStringLiteral("1004"));
-        digita(w.get(), w->edtValor, QStringLiteral("15"));
+        auto w = openScreen<TfrmPagamentoavulso>();
+        typeText(w.get(), w->cbbMotoqueiro, QStringLiteral("1004"));
+        typeText(w.get(), w->edtValor, QStringLiteral("15"));
         f->msgs.script(Answer(resposta));
         QTest::mouseClick(w->btnOk, Qt::LeftButton);
         QVERIFY(w->isVisible());
         QCOMPARE(w->cbbMotoqueiro->currentText(), QString());
         QCOMPARE(w->edtValor->text(), QString());
-        QCOMPARE(movimentos().size(), 0);
-        QCOMPARE(creditos(), qint64(0));
+        QCOMPARE(movements().size(), 0);
+        QCOMPARE(credits(), qint64(0));
     }
 
     // A rider who is not active (left, unknown), an empty box or an amount of 0: the refusal
     // box; nothing stored or printed and the form stays open with its values.
-    void recebimentoAvulsoRecusado_data() {
+    void looseReceiptRefused_data() {
         QTest::addColumn<QString>("moto");
         QTest::addColumn<QString>("valor");
         QTest::newRow("rider who left") << QStringLiteral("1012") << QStringLiteral("10");
@@ -430,11 +430,11 @@ private slots:
         QTest::newRow("cents only") << QStringLiteral("1004") << QStringLiteral(",5");
         QTest::newRow("a comma without decimals") << QStringLiteral("1004") << QStringLiteral("5,");
     }
-    void recebimentoAvulsoRecusado() {
+    void looseReceiptRefused() {
         QFETCH(QString, moto); QFETCH(QString, valor);
-        auto w = abre<TfrmPagamentoavulso>();
-        if (!moto.isEmpty()) digita(w.get(), w->cbbMotoqueiro, moto);
-        if (!valor.isEmpty()) digita(w.get(), w->edtValor, valor);
+        auto w = openScreen<TfrmPagamentoavulso>();
+        if (!moto.isEmpty()) typeText(w.get(), w->cbbMotoqueiro, moto);
+        if (!valor.isEmpty()) typeText(w.get(), w->edtValor, valor);
         f->msgs.clear();
         f->msgs.script(Answer::Yes);
         QTest::mouseClick(w->btnOk, Qt::LeftButton);
@@ -446,14 +446,14 @@ private slots:
         QCOMPARE(Msg::toString(f->msgs.last().buttons), Msg::toString(Msg::Buttons::Ok));
         QVERIFY(w->isVisible());
         QCOMPARE(w->cbbMotoqueiro->currentText(), moto);
-        QCOMPARE(movimentos().size(), 0);
-        QCOMPARE(creditos(), qint64(0));
+        QCOMPARE(movements().size(), 0);
+        QCOMPARE(credits(), qint64(0));
         QCOMPARE(pdfFiles().size(), 0);
     }
 
     // Four digits are looked up as typed; a rider who is not active is reported.
-    void recebimentoAvulsoBuscaMotoqueiro() {
-        auto w = abre<TfrmPagamentoavulso>();
+    void looseReceiptLooksUpTheRider() {
+        auto w = openScreen<TfrmPagamentoavulso>();
         w->cbbMotoqueiro->setFocus();
         Gui::keyClicks(w->cbbMotoqueiro, QStringLiteral("101"));
         QCOMPARE(f->msgs.count(), 0);
@@ -466,20 +466,20 @@ private slots:
 
     // The petty receipt is one unit: when its cash entry fails, the rider's credit goes too and
     // nothing is printed.
-    void recebimentoAvulsoUmaSoTransacao() {
+    void looseReceiptIsOneTransaction() {
         db().exec(QStringLiteral("UPDATE tb_tipo_lancamento SET fl_receita = 0 WHERE id_tipo_lancamento = 3"));
-        lancaAvulso(QStringLiteral("1004"), QStringLiteral("15"));
+        postLooseReceipt(QStringLiteral("1004"), QStringLiteral("15"));
         QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Msg::Kind::Error));
         QVERIFY2(f->msgs.last().text.contains(QStringLiteral("pri_movimento_Caixa")), qPrintable(f->msgs.last().text));
-        QCOMPARE(creditos(), qint64(0));
-        QCOMPARE(movimentos().size(), 0);
+        QCOMPARE(credits(), qint64(0));
+        QCOMPARE(movements().size(), 0);
         QCOMPARE(pdfFiles().size(), 0);
         QCOMPARE(f->msgs.texts(Msg::Kind::Plain), QStringList());
     }
 
     // ------------------------------------------------------------------ register closed elsewhere
 
-    void caixaFechadoEmOutroTerminal_data() {
+    void registerClosedAtAnotherTerminal_data() {
         QTest::addColumn<int>("tela");   // 0 expense, 1 advance, 2 petty receipt
         QTest::addColumn<bool>("nenhum"); // IdAberturaCaixa 0 rather than a closed register
         for (int tela = 0; tela < 3; ++tela) {
@@ -490,23 +490,23 @@ private slots:
     }
     // A posting against a register that is no longer open is refused and stores nothing; the open
     // registers are left closed, so the main window reads them again at its next key.
-    void caixaFechadoEmOutroTerminal() {
+    void registerClosedAtAnotherTerminal() {
         QFETCH(int, tela); QFETCH(bool, nenhum);
         auto outro = f->db.connectAgain();
         outro->call(QStringLiteral("PRI_FECHAMENTO_CAIXA"), {{QStringLiteral("@PIntAberturaCaixa"), caixa},
                                                             {QStringLiteral("@STATUSFECHAMENTO"), 1}});
         if (nenhum) IdAberturaCaixa = 0;
         DmFinanceiro->cdsfechacaixa->Open();
-        if (tela == 0) lancaDespesa(QStringLiteral("LANCHE"), QStringLiteral("12"));
-        else if (tela == 1) lancaVale(QStringLiteral("BIA"), QStringLiteral("20"));
-        else lancaAvulso(QStringLiteral("1004"), QStringLiteral("15"));
+        if (tela == 0) postExpense(QStringLiteral("LANCHE"), QStringLiteral("12"));
+        else if (tela == 1) postVoucher(QStringLiteral("BIA"), QStringLiteral("20"));
+        else postLooseReceipt(QStringLiteral("1004"), QStringLiteral("15"));
         QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Msg::Kind::Error));
         QCOMPARE(f->msgs.last().text, nenhum
             ? QStringLiteral("Não há caixa aberto. Nenhum lançamento foi feito.")
             : QStringLiteral("O caixa %1 não está mais aberto (foi fechado em outro terminal). Nenhum lançamento foi feito.").arg(caixa));
         QCOMPARE(f->msgs.texts(Msg::Kind::Plain), QStringList());
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa <> 1")), qint64(0));
-        QCOMPARE(creditos(), qint64(0));
+        QCOMPARE(credits(), qint64(0));
         QCOMPARE(pdfFiles().size(), 0);
         QVERIFY(!DmFinanceiro->cdsfechacaixa->Active());
     }
@@ -515,16 +515,16 @@ private slots:
 
     // The walk-through: a rental payment of 45,37, an expense of 12, an advance of 20 and a petty
     // receipt of 15: entries 60,37, expenses 32,00, balance 28,37 on every view and the printout.
-    void totaisNasConsultas() {
-        entrada(1, 4537, 1001);
-        lancaDespesa(QStringLiteral("LANCHE"), QStringLiteral("12"));
-        lancaVale(QStringLiteral("BIA"), QStringLiteral("20"));
-        lancaAvulso(QStringLiteral("1004"), QStringLiteral("15"));
-        QCOMPARE(movimentos().size(), 4);
+    void totalsInTheQueries() {
+        postEntry(1, 4537, 1001);
+        postExpense(QStringLiteral("LANCHE"), QStringLiteral("12"));
+        postVoucher(QStringLiteral("BIA"), QStringLiteral("20"));
+        postLooseReceipt(QStringLiteral("1004"), QStringLiteral("15"));
+        QCOMPARE(movements().size(), 4);
         QCOMPARE(f->msgs.texts(Msg::Kind::Error), QStringList());
 
         {
-            auto w = abre<TfrmCaixaPlantao>();
+            auto w = openScreen<TfrmCaixaPlantao>();
             QCOMPARE(w->windowTitle(), QStringLiteral("Caixa do plantão      %1").arg(caixa));
             QCOMPARE(w->dbtxtTotalCaixa->text(), QStringLiteral("R$60,37"));
             QCOMPARE(w->dbtxtSaidasCaixa->text(), QStringLiteral("R$32,00"));
@@ -558,7 +558,7 @@ private slots:
             QVERIFY(visto);
         }
         {
-            auto w = abre<TfrmDetalhesCaixa>();
+            auto w = openScreen<TfrmDetalhesCaixa>();
             QCOMPARE(w->dbCaixa->text(), QString::number(caixa));
             QCOMPARE(w->DBFUNCIONARIO->text(), QStringLiteral("Ana Paula"));
             QCOMPARE(w->DBEdit2->text(), QStringLiteral("2"));
@@ -574,12 +574,12 @@ private slots:
             QVERIFY(!w->isVisible());
         }
         {
-            auto w = abre<TfrmCaixaNumero>();
+            auto w = openScreen<TfrmCaixaNumero>();
             QVERIFY(w->btnstatuscaixa->isVisible());
             // Read when the data module loaded, before this register was opened.
             QCOMPARE(w->cbbCaixa->findText(QString::number(caixa)), -1);
             QCOMPARE(w->cbbCaixa->itemText(0), QStringLiteral("1"));
-            digita(w.get(), w->cbbCaixa, QString::number(caixa));
+            typeText(w.get(), w->cbbCaixa, QString::number(caixa));
             QTest::mouseClick(w->btnConsulta, Qt::LeftButton);
             QCOMPARE(w->DBEdit1->text(), QString::number(caixa));
             QCOMPARE(w->DBEdit7->text(), QStringLiteral("R$32,00"));
@@ -595,7 +595,7 @@ private slots:
             QCOMPARE(scalar(QStringLiteral("SELECT id_status_fechamento_caixa FROM tb_fechamento_caixa WHERE id_abertura_caixa = 1")), qint64(2));
         }
         {
-            auto w = abre<TfrmcaixaGrid>();
+            auto w = openScreen<TfrmcaixaGrid>();
             QCOMPARE(w->DateTimePicker->date(), QDate::currentDate());
             QCOMPARE(w->DBGrid1->model()->rowCount(), 4);
             QCOMPARE(w->dbtxtTotalCaixa->text(), QStringLiteral("R$60,37"));
@@ -616,20 +616,20 @@ private slots:
     }
 
     // With no register open the movements view shows register 0 and nothing in it.
-    void semCaixaAberto() {
+    void noOpenRegister() {
         db().call(QStringLiteral("PRI_FECHAMENTO_CAIXA"), {{QStringLiteral("@PIntAberturaCaixa"), caixa}, {QStringLiteral("@STATUSFECHAMENTO"), 1}});
         IdAberturaCaixa = 0;
-        auto w = abre<TfrmCaixaPlantao>();
+        auto w = openScreen<TfrmCaixaPlantao>();
         QCOMPARE(w->windowTitle(), QStringLiteral("Caixa do plantão      0"));
         QCOMPARE(w->GRDCONSULTA->model()->rowCount(), 0);
-        auto d = abre<TfrmDetalhesCaixa>();
+        auto d = openScreen<TfrmDetalhesCaixa>();
         QCOMPARE(DmFinanceiro->CdsDetalhescaixaAberto->Params(0).AsInteger(), qint64(0));
         QCOMPARE(d->dbCaixa->text(), QString());
     }
 
     // ------------------------------------------------------------------ row colours
 
-    void coresDasLinhas_data() {
+    void rowColours_data() {
         QTest::addColumn<qint64>("cents");
         QTest::addColumn<QColor>("cor");
         QTest::newRow("14,99 light red") << qint64(1499) << QColor(0xFF, 0x80, 0x80);
@@ -641,11 +641,11 @@ private slots:
         QTest::newRow("120,00 light blue") << qint64(12000) << QColor(0x1F, 0xCD, 0xE0);
     }
     // The colour of a row that is not selected; the selected row keeps the normal look.
-    void coresDasLinhas() {
+    void rowColours() {
         QFETCH(qint64, cents); QFETCH(QColor, cor);
-        entrada(1, 2000, 1001);   // the first row, selected when the view opens
-        entrada(1, cents, 1002);
-        auto w = abre<TfrmCaixaPlantao>();
+        postEntry(1, 2000, 1001);   // the first row, selected when the view opens
+        postEntry(1, cents, 1002);
+        auto w = openScreen<TfrmCaixaPlantao>();
         QAbstractItemModel* m = w->GRDCONSULTA->model();
         QCOMPARE(m->rowCount(), 2);
         QVERIFY(w->GRDCONSULTA->selectionModel()->isRowSelected(0, {}));

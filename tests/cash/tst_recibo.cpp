@@ -38,7 +38,7 @@ class TestRecibo : public QObject {
 
     Database& db() { return f->db.db(); }
 
-    std::unique_ptr<TfrmRecibo> abre() {
+    std::unique_ptr<TfrmRecibo> openScreen() {
         auto w = std::make_unique<TfrmRecibo>();
         w->createForm();
         w->show();
@@ -46,12 +46,12 @@ class TestRecibo : public QObject {
         if (!QTest::qWaitForWindowActive(w.get())) qWarning("window not active");
         return w;
     }
-    void digita(QLineEdit* box, const QString& text) {
+    void typeText(QLineEdit* box, const QString& text) {
         box->setFocus();
         Gui::keyClicks(box, text);
     }
     // The stored receipts: telephone|customer|cents|due date.
-    QStringList recibos() {
+    QStringList receipts() {
         const ResultSet rs = db().query(QStringLiteral(
             "SELECT telefone, cliente, valor, dt_vencimento FROM tb_recibo ORDER BY id_recibo"));
         QStringList out;
@@ -61,10 +61,10 @@ class TestRecibo : public QObject {
                        .arg(dbvalue::toDateTime(r[3]).toString(QStringLiteral("yyyy-MM-dd hh:mm")));
         return out;
     }
-    QStringList documentos() {
+    QStringList documents() {
         return QDir(WordProcessor::receiptsFolder()).entryList(QDir::Files, QDir::Name);
     }
-    QString ultimoErro() {
+    QString lastError() {
         const QStringList e = f->msgs.texts(Msg::Kind::Error);
         return e.isEmpty() ? QString() : e.last();
     }
@@ -94,7 +94,7 @@ private slots:
     // Each change of the telephone looks the customer up again: until the whole number matches, and
     // after it no longer does, the customer boxes are empty.
     void customerByTelephone() {
-        auto w = abre();
+        auto w = openScreen();
         const QList<QLineEdit*> boxes{w->edtCliente, w->edtLogradouro, w->edtNomeLogradouro, w->edtNumero,
                                       w->edtBairro, w->edtCidade, w->edtuf, w->edtCep};
         auto shown = [&] {
@@ -106,11 +106,11 @@ private slots:
             "SELECT logradouro, nome_logradouro FROM logradouro WHERE id_logradouro = 1"));
         const QStringList card{kCliente, street.rows[0][0].toString(), street.rows[0][1].toString(), "12-A",
                                "CENTRO", QStringLiteral("SERRA DO CALDEIRÃO"), "MG", "37990-999"};
-        digita(w->edtTelefone, kTelefone.left(7));
+        typeText(w->edtTelefone, kTelefone.left(7));
         QCOMPARE(shown(), QStringList(8, QString()));
-        digita(w->edtTelefone, kTelefone.right(1));
+        typeText(w->edtTelefone, kTelefone.right(1));
         QCOMPARE(shown(), card);
-        digita(w->edtTelefone, "1");
+        typeText(w->edtTelefone, "1");
         QCOMPARE(shown(), QStringList(8, QString()));
         QVERIFY(f->msgs.isEmpty());
     }
@@ -131,8 +131,8 @@ private slots:
     void amountInWords() {
         QFETCH(QString, valor);
         QFETCH(QString, extenso);
-        auto w = abre();
-        digita(w->edtValor, valor);
+        auto w = openScreen();
+        typeText(w->edtValor, valor);
         QCOMPARE(w->edtExtenso->toPlainText(), extenso);
         // The box shows the words whole, without scrolling.
         QCoreApplication::processEvents();
@@ -149,11 +149,11 @@ private slots:
     }
     void amountNotANumberKeepsTheWords() {
         QFETCH(QString, typed);
-        auto w = abre();
-        digita(w->edtValor, "150,50");
-        digita(w->edtValor, typed);
+        auto w = openScreen();
+        typeText(w->edtValor, "150,50");
+        typeText(w->edtValor, typed);
         QCOMPARE(f->msgs.count(Msg::Kind::Error), 1);
-        QCOMPARE(ultimoErro(), QStringLiteral("'150,50%1' is not a valid floating point value").arg(typed));
+        QCOMPARE(lastError(), QStringLiteral("'150,50%1' is not a valid floating point value").arg(typed));
         QCOMPARE(w->edtExtenso->toPlainText(), kCentoCinquenta);
     }
 
@@ -161,15 +161,15 @@ private slots:
     // placeholders stood. A second press stores and fills again.
     void receiptStoredAndFilled() {
         REQUIRE_WRITER();
-        auto w = abre();
-        digita(w->edtTelefone, kTelefone);
-        digita(w->edtValor, "150,50");
+        auto w = openScreen();
+        typeText(w->edtTelefone, kTelefone);
+        typeText(w->edtValor, "150,50");
         w->dtpDataVencimento->setDate(QDate(2027, 1, 10));
         w->dtpDatapagamento->setDate(QDate(2027, 1, 5));
         QTest::mouseClick(w->btnRecibo, Qt::LeftButton);
         QVERIFY2(f->msgs.isEmpty(), qPrintable(f->msgs.texts().join(u'|')));
 
-        QCOMPARE(recibos(), QStringList{kTelefone + "|" + kCliente + "|15050|2027-01-10 00:00"});
+        QCOMPARE(receipts(), QStringList{kTelefone + "|" + kCliente + "|15050|2027-01-10 00:00"});
         QCOMPARE(word->opened().size(), 1);
         const QString file = word->opened().first();
         QCOMPARE(QFileInfo(file).absolutePath(), QFileInfo(WordProcessor::receiptsFolder()).absoluteFilePath());
@@ -204,24 +204,24 @@ private slots:
         // The form keeps its values: a second press is a second receipt and a second document.
         QCOMPARE(w->edtExtenso->toPlainText(), kCentoCinquenta);
         QTest::mouseClick(w->btnRecibo, Qt::LeftButton);
-        QCOMPARE(recibos().size(), 2);
-        QCOMPARE(recibos().at(1), recibos().at(0));
+        QCOMPARE(receipts().size(), 2);
+        QCOMPARE(receipts().at(1), receipts().at(0));
         QCOMPARE(word->opened().size(), 2);
         QVERIFY(word->opened().at(1) != file);
-        QCOMPARE(documentos().size(), 2);
+        QCOMPARE(documents().size(), 2);
         QVERIFY(f->msgs.isEmpty());
     }
 
     // What the operator typed over the customer's card is what the receipt stores and shows.
     void typedOverTheCard() {
-        auto w = abre();
-        digita(w->edtTelefone, kTelefone);
+        auto w = openScreen();
+        typeText(w->edtTelefone, kTelefone);
         w->edtCliente->selectAll();
-        digita(w->edtCliente, QStringLiteral("ÂNGELA {MARIA} \\ SÁ"));
-        digita(w->edtValor, "1.234,56");
+        typeText(w->edtCliente, QStringLiteral("ÂNGELA {MARIA} \\ SÁ"));
+        typeText(w->edtValor, "1.234,56");
         QTest::mouseClick(w->btnRecibo, Qt::LeftButton);
         QVERIFY2(f->msgs.isEmpty(), qPrintable(f->msgs.texts().join(u'|')));
-        QCOMPARE(recibos(), QStringList{kTelefone + QStringLiteral("|ÂNGELA {MARIA} \\ SÁ|123456|2008-10-03 00:00")});
+        QCOMPARE(receipts(), QStringList{kTelefone + QStringLiteral("|ÂNGELA {MARIA} \\ SÁ|123456|2008-10-03 00:00")});
         QCOMPARE(word->opened().size(), 1);
         if (!writerInstalled()) return;
         const QStringList lines = writerLines(word->opened().first());
@@ -256,17 +256,17 @@ private slots:
         QFETCH(QString, cliente);
         QFETCH(QString, valor);
         QFETCH(QString, message);
-        auto w = abre();
-        digita(w->edtTelefone, telefone);
-        if (!cliente.isEmpty()) digita(w->edtCliente, cliente);
-        digita(w->edtValor, valor);
+        auto w = openScreen();
+        typeText(w->edtTelefone, telefone);
+        if (!cliente.isEmpty()) typeText(w->edtCliente, cliente);
+        typeText(w->edtValor, valor);
         const int before = f->msgs.count();
         QTest::mouseClick(w->btnRecibo, Qt::LeftButton);
         QCOMPARE(f->msgs.count(), before + 1);
-        QCOMPARE(ultimoErro(), message);
-        QCOMPARE(recibos(), QStringList());
+        QCOMPARE(lastError(), message);
+        QCOMPARE(receipts(), QStringList());
         QCOMPARE(word->opened(), QStringList());
-        QCOMPARE(documentos(), QStringList());
+        QCOMPARE(documents(), QStringList());
         QVERIFY(w->isVisible());
     }
 
@@ -283,24 +283,24 @@ private slots:
         if (failure == 0) word->setAvailable(false);
         if (failure == 1) injectFault(db(), QStringLiteral("tb_recibo"), QStringLiteral("INSERT"), QStringLiteral("disco cheio"));
         if (failure == 2) word->setOpenFails(true);
-        auto w = abre();
-        digita(w->edtTelefone, kTelefone);
-        digita(w->edtValor, "150,50");
+        auto w = openScreen();
+        typeText(w->edtTelefone, kTelefone);
+        typeText(w->edtValor, "150,50");
         QTest::mouseClick(w->btnRecibo, Qt::LeftButton);
         QCOMPARE(f->msgs.count(Msg::Kind::Error), 1);
-        if (failure == 1) QVERIFY2(ultimoErro().contains("disco cheio"), qPrintable(ultimoErro()));
-        else QCOMPARE(ultimoErro(), WordProcessor::notAvailableMessage());
-        QVERIFY(ultimoErro().contains("libreoffice-writer") || failure == 1);
-        QCOMPARE(recibos(), QStringList());
+        if (failure == 1) QVERIFY2(lastError().contains("disco cheio"), qPrintable(lastError()));
+        else QCOMPARE(lastError(), WordProcessor::notAvailableMessage());
+        QVERIFY(lastError().contains("libreoffice-writer") || failure == 1);
+        QCOMPARE(receipts(), QStringList());
         QCOMPARE(word->opened(), QStringList());
-        QCOMPARE(documentos(), QStringList());
+        QCOMPARE(documents(), QStringList());
         if (failure == 1) removeFault(db(), QStringLiteral("tb_recibo"));
 
         // Mended, the same press stores and fills.
         word->setAvailable(true);
         word->setOpenFails(false);
         QTest::mouseClick(w->btnRecibo, Qt::LeftButton);
-        QCOMPARE(recibos().size(), 1);
+        QCOMPARE(receipts().size(), 1);
         QCOMPARE(word->opened().size(), 1);
     }
 
@@ -322,15 +322,15 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", bin.path().toLocal8Bit());
 
-        auto w = abre();
-        digita(w->edtTelefone, kTelefone);
-        digita(w->edtValor, "150,50");
+        auto w = openScreen();
+        typeText(w->edtTelefone, kTelefone);
+        typeText(w->edtValor, "150,50");
         QTest::mouseClick(w->btnRecibo, Qt::LeftButton);
         qputenv("PATH", path);
 
         QCOMPARE(f->msgs.texts(), QStringList());
-        QCOMPARE(recibos().size(), 1);
-        const QStringList docs = documentos();
+        QCOMPARE(receipts().size(), 1);
+        const QStringList docs = documents();
         QCOMPARE(docs.size(), 1);
         const QString document = QDir(WordProcessor::receiptsFolder()).absoluteFilePath(docs[0]);
         QTRY_VERIFY(QFile::exists(received) && QFileInfo(received).size() > 0);
@@ -342,9 +342,9 @@ private slots:
 
     // "&Limpa:" empties the boxes for the next receipt; "&Sair:" closes the screen.
     void clearAndLeave() {
-        auto w = abre();
-        digita(w->edtTelefone, kTelefone);
-        digita(w->edtValor, "150,50");
+        auto w = openScreen();
+        typeText(w->edtTelefone, kTelefone);
+        typeText(w->edtValor, "150,50");
         w->rbCheque->setChecked(true);
         w->dtpDataVencimento->setDate(QDate(2027, 1, 10));
         QTest::mouseClick(w->btnLimpa, Qt::LeftButton);
@@ -353,14 +353,14 @@ private slots:
         QVERIFY(!w->rbCash->isChecked() && !w->rbCheque->isChecked() && !w->rbCard->isChecked());
         QCOMPARE(w->dtpDataVencimento->date(), QDate(2027, 1, 10));
         QVERIFY(f->msgs.isEmpty());
-        QCOMPARE(recibos(), QStringList());
+        QCOMPARE(receipts(), QStringList());
         QTest::mouseClick(w->btnSair, Qt::LeftButton);
         QVERIFY(!w->isVisible());
     }
 
     // The dates start on 3 October 2008; Enter is no Tab here.
     void opensAsLaidOut() {
-        auto w = abre();
+        auto w = openScreen();
         QCOMPARE(w->windowTitle(), QStringLiteral("frmRecibo"));
         QCOMPARE(w->dtpDataVencimento->date(), QDate(2008, 10, 3));
         QCOMPARE(w->dtpDatapagamento->date(), QDate(2008, 10, 3));

@@ -13,7 +13,7 @@
 namespace {
 
 const QString kNenhumCaixa = QStringLiteral("Não há caixa aberto. Nenhum lançamento foi feito.");
-QString caixaFechado(int caixa) {
+QString closedRegister(int caixa) {
     return QStringLiteral("O caixa %1 não está mais aberto (foi fechado em outro terminal). Nenhum lançamento foi feito.").arg(caixa);
 }
 
@@ -41,16 +41,16 @@ class TestCaixaAberto : public QObject {
         }
         return 0;
     }
-    static QString refusalFor(int caixa) { return caixa < 1 ? kNenhumCaixa : caixaFechado(caixa); }
+    static QString refusalFor(int caixa) { return caixa < 1 ? kNenhumCaixa : closedRegister(caixa); }
 
 private slots:
     void init() {
         f = std::make_unique<ProgramFixture>(true);
         REQUIRE_TEST_DATABASE(f->db);
         ana = f->db.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("1"), QStringLiteral("x"));
-        fechado = Caixa::abre(db(), ana);
+        fechado = CashRegister::open(db(), ana);
         db().call(QStringLiteral("PRI_FECHAMENTO_CAIXA"), {{QStringLiteral("@PIntAberturaCaixa"), fechado}, {QStringLiteral("@STATUSFECHAMENTO"), 1}});
-        aberto = Caixa::abre(db(), ana);
+        aberto = CashRegister::open(db(), ana);
         QVERIFY(aberto > fechado);
     }
     void cleanup() {
@@ -187,7 +187,7 @@ private slots:
             passed = e.message();
         }
         QVERIFY(ran);
-        QCOMPARE(passed, failure == 0 ? QString() : failure == 1 ? caixaFechado(fechado) : QStringLiteral("falha"));
+        QCOMPARE(passed, failure == 0 ? QString() : failure == 1 ? closedRegister(fechado) : QStringLiteral("falha"));
         QCOMPARE(DmFinanceiro->cdsfechacaixa->Active(), registersKept);
     }
 };

@@ -37,11 +37,11 @@ class TestDocumentos : public QObject {
 
 private slots:
 #ifndef ZELVORA_EARLY_BUILD
-    void cnh_data();
-    void cnh();
+    void driverLicence_data();
+    void driverLicence();
 #endif
-    void cpf_data();
-    void cpf();
+    void taxNumber_data();
+    void taxNumber();
     void substituiTexto_data();
     void substituiTexto();
     void centenaExtenso_data();
@@ -54,7 +54,7 @@ private slots:
 };
 
 #ifndef ZELVORA_EARLY_BUILD
-void TestDocumentos::cnh_data()
+void TestDocumentos::driverLicence_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<Outcome>("eleven");
@@ -103,7 +103,7 @@ void TestDocumentos::cnh_data()
     QTest::newRow("negative nine digits") << "-123456789" << Fails << Fails << Fails;
 }
 
-void TestDocumentos::cnh()
+void TestDocumentos::driverLicence()
 {
     QFETCH(QString, text);
     QFETCH(Outcome, eleven);
@@ -115,7 +115,7 @@ void TestDocumentos::cnh()
 }
 #endif
 
-void TestDocumentos::cpf_data()
+void TestDocumentos::taxNumber_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<Outcome>("expected");
@@ -149,7 +149,7 @@ void TestDocumentos::cpf_data()
     QTest::newRow("empty") << "" << Raises;
 }
 
-void TestDocumentos::cpf()
+void TestDocumentos::taxNumber()
 {
     QFETCH(QString, text);
     QFETCH(Outcome, expected);

@@ -69,7 +69,7 @@ private:
     TClientDataSet* m_cds;
 };
 
-QDateTime momento(int y, int m, int d, int h, int mi, int s) { return QDateTime(QDate(y, m, d), QTime(h, mi, s)); }
+QDateTime at(int y, int m, int d, int h, int mi, int s) { return QDateTime(QDate(y, m, d), QTime(h, mi, s)); }
 
 } // namespace
 
@@ -83,12 +83,12 @@ class TestModelos : public QObject {
 
     Database& db() { return t->db(); }
 
-    void contato(const QString& nome, const QString& telefone)
+    void contact(const QString& nome, const QString& telefone)
     {
         db().exec(QStringLiteral("INSERT INTO tst_contato (nome, telefone) VALUES (:n, :t)"), {{"n", nome}, {"t", telefone}});
     }
     // The rows on the server, "nome|telefone", in the order they were made.
-    QStringList noServidor()
+    QStringList onServer()
     {
         QStringList out;
         for (const QVariantList& r : db().query(QStringLiteral("SELECT nome, telefone FROM tst_contato ORDER BY id_contato")).rows)
@@ -96,7 +96,7 @@ class TestModelos : public QObject {
         return out;
     }
     // The names of the rows the dataset shows.
-    QStringList visiveis()
+    QStringList visible()
     {
         QStringList out;
         if (!contatos->Active()) return out;
@@ -105,13 +105,13 @@ class TestModelos : public QObject {
         contatos->setRecNo(rec);
         return out;
     }
-    void evento(const QDateTime& quando)
+    void event(const QDateTime& quando)
     {
         db().exec(QStringLiteral("INSERT INTO tst_evento (quando) VALUES (:q)"), {{"q", quando}});
     }
 
     template <class T>
-    std::unique_ptr<T> abre(TClientDataSet* cds)
+    std::unique_ptr<T> openScreen(TClientDataSet* cds)
     {
         auto w = std::make_unique<T>(cds);
         w->createForm();
@@ -120,22 +120,22 @@ class TestModelos : public QObject {
         if (!QTest::qWaitForWindowActive(w.get())) qWarning("window not active");
         return w;
     }
-    void clica(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    void digita(QLineEdit* box, const QString& text)
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    void typeText(QLineEdit* box, const QString& text)
     {
         box->setFocus();
         box->selectAll();
         Gui::keyClicks(box, text);
     }
     // Picks a row of the view page's grid by clicking it.
-    void escolheLinha(TfrmModeloCad* w, int row)
+    void chooseRow(TfrmModeloCad* w, int row)
     {
         const QRect r = w->DBGrid1->visualRect(w->DBGrid1->model()->index(row, 1));
         QTest::mouseClick(w->DBGrid1->viewport(), Qt::LeftButton, {}, r.center());
         QCOMPARE(contatos->RecNo(), row + 1);
     }
     // The enabling of the toolbar: the browse actions and the editing ones.
-    void confereAcoes(TfrmModeloCad* w, bool editando)
+    void checkActions(TfrmModeloCad* w, bool editando)
     {
         for (QAction* a : {w->ac_Incluir, w->ac_Atualizar, w->ac_Filtrar, w->ac_Visualizar, w->ac_Excluir, w->ac_Sair})
             QVERIFY2(a->isEnabled() == !editando, qPrintable(a->objectName()));
@@ -193,71 +193,71 @@ private slots:
 
     // ------------------------------------------------------------------ register form
 
-    void incluirESalvarGravaALinha()
+    void addAndSaveStoresTheRow()
     {
-        contato(QStringLiteral("BIA"), QStringLiteral("1111"));
-        auto w = abre<TfrmContatoTeste>(contatos.get());
+        contact(QStringLiteral("BIA"), QStringLiteral("1111"));
+        auto w = openScreen<TfrmContatoTeste>(contatos.get());
         QCOMPARE(w->PageControl1->currentWidget(), w->tbvisualizar);
         QVERIFY(contatos->Active());
         QCOMPARE(w->DBGrid1->model()->rowCount(), 1);
         QStringList campos;
         for (int i = 0; i < w->cbbCampo->count(); ++i) campos << w->cbbCampo->itemText(i);
         QCOMPARE(campos, (QStringList{"nome", "telefone", "obs"}));
-        confereAcoes(w.get(), false);
+        checkActions(w.get(), false);
 
         // From the filter page, include moves to the record page.
-        clica(w->btnFiltrar);
+        click(w->btnFiltrar);
         QCOMPARE(w->PageControl1->currentWidget(), w->tbfiltrar);
-        clica(w->btnIncluir);
+        click(w->btnIncluir);
         QCOMPARE(w->PageControl1->currentWidget(), w->tbCadastro);
         QCOMPARE(contatos->State(), DataSetState::Insert);
-        confereAcoes(w.get(), true);
+        checkActions(w.get(), true);
 
-        digita(w->edtNome, QStringLiteral("ANA"));
-        digita(w->edtTelefone, QStringLiteral("3333"));
-        clica(w->btnSalvar);
+        typeText(w->edtNome, QStringLiteral("ANA"));
+        typeText(w->edtTelefone, QStringLiteral("3333"));
+        click(w->btnSalvar);
 
         QCOMPARE(msgs->texts(), QStringList{kSucesso});
         QCOMPARE(Msg::toString(msgs->last().kind), Msg::toString(Kind::Plain));
         QCOMPARE(w->PageControl1->currentWidget(), w->tbvisualizar);
         QCOMPARE(contatos->State(), DataSetState::Browse);
         QCOMPARE(contatos->ChangeCount(), 0);
-        QCOMPARE(noServidor(), (QStringList{"BIA|1111", "ANA|3333"}));
+        QCOMPARE(onServer(), (QStringList{"BIA|1111", "ANA|3333"}));
         QCOMPARE(w->DBGrid1->model()->rowCount(), 2);
         // The row shown carries the id the server gave it.
         QVERIFY(contatos->Locate(QStringLiteral("nome"), QStringLiteral("ANA")));
         QCOMPARE(contatos->FieldByName("id_contato").AsInteger(),
                  db().query(QStringLiteral("SELECT id_contato FROM tst_contato WHERE nome = 'ANA'")).rows[0][0].toLongLong());
-        confereAcoes(w.get(), false);
+        checkActions(w.get(), false);
     }
 
-    void cancelarMantemOQueOServidorTem_data()
+    void cancelKeepsWhatTheServerHas_data()
     {
         QTest::addColumn<QString>("caminho");
         QTest::newRow("editar no cadastro") << "atualizar";
         QTest::newRow("incluir") << "incluir";
         QTest::newRow("editar na grade do filtro") << "grade";
     }
-    void cancelarMantemOQueOServidorTem()
+    void cancelKeepsWhatTheServerHas()
     {
         QFETCH(QString, caminho);
-        contato(QStringLiteral("ANA"), QStringLiteral("1111"));
-        auto w = abre<TfrmContatoTeste>(contatos.get());
+        contact(QStringLiteral("ANA"), QStringLiteral("1111"));
+        auto w = openScreen<TfrmContatoTeste>(contatos.get());
 
         if (caminho == u"atualizar") {
             const QWidget* pagina = w->PageControl1->currentWidget();
-            clica(w->btnAtualizar);
+            click(w->btnAtualizar);
             QCOMPARE(contatos->State(), DataSetState::Edit);
             QCOMPARE(w->PageControl1->currentWidget(), pagina);   // the page does not change
             w->PageControl1->setCurrentWidget(w->tbCadastro);
             QCOMPARE(w->edtNome->text(), QStringLiteral("ANA"));
-            digita(w->edtNome, QStringLiteral("ZECA"));
+            typeText(w->edtNome, QStringLiteral("ZECA"));
         } else if (caminho == u"incluir") {
-            clica(w->btnIncluir);
-            digita(w->edtNome, QStringLiteral("ZECA"));
-            digita(w->edtTelefone, QStringLiteral("2222"));
+            click(w->btnIncluir);
+            typeText(w->edtNome, QStringLiteral("ZECA"));
+            typeText(w->edtTelefone, QStringLiteral("2222"));
         } else {
-            clica(w->btnFiltrar);
+            click(w->btnFiltrar);
             const QModelIndex cell = w->DBGrid2->model()->index(0, 1);
             QCOMPARE(cell.data().toString(), QStringLiteral("ANA"));
             w->DBGrid2->setFocus();
@@ -271,22 +271,22 @@ private slots:
             QCOMPARE(contatos->State(), DataSetState::Edit);
             QCOMPARE(cell.data().toString(), QStringLiteral("ZECA"));
         }
-        confereAcoes(w.get(), true);
+        checkActions(w.get(), true);
         const QWidget* pagina = w->PageControl1->currentWidget();
 
-        clica(w->btnCancelar);
+        click(w->btnCancelar);
         QCOMPARE(contatos->State(), DataSetState::Browse);
         QCOMPARE(contatos->ChangeCount(), 0);
         QCOMPARE(w->PageControl1->currentWidget(), pagina);
-        QCOMPARE(visiveis(), QStringList{"ANA"});
+        QCOMPARE(visible(), QStringList{"ANA"});
         QCOMPARE(w->edtNome->text(), QStringLiteral("ANA"));
         QCOMPARE(w->DBGrid2->model()->index(0, 1).data().toString(), QStringLiteral("ANA"));
-        QCOMPARE(noServidor(), QStringList{"ANA|1111"});
+        QCOMPARE(onServer(), QStringList{"ANA|1111"});
         QVERIFY(msgs->isEmpty());
-        confereAcoes(w.get(), false);
+        checkActions(w.get(), false);
     }
 
-    void excluirAplicaSemPergunta_data()
+    void deleteAppliesWithoutAsking_data()
     {
         QTest::addColumn<QStringList>("nomes");
         QTest::addColumn<int>("linha");
@@ -295,127 +295,127 @@ private slots:
         QTest::newRow("a ultima linha") << QStringList{"ANA"} << 0 << QStringList{};
         QTest::newRow("nenhuma linha") << QStringList{} << -1 << QStringList{};
     }
-    void excluirAplicaSemPergunta()
+    void deleteAppliesWithoutAsking()
     {
         QFETCH(QStringList, nomes);
         QFETCH(int, linha);
         QFETCH(QStringList, ficam);
-        for (int i = 0; i < nomes.size(); ++i) contato(nomes[i], QString::number(i + 1));
-        auto w = abre<TfrmContatoTeste>(contatos.get());
-        if (linha >= 0) escolheLinha(w.get(), linha);
+        for (int i = 0; i < nomes.size(); ++i) contact(nomes[i], QString::number(i + 1));
+        auto w = openScreen<TfrmContatoTeste>(contatos.get());
+        if (linha >= 0) chooseRow(w.get(), linha);
 
-        clica(w->btnExcluir);
+        click(w->btnExcluir);
 
         // Deleted at once, without a question, and applied to the server; no message.
         QVERIFY(msgs->isEmpty());
-        QCOMPARE(noServidor(), ficam);
+        QCOMPARE(onServer(), ficam);
         QCOMPARE(contatos->ChangeCount(), 0);
         QCOMPARE(w->DBGrid1->model()->rowCount(), int(ficam.size()));
-        confereAcoes(w.get(), false);
+        checkActions(w.get(), false);
     }
 
-    void excluirRecusadoDevolveALinha()
+    void refusedDeleteGivesTheRowBack()
     {
-        contato(QStringLiteral("ANA"), QStringLiteral("1111"));
-        contato(QStringLiteral("BIA"), QStringLiteral("2222"));
+        contact(QStringLiteral("ANA"), QStringLiteral("1111"));
+        contact(QStringLiteral("BIA"), QStringLiteral("2222"));
         db().exec(QStringLiteral("INSERT INTO tst_nota (id_contato, texto) SELECT id_contato, 'NOTA' FROM tst_contato WHERE nome = 'ANA'"));
-        auto w = abre<TfrmContatoTeste>(contatos.get());
-        escolheLinha(w.get(), 0);
+        auto w = openScreen<TfrmContatoTeste>(contatos.get());
+        chooseRow(w.get(), 0);
 
-        clica(w->btnExcluir);
+        click(w->btnExcluir);
 
         QCOMPARE(msgs->count(), 1);
         QCOMPARE(Msg::toString(msgs->last().kind), Msg::toString(Kind::Error));
         QVERIFY(!msgs->last().text.isEmpty());
-        QCOMPARE(noServidor(), (QStringList{"ANA|1111", "BIA|2222"}));
-        QCOMPARE(visiveis(), (QStringList{"ANA", "BIA"}));
+        QCOMPARE(onServer(), (QStringList{"ANA|1111", "BIA|2222"}));
+        QCOMPARE(visible(), (QStringList{"ANA", "BIA"}));
         QCOMPARE(contatos->ChangeCount(), 0);
-        confereAcoes(w.get(), false);
+        checkActions(w.get(), false);
 
         // Nothing of the refused delete rides along with the next save.
-        clica(w->btnIncluir);
-        digita(w->edtNome, QStringLiteral("CAIO"));
-        digita(w->edtTelefone, QStringLiteral("3333"));
-        clica(w->btnSalvar);
+        click(w->btnIncluir);
+        typeText(w->edtNome, QStringLiteral("CAIO"));
+        typeText(w->edtTelefone, QStringLiteral("3333"));
+        click(w->btnSalvar);
         QCOMPARE(msgs->last().text, kSucesso);
-        QCOMPARE(noServidor(), (QStringList{"ANA|1111", "BIA|2222", "CAIO|3333"}));
+        QCOMPARE(onServer(), (QStringList{"ANA|1111", "BIA|2222", "CAIO|3333"}));
     }
 
-    void salvarRecusadoNaoAplicaNada_data()
+    void refusedSaveAppliesNothing_data()
     {
         QTest::addColumn<bool>("corrige");
         QTest::newRow("corrige e salva de novo") << true;
         QTest::newRow("cancela") << false;
     }
-    void salvarRecusadoNaoAplicaNada()
+    void refusedSaveAppliesNothing()
     {
         QFETCH(bool, corrige);
-        contato(QStringLiteral("ANA"), QStringLiteral("1111"));
-        auto w = abre<TfrmContatoTeste>(contatos.get());
-        clica(w->btnIncluir);
-        digita(w->edtNome, QStringLiteral("BIA"));
-        digita(w->edtTelefone, QStringLiteral("1111"));   // the telephone is unique on the server
+        contact(QStringLiteral("ANA"), QStringLiteral("1111"));
+        auto w = openScreen<TfrmContatoTeste>(contatos.get());
+        click(w->btnIncluir);
+        typeText(w->edtNome, QStringLiteral("BIA"));
+        typeText(w->edtTelefone, QStringLiteral("1111"));   // the telephone is unique on the server
 
-        clica(w->btnSalvar);
+        click(w->btnSalvar);
 
         QCOMPARE(msgs->count(), 1);
         QCOMPARE(Msg::toString(msgs->last().kind), Msg::toString(Kind::Error));
         QVERIFY(!msgs->last().text.isEmpty());
         QCOMPARE(msgs->count(Kind::Plain), 0);
-        QCOMPARE(noServidor(), QStringList{"ANA|1111"});
+        QCOMPARE(onServer(), QStringList{"ANA|1111"});
         QCOMPARE(w->PageControl1->currentWidget(), w->tbCadastro);
         // The refused row waits, shown as pending: save again or cancel.
         QCOMPARE(contatos->ChangeCount(), 1);
-        confereAcoes(w.get(), true);
+        checkActions(w.get(), true);
 
         if (corrige) {
             QCOMPARE(w->edtTelefone->text(), QStringLiteral("1111"));
-            digita(w->edtTelefone, QStringLiteral("2222"));
-            clica(w->btnSalvar);
+            typeText(w->edtTelefone, QStringLiteral("2222"));
+            click(w->btnSalvar);
             QCOMPARE(msgs->count(), 2);
             QCOMPARE(msgs->last().text, kSucesso);
-            QCOMPARE(noServidor(), (QStringList{"ANA|1111", "BIA|2222"}));
+            QCOMPARE(onServer(), (QStringList{"ANA|1111", "BIA|2222"}));
             QCOMPARE(w->PageControl1->currentWidget(), w->tbvisualizar);
         } else {
-            clica(w->btnCancelar);
+            click(w->btnCancelar);
             QCOMPARE(msgs->count(), 1);
-            QCOMPARE(visiveis(), QStringList{"ANA"});
-            QCOMPARE(noServidor(), QStringList{"ANA|1111"});
+            QCOMPARE(visible(), QStringList{"ANA"});
+            QCOMPARE(onServer(), QStringList{"ANA|1111"});
         }
         QCOMPARE(contatos->ChangeCount(), 0);
-        confereAcoes(w.get(), false);
+        checkActions(w.get(), false);
     }
 
-    void imprimirSoMostraAMensagem_data()
+    void printOnlyShowsTheMessage_data()
     {
         QTest::addColumn<QString>("estado");
         QTest::newRow("navegando") << "navegando";
         QTest::newRow("incluindo") << "incluindo";
         QTest::newRow("fechado") << "fechado";
     }
-    void imprimirSoMostraAMensagem()
+    void printOnlyShowsTheMessage()
     {
         QFETCH(QString, estado);
-        contato(QStringLiteral("ANA"), QStringLiteral("1111"));
-        auto w = abre<TfrmContatoTeste>(contatos.get());
-        if (estado == u"incluindo") clica(w->btnIncluir);
+        contact(QStringLiteral("ANA"), QStringLiteral("1111"));
+        auto w = openScreen<TfrmContatoTeste>(contatos.get());
+        if (estado == u"incluindo") click(w->btnIncluir);
         if (estado == u"fechado") {
-            clica(w->btnFiltrar);
-            clica(w->lblfiltra);
+            click(w->btnFiltrar);
+            click(w->lblfiltra);
         }
         const DataSetState antes = contatos->State();
         const QWidget* pagina = w->PageControl1->currentWidget();
 
-        clica(w->btnImprimir);
+        click(w->btnImprimir);
 
         QCOMPARE(msgs->texts(), QStringList{kImprimir});
         QCOMPARE(Msg::toString(msgs->last().kind), Msg::toString(Kind::Plain));
         QCOMPARE(contatos->State(), antes);
         QCOMPARE(w->PageControl1->currentWidget(), pagina);
-        QCOMPARE(noServidor(), QStringList{"ANA|1111"});
+        QCOMPARE(onServer(), QStringList{"ANA|1111"});
     }
 
-    void pesquisaPeloInicioDoCampo_data()
+    void searchByTheStartOfTheField_data()
     {
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("valor");
@@ -429,106 +429,106 @@ private slots:
         QTest::newRow("outro campo") << "telefone" << "11" << QStringList{"ANA", "JOÃO"};
         QTest::newRow("nada") << "nome" << "x" << QStringList{};
     }
-    void pesquisaPeloInicioDoCampo()
+    void searchByTheStartOfTheField()
     {
         QFETCH(QString, campo);
         QFETCH(QString, valor);
         QFETCH(QStringList, ficam);
-        contato(QStringLiteral("ANA"), QStringLiteral("1100"));
-        contato(QStringLiteral("MARIANA"), QStringLiteral("2200"));
-        contato(QStringLiteral("Antonio"), QStringLiteral("2211"));
-        contato(QStringLiteral("JOÃO"), QStringLiteral("1111"));
-        contato(QStringLiteral("D'AVILA"), QStringLiteral("3300"));
-        auto w = abre<TfrmContatoTeste>(contatos.get());
-        clica(w->btnFiltrar);
+        contact(QStringLiteral("ANA"), QStringLiteral("1100"));
+        contact(QStringLiteral("MARIANA"), QStringLiteral("2200"));
+        contact(QStringLiteral("Antonio"), QStringLiteral("2211"));
+        contact(QStringLiteral("JOÃO"), QStringLiteral("1111"));
+        contact(QStringLiteral("D'AVILA"), QStringLiteral("3300"));
+        auto w = openScreen<TfrmContatoTeste>(contatos.get());
+        click(w->btnFiltrar);
         w->cbbCampo->setCurrentIndex(w->cbbCampo->findText(campo));
-        digita(w->edtvalor, valor);
+        typeText(w->edtvalor, valor);
 
-        clica(w->btnPesquisar);
+        click(w->btnPesquisar);
 
         QVERIFY(msgs->isEmpty());
-        QCOMPARE(visiveis(), ficam);
+        QCOMPARE(visible(), ficam);
         QCOMPARE(w->DBGrid2->model()->rowCount(), int(ficam.size()));
         QCOMPARE(w->DBGrid1->model()->rowCount(), int(ficam.size()));
 
         // The filter stays on the shared dataset: a new opening of the screen shows the same rows.
         w->close();
-        auto outra = abre<TfrmContatoTeste>(contatos.get());
+        auto outra = openScreen<TfrmContatoTeste>(contatos.get());
         QCOMPARE(outra->DBGrid1->model()->rowCount(), int(ficam.size()));
     }
 
-    void pesquisaRecusadaOuIncompleta()
+    void searchRefusedOrIncomplete()
     {
-        contato(QStringLiteral("ANA"), QStringLiteral("1111"));
-        contato(QStringLiteral("BIA"), QStringLiteral("2222"));
-        auto w = abre<TfrmContatoTeste>(contatos.get());
-        clica(w->btnFiltrar);
+        contact(QStringLiteral("ANA"), QStringLiteral("1111"));
+        contact(QStringLiteral("BIA"), QStringLiteral("2222"));
+        auto w = openScreen<TfrmContatoTeste>(contatos.get());
+        click(w->btnFiltrar);
 
         // A value without a field, or a field without a value: nothing happens.
         w->cbbCampo->setEditText(QString());
-        digita(w->edtvalor, QStringLiteral("A"));
-        clica(w->btnPesquisar);
-        QCOMPARE(visiveis(), (QStringList{"ANA", "BIA"}));
+        typeText(w->edtvalor, QStringLiteral("A"));
+        click(w->btnPesquisar);
+        QCOMPARE(visible(), (QStringList{"ANA", "BIA"}));
         w->cbbCampo->setCurrentIndex(0);
         w->edtvalor->clear();
-        clica(w->btnPesquisar);
-        QCOMPARE(visiveis(), (QStringList{"ANA", "BIA"}));
+        click(w->btnPesquisar);
+        QCOMPARE(visible(), (QStringList{"ANA", "BIA"}));
         QVERIFY(msgs->isEmpty());
 
         // A field the dataset does not have is refused.
         w->cbbCampo->setFocus();
         w->cbbCampo->setEditText(QString());
         Gui::keyClicks(w->cbbCampo, QStringLiteral("cidade"));
-        digita(w->edtvalor, QStringLiteral("A"));
-        clica(w->btnPesquisar);
+        typeText(w->edtvalor, QStringLiteral("A"));
+        click(w->btnPesquisar);
         QCOMPARE(msgs->count(), 1);
         QCOMPARE(Msg::toString(msgs->last().kind), Msg::toString(Kind::Error));
         QVERIFY(msgs->last().text.contains(QStringLiteral("cidade")));
-        QCOMPARE(visiveis(), (QStringList{"ANA", "BIA"}));
+        QCOMPARE(visible(), (QStringList{"ANA", "BIA"}));
     }
 
-    void filtraFechaOConjunto()
+    void filterClosesTheDataSet()
     {
-        contato(QStringLiteral("ANA"), QStringLiteral("1111"));
-        auto w = abre<TfrmContatoTeste>(contatos.get());
-        clica(w->btnFiltrar);
+        contact(QStringLiteral("ANA"), QStringLiteral("1111"));
+        auto w = openScreen<TfrmContatoTeste>(contatos.get());
+        click(w->btnFiltrar);
         QCOMPARE(w->lblfiltra->text(), QStringLiteral("&filtra"));
 
-        clica(w->lblfiltra);
+        click(w->lblfiltra);
         QVERIFY(!contatos->Active());
         QCOMPARE(w->DBGrid1->model()->rowCount(), 0);
         QCOMPARE(w->DBGrid2->model()->rowCount(), 0);
-        confereAcoes(w.get(), false);
+        checkActions(w.get(), false);
 
         // Edit on a closed dataset does nothing; include reads it again and starts a row.
-        clica(w->btnAtualizar);
+        click(w->btnAtualizar);
         QVERIFY(!contatos->Active());
-        contato(QStringLiteral("BIA"), QStringLiteral("2222"));
-        clica(w->btnIncluir);
+        contact(QStringLiteral("BIA"), QStringLiteral("2222"));
+        click(w->btnIncluir);
         QCOMPARE(contatos->State(), DataSetState::Insert);
         QCOMPARE(w->PageControl1->currentWidget(), w->tbCadastro);
-        clica(w->btnCancelar);
-        QCOMPARE(visiveis(), (QStringList{"ANA", "BIA"}));
+        click(w->btnCancelar);
+        QCOMPARE(visible(), (QStringList{"ANA", "BIA"}));
         QVERIFY(msgs->isEmpty());
     }
 
-    void escDescartaOQueNaoFoiSalvo_data()
+    void escDiscardsWhatWasNotSaved_data()
     {
         QTest::addColumn<bool>("recusado");
         QTest::newRow("digitado") << false;
         QTest::newRow("salvamento recusado") << true;
     }
-    void escDescartaOQueNaoFoiSalvo()
+    void escDiscardsWhatWasNotSaved()
     {
         QFETCH(bool, recusado);
-        contato(QStringLiteral("ANA"), QStringLiteral("1111"));
+        contact(QStringLiteral("ANA"), QStringLiteral("1111"));
         {
-            auto w = abre<TfrmContatoTeste>(contatos.get());
-            clica(w->btnIncluir);
-            digita(w->edtNome, QStringLiteral("BIA"));
-            digita(w->edtTelefone, QStringLiteral("1111"));
+            auto w = openScreen<TfrmContatoTeste>(contatos.get());
+            click(w->btnIncluir);
+            typeText(w->edtNome, QStringLiteral("BIA"));
+            typeText(w->edtTelefone, QStringLiteral("1111"));
             if (recusado) {
-                clica(w->btnSalvar);
+                click(w->btnSalvar);
                 QCOMPARE(Msg::toString(msgs->last().kind), Msg::toString(Kind::Error));
             }
             w->edtNome->setFocus();
@@ -537,21 +537,21 @@ private slots:
         }
         QCOMPARE(contatos->State(), DataSetState::Browse);
         QCOMPARE(contatos->ChangeCount(), 0);
-        QCOMPARE(visiveis(), QStringList{"ANA"});
+        QCOMPARE(visible(), QStringList{"ANA"});
 
         // The next screen on the same dataset saves only its own row.
-        auto w = abre<TfrmContatoTeste>(contatos.get());
-        clica(w->btnIncluir);
-        digita(w->edtNome, QStringLiteral("CAIO"));
-        digita(w->edtTelefone, QStringLiteral("3333"));
-        clica(w->btnSalvar);
+        auto w = openScreen<TfrmContatoTeste>(contatos.get());
+        click(w->btnIncluir);
+        typeText(w->edtNome, QStringLiteral("CAIO"));
+        typeText(w->edtTelefone, QStringLiteral("3333"));
+        click(w->btnSalvar);
         QCOMPARE(msgs->last().text, kSucesso);
-        QCOMPARE(noServidor(), (QStringList{"ANA|1111", "CAIO|3333"}));
+        QCOMPARE(onServer(), (QStringList{"ANA|1111", "CAIO|3333"}));
     }
 
     // ------------------------------------------------------------------ two-date form
 
-    void textosDoPeriodo_data()
+    void periodTexts_data()
     {
         QTest::addColumn<QDate>("dia");
         QTest::addColumn<QString>("inicio");
@@ -560,7 +560,7 @@ private slots:
         QTest::newRow("fim do ano") << QDate(2026, 12, 31) << "2026/12/31 00:00:00" << "2026/12/31 23:59:59";
         QTest::newRow("bissexto") << QDate(2024, 2, 29) << "2024/02/29 00:00:00" << "2024/02/29 23:59:59";
     }
-    void textosDoPeriodo()
+    void periodTexts()
     {
         QFETCH(QDate, dia);
         QFETCH(QString, inicio);
@@ -619,21 +619,21 @@ private slots:
         QCOMPARE(PeriodDay(text), day);
     }
 
-    void periodoPadraoDoInicioDoAnoAHoje()
+    void defaultPeriodFromStartOfYearToToday()
     {
         const QDate hoje = QDate::currentDate();
         const QDate primeiro(hoje.year(), 1, 1);
-        evento(primeiro.addDays(-1).startOfDay().addSecs(86399));   // last second of the year before
-        evento(primeiro.startOfDay());
-        evento(QDateTime(hoje, QTime(23, 59, 59)));
-        evento(hoje.addDays(1).startOfDay());
-        auto w = abre<TfrmEventosTeste>(eventos.get());
+        event(primeiro.addDays(-1).startOfDay().addSecs(86399));   // last second of the year before
+        event(primeiro.startOfDay());
+        event(QDateTime(hoje, QTime(23, 59, 59)));
+        event(hoje.addDays(1).startOfDay());
+        auto w = openScreen<TfrmEventosTeste>(eventos.get());
         QCOMPARE(w->dtpDataI->date(), primeiro);
         QCOMPARE(w->dtpDataF->date(), hoje);
         QCOMPARE(w->lblTotal->text(), QStringLiteral("?"));
         QVERIFY(!eventos->Active());
 
-        clica(w->btnConsulta);
+        click(w->btnConsulta);
 
         QCOMPARE(eventos->Params(0).AsString(), QStringLiteral("%1/01/01 00:00:00").arg(hoje.year()));
         QCOMPARE(eventos->Params(1).AsString(), QStringLiteral("%1/%2/%3 23:59:59").arg(hoje.year())
@@ -643,7 +643,7 @@ private slots:
         QVERIFY(msgs->isEmpty());
     }
 
-    void periodoEscolhido_data()
+    void chosenPeriod_data()
     {
         QTest::addColumn<QDate>("primeiro");
         QTest::addColumn<QDate>("ultimo");
@@ -659,23 +659,23 @@ private slots:
         QTest::newRow("nada no periodo") << QDate(2026, 2, 1) << QDate(2026, 2, 28)
                                          << "2026/02/01 00:00:00" << "2026/02/28 23:59:59" << 0;
     }
-    void periodoEscolhido()
+    void chosenPeriod()
     {
         QFETCH(QDate, primeiro);
         QFETCH(QDate, ultimo);
         QFETCH(QString, inicio);
         QFETCH(QString, fim);
         QFETCH(int, linhas);
-        for (const QDateTime& q : {momento(2025, 12, 31, 23, 59, 59), momento(2026, 1, 1, 0, 0, 0),
-                                   momento(2026, 5, 6, 23, 59, 59), momento(2026, 5, 7, 0, 0, 0),
-                                   momento(2026, 5, 7, 12, 30, 0), momento(2026, 5, 7, 23, 59, 59),
-                                   momento(2026, 5, 8, 0, 0, 0)})
-            evento(q);
-        auto w = abre<TfrmEventosTeste>(eventos.get());
+        for (const QDateTime& q : {at(2025, 12, 31, 23, 59, 59), at(2026, 1, 1, 0, 0, 0),
+                                   at(2026, 5, 6, 23, 59, 59), at(2026, 5, 7, 0, 0, 0),
+                                   at(2026, 5, 7, 12, 30, 0), at(2026, 5, 7, 23, 59, 59),
+                                   at(2026, 5, 8, 0, 0, 0)})
+            event(q);
+        auto w = openScreen<TfrmEventosTeste>(eventos.get());
         w->dtpDataI->setDate(primeiro);
         w->dtpDataF->setDate(ultimo);
 
-        clica(w->btnConsulta);
+        click(w->btnConsulta);
 
         QCOMPARE(eventos->Params(0).AsString(), inicio);
         QCOMPARE(eventos->Params(1).AsString(), fim);
@@ -684,15 +684,15 @@ private slots:
         QVERIFY(msgs->isEmpty());
     }
 
-    void primeiroDiaDepoisDoUltimoNaoTrazNada()
+    void firstDayAfterTheLastFindsNothing()
     {
-        evento(momento(2026, 5, 7, 12, 0, 0));
-        auto w = abre<TfrmEventosTeste>(eventos.get());
+        event(at(2026, 5, 7, 12, 0, 0));
+        auto w = openScreen<TfrmEventosTeste>(eventos.get());
         w->dtpDataI->setDate(QDate(2026, 5, 8));
         w->dtpDataF->setDate(QDate(2026, 5, 7));
 
         // The period goes as chosen: nothing lies in it.
-        clica(w->btnConsulta);
+        click(w->btnConsulta);
         QVERIFY(msgs->isEmpty());
         QCOMPARE(eventos->Params(0).AsString(), QStringLiteral("2026/05/08 00:00:00"));
         QCOMPARE(eventos->Params(1).AsString(), QStringLiteral("2026/05/07 23:59:59"));

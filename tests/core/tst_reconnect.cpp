@@ -113,7 +113,7 @@ class TestReconnect : public QObject {
     void wake() { db().query(QStringLiteral("SELECT 1")); }
 
     // Every row a rental writes, as text.
-    QString estado() {
+    QString snapshot() {
         return rowsAsText(db(), {
             QStringLiteral("SELECT id_locacao, cd_radio, nr_matricula, valor_locacao, pg_retirada FROM tb_locacao_radio ORDER BY id_locacao"),
             QStringLiteral("SELECT cd_radio, id_status_radio FROM tb_radio ORDER BY cd_radio"),
@@ -243,8 +243,8 @@ private slots:
         QFETCH(QString, later);
         QFETCH(bool, stored);
         IdUsuarioLogado = ana;
-        IdAberturaCaixa = Caixa::abre(db(), ana);
-        const QString before = estado();
+        IdAberturaCaixa = CashRegister::open(db(), ana);
+        const QString before = snapshot();
 
         NormalAgain normalAgain{cluster};
         std::unique_ptr<QProcess> stopper;
@@ -303,10 +303,10 @@ private slots:
 
         if (stored) {
             QCOMPARE(rentalsOf109(), 1);
-            QVERIFY(estado() != before);
+            QVERIFY(snapshot() != before);
             return;
         }
-        QCOMPARE(estado(), before);
+        QCOMPARE(snapshot(), before);
         // Pressed again, the rental is stored whole.
         f->msgs.clear();
         rent(*w, true);

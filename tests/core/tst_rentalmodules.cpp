@@ -140,7 +140,7 @@ private slots:
 
     // ------------------------------------------------------------------ look-ups of the rental screens
 
-    void radioDisponivel_data() {
+    void radioAvailable_data() {
         QTest::addColumn<QString>("radio");
         QTest::addColumn<QString>("serial");   // empty: no row
         QTest::newRow("never rented") << "109" << "ZR4410-0009";
@@ -151,7 +151,7 @@ private slots:
         QTest::newRow("unknown") << "999" << "";
         QTest::newRow("not a number") << "1a9" << "";
     }
-    void radioDisponivel() {
+    void radioAvailable() {
         QFETCH(QString, radio);
         QFETCH(QString, serial);
         TClientDataSet* ds = dmLocacao->cdsRadioDisponivel;
@@ -492,7 +492,7 @@ private slots:
             QVERIFY2(p->database() == other.get(), qPrintable(p->objectName()));
         QVERIFY(desk.cdslistaLocados->Active());
 
-        const int caixa = Caixa::abre(*other, op);
+        const int caixa = CashRegister::open(*other, op);
         TLocacaoRadio l;
         l.radio = 109; l.matricula = 1010; l.usuario = op; l.caixa = caixa;
         l.pagamento = Money::fromUnits(10); l.valor = Money::fromUnits(15);

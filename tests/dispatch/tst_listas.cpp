@@ -38,18 +38,18 @@ class TestListas : public QObject {
     std::unique_ptr<ProgramFixture> f;
 
     Database& db() { return f->db.db(); }
-    QString linhas(const QString& sql) { return rowsAsText(db(), {sql}); }
+    QString gridRows(const QString& sql) { return rowsAsText(db(), {sql}); }
 
-    template <class T> std::unique_ptr<T> abre() { return Gui::openScreen<T>(); }
-    void clica(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    void digita(QLineEdit* box, const QString& text) { Gui::retype(box, text); }
+    template <class T> std::unique_ptr<T> openScreen() { return Gui::openScreen<T>(); }
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    void typeText(QLineEdit* box, const QString& text) { Gui::retype(box, text); }
     // The texts of a grid's column, top to bottom.
-    QStringList coluna(QAbstractItemView* grid, int column) {
+    QStringList gridColumn(QAbstractItemView* grid, int column) {
         QStringList out;
         for (int r = 0; r < grid->model()->rowCount(); ++r) out << grid->model()->index(r, column).data().toString();
         return out;
     }
-    void escolheLinha(QAbstractItemView* grid, int row) {
+    void chooseRow(QAbstractItemView* grid, int row) {
         const QRect r = grid->visualRect(grid->model()->index(row, 0));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
     }
@@ -67,28 +67,28 @@ private slots:
 
     // ------------------------------------------------------------------ waiting list
 
-    void candidatoSalvoComTextosInteiros() {
-        auto w = abre<TfrmAguardaVaga>();
+    void candidateStoredWithWholeTexts() {
+        auto w = openScreen<TfrmAguardaVaga>();
         QCOMPARE(w->windowTitle(), QStringLiteral("frmAguardaVaga"));
         QCOMPARE(w->DBTELEFONE->maxLength(), 15);
         QCOMPARE(w->DBCELULAR->maxLength(), 15);
         QCOMPARE(w->DBNOME->maxLength(), 100);
         QCOMPARE(w->DBENDERECO->maxLength(), 100);
         QCOMPARE(w->DBOBS->maxLength(), 100);
-        const QString antes = linhas(kCandidatos);
-        clica(w->btnIncluir);
+        const QString antes = gridRows(kCandidatos);
+        click(w->btnIncluir);
         QCOMPARE(w->PageControl1->currentWidget(), w->tbCadastro);
-        digita(w->DBNOME, QStringLiteral("rui barbosa"));
-        digita(w->DBTELEFONE, QStringLiteral("(35) 3521-40409"));   // 15 characters
-        digita(w->DBCELULAR, QStringLiteral("+55 35 99100-77"));    // 15 characters
-        digita(w->DBENDERECO, QStringLiteral("rua das flores, 10"));
-        digita(w->DBOBS, QStringLiteral("tem moto"));
+        typeText(w->DBNOME, QStringLiteral("rui barbosa"));
+        typeText(w->DBTELEFONE, QStringLiteral("(35) 3521-40409"));   // 15 characters
+        typeText(w->DBCELULAR, QStringLiteral("+55 35 99100-77"));    // 15 characters
+        typeText(w->DBENDERECO, QStringLiteral("rua das flores, 10"));
+        typeText(w->DBOBS, QStringLiteral("tem moto"));
 
-        clica(w->btnSalvar);
+        click(w->btnSalvar);
 
         QCOMPARE(f->msgs.texts(), QStringList{QStringLiteral("Cadastro realizado com sucesso!")});
         QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Kind::Plain));
-        QCOMPARE(linhas(kCandidatos), antes.chopped(2) +
+        QCOMPARE(gridRows(kCandidatos), antes.chopped(2) +
                  QStringLiteral("RUI BARBOSA|(35) 3521-40409|+55 35 99100-77|RUA DAS FLORES, 10|TEM MOTO\n--"));
         // Five empty boxes on the record page, ready for the next candidate; the typed row is
         // neither posted nor applied.
@@ -99,20 +99,20 @@ private slots:
         QCOMPARE(DMBUSCA->cdsAguardaVaga->State(), DataSetState::Insert);
 
         // A second candidate at once; then cancel, and the list read again shows both.
-        digita(w->DBNOME, QStringLiteral("sara lima"));
-        clica(w->btnSalvar);
+        typeText(w->DBNOME, QStringLiteral("sara lima"));
+        click(w->btnSalvar);
         QCOMPARE(f->msgs.count(), 2);
-        clica(w->btnCancelar);
+        click(w->btnCancelar);
         DMBUSCA->cdsAguardaVaga->Close();
-        clica(w->btnVisualizar);
-        clica(w->btnIncluir);
-        clica(w->btnCancelar);
-        QCOMPARE(coluna(w->DBGrid1, 0).mid(2), (QStringList{"RUI BARBOSA", "SARA LIMA"}));
-        QCOMPARE(coluna(w->DBGrid1, 1).value(2), QStringLiteral("(35) 3521-40409"));
+        click(w->btnVisualizar);
+        click(w->btnIncluir);
+        click(w->btnCancelar);
+        QCOMPARE(gridColumn(w->DBGrid1, 0).mid(2), (QStringList{"RUI BARBOSA", "SARA LIMA"}));
+        QCOMPARE(gridColumn(w->DBGrid1, 1).value(2), QStringLiteral("(35) 3521-40409"));
     }
 
     // The procedure takes each text whole up to its column's length and refuses a longer one.
-    void procedimentoRecusaTextoLongo_data() {
+    void procedureRefusesLongText_data() {
         QTest::addColumn<int>("parametro");
         QTest::addColumn<int>("tamanho");
         QTest::addColumn<bool>("aceito");
@@ -123,12 +123,12 @@ private slots:
         QTest::newRow("nome de 101") << 0 << 101 << false;
         QTest::newRow("obs de 100") << 4 << 100 << true;
     }
-    void procedimentoRecusaTextoLongo() {
+    void procedureRefusesLongText() {
         QFETCH(int, parametro);
         QFETCH(int, tamanho);
         QFETCH(bool, aceito);
-        auto w = abre<TfrmAguardaVaga>();
-        const QString antes = linhas(kCandidatos);
+        auto w = openScreen<TfrmAguardaVaga>();
+        const QString antes = gridRows(kCandidatos);
         const QString texto(tamanho, u'9');
         for (int i = 0; i < 5; ++i) w->Proc_CAD->Params(i).setAsString(i == parametro ? texto : QStringLiteral("X"));
         bool recusado = false;
@@ -140,23 +140,23 @@ private slots:
         QCOMPARE(recusado, !aceito);
         const ResultSet rs = db().query(kCandidatos);
         if (aceito) QCOMPARE(rs.rows.last().value(parametro == 0 ? 0 : parametro == 1 ? 3 : parametro == 2 ? 1 : parametro == 3 ? 2 : 4).toString(), texto);
-        else QCOMPARE(linhas(kCandidatos), antes);
+        else QCOMPARE(gridRows(kCandidatos), antes);
     }
 
-    void candidatoEditadoExcluidoEFiltrado() {
-        auto w = abre<TfrmAguardaVaga>();
-        QCOMPARE(coluna(w->DBGrid1, 0), (QStringList{"NELSON PEREIRA DUARTE", "OTAVIO SANTANA"}));
+    void candidateEditedDeletedAndFiltered() {
+        auto w = openScreen<TfrmAguardaVaga>();
+        QCOMPARE(gridColumn(w->DBGrid1, 0), (QStringList{"NELSON PEREIRA DUARTE", "OTAVIO SANTANA"}));
 
         // Edit: the texts of the row go to the procedure as a new candidate; the grid row is left
         // as the boxes were emptied until cancel.
-        escolheLinha(w->DBGrid1, 1);
-        clica(w->btnAtualizar);
+        chooseRow(w->DBGrid1, 1);
+        click(w->btnAtualizar);
         QCOMPARE(w->DBNOME->text(), QStringLiteral("OTAVIO SANTANA"));
-        digita(w->DBOBS, QStringLiteral("qualquer turno"));
-        clica(w->btnSalvar);
+        typeText(w->DBOBS, QStringLiteral("qualquer turno"));
+        click(w->btnSalvar);
         QCOMPARE(f->msgs.last().text, QStringLiteral("Cadastro realizado com sucesso!"));
-        clica(w->btnCancelar);
-        QCOMPARE(coluna(w->DBGrid1, 0), (QStringList{"NELSON PEREIRA DUARTE", "OTAVIO SANTANA"}));
+        click(w->btnCancelar);
+        QCOMPARE(gridColumn(w->DBGrid1, 0), (QStringList{"NELSON PEREIRA DUARTE", "OTAVIO SANTANA"}));
         const ResultSet rs = db().query(kCandidatos);
         QCOMPARE(rs.rows.size(), 3);
         QCOMPARE(rs.rows.last().value(0).toString(), QStringLiteral("OTAVIO SANTANA"));
@@ -164,12 +164,12 @@ private slots:
 
         // Read again, filter on the name's beginning, delete the row found.
         DMBUSCA->cdsAguardaVaga->Close();
-        clica(w->btnFiltrar);
+        click(w->btnFiltrar);
         w->cbbCampo->setCurrentIndex(w->cbbCampo->findText(QStringLiteral("NOME_CANDIDATO")));
-        digita(w->edtvalor, QStringLiteral("ot"));
-        clica(w->btnPesquisar);
-        QCOMPARE(coluna(w->DBGrid2, 0), (QStringList{"OTAVIO SANTANA", "OTAVIO SANTANA"}));
-        clica(w->btnExcluir);
+        typeText(w->edtvalor, QStringLiteral("ot"));
+        click(w->btnPesquisar);
+        QCOMPARE(gridColumn(w->DBGrid2, 0), (QStringList{"OTAVIO SANTANA", "OTAVIO SANTANA"}));
+        click(w->btnExcluir);
         QCOMPARE(db().query(QStringLiteral("SELECT COUNT(*) FROM TB_AGUARDA_VAGA WHERE NOME_CANDIDATO = 'OTAVIO SANTANA'"))
                      .rows.value(0).value(0).toInt(), 1);
         QCOMPARE(w->DBGrid2->model()->rowCount(), 1);
@@ -179,8 +179,8 @@ private slots:
 
     // ------------------------------------------------------------------ complaints
 
-    void reclamacaoIncluidaEditadaEExcluida() {
-        auto w = abre<TfrmReclamacaoCliente>();
+    void complaintAddedEditedAndDeleted() {
+        auto w = openScreen<TfrmReclamacaoCliente>();
         QCOMPARE(w->windowTitle(), QStringLiteral("Reclamação do Cliente "));
         QCOMPARE(w->ac_Incluir->toolTip(), QStringLiteral("Inclui novo contato"));
         QCOMPARE(w->DBEdit2->maxLength(), 100);
@@ -188,12 +188,12 @@ private slots:
         const QDateTime inicio = QDateTime::currentDateTime().addSecs(-1);
 
         for (int i = 0; i < 2; ++i) {   // two complaints alike
-            clica(w->btnIncluir);
-            digita(w->DBEdit1, QStringLiteral("35x21-9999"));   // only the digits go in
-            digita(w->DBEdit2, QStringLiteral("JOSE DAS COUVES"));
+            click(w->btnIncluir);
+            typeText(w->DBEdit1, QStringLiteral("35x21-9999"));   // only the digits go in
+            typeText(w->DBEdit2, QStringLiteral("JOSE DAS COUVES"));
             w->DBMemo1->setFocus();
             Gui::keyClicks(w->DBMemo1, QStringLiteral("MOTOQUEIRO ATRASOU"));
-            clica(w->btnSalvar);
+            click(w->btnSalvar);
             QCOMPARE(f->msgs.last().text, QStringLiteral("Cadastro realizado com sucesso"));
         }
         ResultSet rs = db().query(kReclamacoes);
@@ -217,11 +217,11 @@ private slots:
         }
 
         // Edit one of them.
-        escolheLinha(w->DBGrid1, novas[1]);
-        clica(w->btnAtualizar);
+        chooseRow(w->DBGrid1, novas[1]);
+        click(w->btnAtualizar);
         w->PageControl1->setCurrentWidget(w->tbCadastro);
-        digita(w->DBEdit2, QStringLiteral("JOSE DAS COUVES FILHO"));
-        clica(w->btnSalvar);
+        typeText(w->DBEdit2, QStringLiteral("JOSE DAS COUVES FILHO"));
+        click(w->btnSalvar);
         rs = db().query(kReclamacoes);
         QCOMPARE(rs.rows.size(), antes + 2);
         QStringList nomes;
@@ -229,43 +229,43 @@ private slots:
         nomes.sort();
         QCOMPARE(nomes, (QStringList{"JOSE DAS COUVES", "JOSE DAS COUVES FILHO"}));
         // Alike again, and one of the two deleted: the other stays.
-        escolheLinha(w->DBGrid1, novas[1]);
-        clica(w->btnAtualizar);
+        chooseRow(w->DBGrid1, novas[1]);
+        click(w->btnAtualizar);
         w->PageControl1->setCurrentWidget(w->tbCadastro);
-        digita(w->DBEdit2, QStringLiteral("JOSE DAS COUVES"));
-        clica(w->btnSalvar);
+        typeText(w->DBEdit2, QStringLiteral("JOSE DAS COUVES"));
+        click(w->btnSalvar);
 
-        escolheLinha(w->DBGrid1, novas[0]);
-        clica(w->btnExcluir);
+        chooseRow(w->DBGrid1, novas[0]);
+        click(w->btnExcluir);
         rs = db().query(kReclamacoes);
         QCOMPARE(rs.rows.size(), antes + 1);
         QCOMPARE(rs.rows.last().value(1).toString(), QStringLiteral("JOSE DAS COUVES"));
         QCOMPARE(w->DBGrid1->model()->rowCount(), antes + 1);
 
         // Filtered by the name's beginning.
-        clica(w->btnFiltrar);
+        click(w->btnFiltrar);
         w->cbbCampo->setCurrentIndex(w->cbbCampo->findText(QStringLiteral("NM_CLIENTE")));
-        digita(w->edtvalor, QStringLiteral("jose d"));
-        clica(w->btnPesquisar);
-        QCOMPARE(coluna(w->DBGrid2, 1), QStringList{"JOSE DAS COUVES"});
+        typeText(w->edtvalor, QStringLiteral("jose d"));
+        click(w->btnPesquisar);
+        QCOMPARE(gridColumn(w->DBGrid2, 1), QStringList{"JOSE DAS COUVES"});
         DMBUSCA->cdsReclamacaoCliente->setFiltered(false);
     }
 
-    void motivoMaiorQueAColunaRecusado() {
-        auto w = abre<TfrmReclamacaoCliente>();
-        const QString antes = linhas(kReclamacoes);
-        clica(w->btnIncluir);
-        digita(w->DBEdit1, QStringLiteral("35210000"));
-        digita(w->DBEdit2, QStringLiteral("MARIA"));
+    void reasonLongerThanTheColumnRefused() {
+        auto w = openScreen<TfrmReclamacaoCliente>();
+        const QString antes = gridRows(kReclamacoes);
+        click(w->btnIncluir);
+        typeText(w->DBEdit1, QStringLiteral("35210000"));
+        typeText(w->DBEdit2, QStringLiteral("MARIA"));
         w->DBMemo1->setPlainText(QString(301, u'A'));
-        clica(w->btnSalvar);
+        click(w->btnSalvar);
         QCOMPARE(f->msgs.count(), 1);
         QCOMPARE(Msg::toString(f->msgs.last().kind), Msg::toString(Kind::Error));
         QVERIFY(f->msgs.last().text.contains(QStringLiteral("Descrição do Motivo da Reclamação")));
-        QCOMPARE(linhas(kReclamacoes), antes);
+        QCOMPARE(gridRows(kReclamacoes), antes);
         // Shortened to its column's length it is stored whole.
         w->DBMemo1->setPlainText(QString(300, u'A'));
-        clica(w->btnSalvar);
+        click(w->btnSalvar);
         QCOMPARE(f->msgs.last().text, QStringLiteral("Cadastro realizado com sucesso"));
         QCOMPARE(db().query(kReclamacoes).rows.last().value(2).toString(), QString(300, u'A'));
     }

@@ -175,7 +175,7 @@ private slots:
         auto* antigas = new QAction(&principal);
         antigas->setObjectName(QStringLiteral("ac_Consultaruasantigas"));
         principal.show();
-        QSignalSpy onde(ondechamar, &QAction::triggered), ant(antigas, &QAction::triggered);
+        QSignalSpy whereToCall(ondechamar, &QAction::triggered), ant(antigas, &QAction::triggered);
         inside<TfrmMovimentoCorridas>([&](TfrmMovimentoCorridas* s) {
             const QStringList entries{s->PopupMenu1->actions()[0]->text(), s->PopupMenu1->actions()[1]->text(),
                                       s->PopupMenu1->actions()[2]->text(), s->PopupMenu1->actions()[3]->text()};
@@ -183,9 +183,9 @@ private slots:
                                            QStringLiteral("Antigas"), QStringLiteral("Trajetos")}));
             s->Antigas1->trigger();
             QCOMPARE(ant.count(), 1);
-            QCOMPARE(onde.count(), 0);
+            QCOMPARE(whereToCall.count(), 0);
             s->Ondechamar1->trigger();
-            QCOMPARE(onde.count(), 1);
+            QCOMPARE(whereToCall.count(), 1);
         });
         AbreForm(frmMovimentoCorridas, -1);
     }

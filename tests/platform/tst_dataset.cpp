@@ -455,7 +455,7 @@ private slots:
         declarePersonFields(cds);
         TAggregate& saldo = cds.addAggregate(QStringLiteral("SALDO"), QStringLiteral("SUM (VALOR) - SUM(valor) + sum(valor)"),
                                              QStringLiteral("R$##,##0.00"));
-        TAggregate& linhas = cds.addAggregate(QStringLiteral("linhas"), QStringLiteral("count(*)"));
+        TAggregate& gridRows = cds.addAggregate(QStringLiteral("linhas"), QStringLiteral("count(*)"));
         QVERIFY(saldo.Value().isNull());   // closed
         cds.Open();
         QCOMPARE(saldo.Text(), QStringLiteral("R$12,30"));
@@ -469,7 +469,7 @@ private slots:
         cds.setFilter([](const TClientDataSet& d) { return d.FieldByName("nome").AsString() == u"B"; });
         cds.setFiltered(true);
         QCOMPARE(saldo.Text(), QStringLiteral("R$2,00"));
-        QCOMPARE(linhas.Value().toLongLong(), 1LL);
+        QCOMPARE(gridRows.Value().toLongLong(), 1LL);
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, cds.addAggregate(QStringLiteral("x"), QStringLiteral("avg(valor)")));
     }
 

@@ -632,10 +632,10 @@ void TestReport::programReportsOverSampleData() {
     // A register of our own: entries 1.200,50 and 37,25, an expense of 4,10 and an advance of 20,00.
     Database& db = fx.db.db();
     const int op = fx.db.addOperator(QStringLiteral("CAIXA"), QStringLiteral("OPERADOR DO CAIXA"), QStringLiteral("3"), QStringLiteral("x"));
-    const qint64 caixa = Caixa::abre(db, op);
+    const qint64 caixa = CashRegister::open(db, op);
     QVERIFY(caixa > 1);
-    auto entrada = [&](int tipo, qint64 cents, int moto) { Caixa::entrada(db, caixa, tipo, cents, moto, op); };
-    auto despesa = [&](int tipo, qint64 cents) { Caixa::despesa(db, caixa, tipo, cents, op); };
+    auto entrada = [&](int tipo, qint64 cents, int moto) { CashRegister::postEntry(db, caixa, tipo, cents, moto, op); };
+    auto despesa = [&](int tipo, qint64 cents) { CashRegister::postExpense(db, caixa, tipo, cents, op); };
     entrada(1, 120050, 1004);
     entrada(3, 3725, 1001);
     despesa(6, 410);

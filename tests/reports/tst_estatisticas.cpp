@@ -60,7 +60,7 @@ class TestEstatisticas : public QObject {
 
     Database& db() { return f->db.db(); }
 
-    template <class T> std::unique_ptr<T> abre() {
+    template <class T> std::unique_ptr<T> openScreen() {
         auto w = std::make_unique<T>();
         w->createForm();
         w->show();
@@ -69,20 +69,20 @@ class TestEstatisticas : public QObject {
             QTest::qFail("the screen did not become active", __FILE__, __LINE__);
         return w;
     }
-    void pedido(const char* quando, QVariant bairro, int categoria, int usuario, const char* moto, qint64 centavos,
+    void order(const char* quando, QVariant bairro, int categoria, int usuario, const char* moto, qint64 centavos,
                 qint64 telefone = 99990001) {
         db().exec(QStringLiteral("INSERT INTO pedido (telefone, id_bairro, id_categoria, id_usuario, id_motoqueiro, valor, datacad) "
                                  "VALUES (:t, :b, :c, :u, :m, :v, :d)"),
                   {{"t", telefone}, {"b", bairro}, {"c", categoria}, {"u", usuario}, {"m", QString::fromLatin1(moto)},
                    {"v", QVariant::fromValue(Money::fromCents(centavos))}, {"d", at(quando)}});
     }
-    void movimento(const char* quando, int tipo, qint64 centavos, QVariant moto = {}, QVariant funcionario = {}) {
+    void movement(const char* quando, int tipo, qint64 centavos, QVariant moto = {}, QVariant funcionario = {}) {
         db().exec(QStringLiteral("INSERT INTO tb_movimento_caixa (id_abertura_caixa, id_tipo_lancamento, vl_lancamento, "
                                  "nr_matricula, id_usuario, id_funcionario, dt_lancamento) VALUES (1, :t, :v, :m, :u, :f, :d)"),
                   {{"t", tipo}, {"v", QVariant::fromValue(Money::fromCents(centavos))}, {"m", moto},
                    {"u", tipo == 5 ? QVariant() : QVariant(ana)}, {"f", funcionario}, {"d", at(quando)}});
     }
-    void locacao(const char* quando, qint64 valor, qint64 pago) {
+    void rental(const char* quando, qint64 valor, qint64 pago) {
         db().exec(QStringLiteral("INSERT INTO tb_locacao_radio (cd_radio, nr_matricula, dt_locacao, valor_locacao, pg_retirada, "
                                  "id_status_radio, dt_devolucao) VALUES (:r, 1001, :d, :v, :p, 5, :d)"),
                   {{"r", radio}, {"d", at(quando)}, {"v", QVariant::fromValue(Money::fromCents(valor))},
@@ -142,36 +142,36 @@ void TestEstatisticas::initTestCase() {
     db().exec(QStringLiteral("INSERT INTO tb_funcionario (nm_funcionario) VALUES ('CARLA SEM LOGIN')"));
 
     const QVariant semBairro;
-    pedido("2018-12-31 23:59:59", centro, 1, ana, "1001", 800);
-    pedido("2019-01-01 00:00:00", centro, 2, ana, "1001", 850);
-    pedido("2019-01-31 23:59:59", praia, 4, bruno, "1002", 1000, 33330004);
-    pedido("2019-02-01 00:00:00", semBairro, 1, ana, "1001", 500);
-    pedido("2019-06-09 18:59:59", centro, 1, ana, "1001", 700);
-    pedido("2019-06-09 19:00:00", semBairro, 3, bruno, "1002", 900);
-    pedido("2019-06-10 06:59:59", centro, 4, bruno, "1002", 900, 33330004);
-    pedido("2019-06-10 07:00:00", centro, 1, ana, "1001", 700);
-    pedido("2019-06-10 18:59:59", praia, 2, ana, "1003", 1200);
-    pedido("2019-06-10 19:00:00", centro, 1, bruno, "1001", 900);
-    pedido("2019-12-31 23:59:59", praia, 1, ana, "1001", 750);
-    pedido("2020-01-01 00:00:00", praia, 1, ana, "1001", 750);
+    order("2018-12-31 23:59:59", centro, 1, ana, "1001", 800);
+    order("2019-01-01 00:00:00", centro, 2, ana, "1001", 850);
+    order("2019-01-31 23:59:59", praia, 4, bruno, "1002", 1000, 33330004);
+    order("2019-02-01 00:00:00", semBairro, 1, ana, "1001", 500);
+    order("2019-06-09 18:59:59", centro, 1, ana, "1001", 700);
+    order("2019-06-09 19:00:00", semBairro, 3, bruno, "1002", 900);
+    order("2019-06-10 06:59:59", centro, 4, bruno, "1002", 900, 33330004);
+    order("2019-06-10 07:00:00", centro, 1, ana, "1001", 700);
+    order("2019-06-10 18:59:59", praia, 2, ana, "1003", 1200);
+    order("2019-06-10 19:00:00", centro, 1, bruno, "1001", 900);
+    order("2019-12-31 23:59:59", praia, 1, ana, "1001", 750);
+    order("2020-01-01 00:00:00", praia, 1, ana, "1001", 750);
 
     // Takings: receipts (types 1 to 3) count, the advance (type 5) does not.
-    movimento("2018-12-31 23:59:59", 1, 10000, 1001);
-    movimento("2019-01-01 00:00:00", 1, 1234, 1001);
-    movimento("2019-01-31 23:59:59", 3, 66, 1002);
-    movimento("2019-12-31 23:59:59", 2, 100001, 1001);
-    movimento("2020-01-01 00:00:00", 1, 700, 1001);
+    movement("2018-12-31 23:59:59", 1, 10000, 1001);
+    movement("2019-01-01 00:00:00", 1, 1234, 1001);
+    movement("2019-01-31 23:59:59", 3, 66, 1002);
+    movement("2019-12-31 23:59:59", 2, 100001, 1001);
+    movement("2020-01-01 00:00:00", 1, 700, 1001);
     // Advances: Ana's two of January, one on each side of it, and one of Bruno's.
-    movimento("2018-12-31 23:59:59", 5, 9900, {}, ana);
-    movimento("2019-01-01 00:00:00", 5, 1000, {}, ana);
-    movimento("2019-01-31 23:59:59", 5, 2050, {}, ana);
-    movimento("2019-02-01 00:00:00", 5, 4400, {}, ana);
-    movimento("2019-01-15 12:00:00", 5, 500, {}, bruno);
+    movement("2018-12-31 23:59:59", 5, 9900, {}, ana);
+    movement("2019-01-01 00:00:00", 5, 1000, {}, ana);
+    movement("2019-01-31 23:59:59", 5, 2050, {}, ana);
+    movement("2019-02-01 00:00:00", 5, 4400, {}, ana);
+    movement("2019-01-15 12:00:00", 5, 500, {}, bruno);
     // Rentals.
-    locacao("2018-12-31 23:59:59", 1500, 1000);
-    locacao("2019-01-01 00:00:00", 1500, 1000);
-    locacao("2019-01-31 23:59:59", 1500, 500);
-    locacao("2019-02-01 00:00:00", 1500, 0);
+    rental("2018-12-31 23:59:59", 1500, 1000);
+    rental("2019-01-01 00:00:00", 1500, 1000);
+    rental("2019-01-31 23:59:59", 1500, 500);
+    rental("2019-02-01 00:00:00", 1500, 0);
     // A rider who left in June 2019.
     db().exec(QStringLiteral("UPDATE tb_motoqueiro SET dt_saida = :d, ds_saida = 'SAIU' WHERE nr_matricula = 1005"),
               {{"d", at("2019-06-10 23:59:59")}});
@@ -195,7 +195,7 @@ void TestEstatisticas::ridesPerDay() {
     QFETCH(QString, rows);
     QFETCH(QString, dias);
     QFETCH(QString, corridas);
-    auto w = abre<TfrmtotalPedidodiames>();
+    auto w = openScreen<TfrmtotalPedidodiames>();
     w->cbbmes->setFocus();
     Gui::keyClicks(w->cbbmes->lineEdit(), mes);
     w->edtAno->setText(ano);
@@ -236,7 +236,7 @@ void TestEstatisticas::ridesPerMonth() {
     QFETCH(QString, ano);
     QFETCH(QStringList, months);
     QFETCH(QString, total);
-    auto w = abre<TfrmCorridasMes>();
+    auto w = openScreen<TfrmCorridasMes>();
     w->cbbAno->setEditText(ano);
     QTest::mouseClick(w->btnConsulta, Qt::LeftButton);
     QVERIFY2(f->msgs.isEmpty(), qPrintable(f->msgs.texts().join(u'\n')));
@@ -272,7 +272,7 @@ void TestEstatisticas::neighbourhoodsByShift() {
     QFETCH(QString, rows);
     QFETCH(QString, corridas);
     QFETCH(QString, bairros);
-    auto w = abre<TfrmRelBairroTurno>();
+    auto w = openScreen<TfrmRelBairroTurno>();
     QCOMPARE(w->dtpDataInicio->date(), QDate::currentDate());
     // With no shift chosen nothing is queried.
     const QString before = gridText(w->grdConsulta);
@@ -322,7 +322,7 @@ void TestEstatisticas::ordersOfPeriod() {
     QFETCH(QString, count);
     QFETCH(QString, firstRowColour);
     {
-        auto w = abre<Tfrmpedidodatas>();
+        auto w = openScreen<Tfrmpedidodatas>();
         QCOMPARE(w->dtpInicial->date(), QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1));
         w->dtpInicial->setDate(inicio);
         w->dtpFinal->setDate(fim);
@@ -332,7 +332,7 @@ void TestEstatisticas::ordersOfPeriod() {
         if (!firstRowColour.isEmpty()) QCOMPARE(rowColour(w->grdConsulta1, 0).name(), firstRowColour);
     }
     if (inicio == fim) {
-        auto w = abre<Tfrmpedidodata>();
+        auto w = openScreen<Tfrmpedidodata>();
         QCOMPARE(w->lblTotal->text(), QStringLiteral("?"));
         w->dtpDataI->setDate(inicio);
         QTest::mouseClick(w->btnConsulta, Qt::LeftButton);
@@ -366,7 +366,7 @@ void TestEstatisticas::criteria() {
     QFETCH(QDate, fim);
     QFETCH(QString, count);
     QFETCH(QString, rows);
-    auto w = abre<TfrmRelestatisticas>();
+    auto w = openScreen<TfrmRelestatisticas>();
     // No criterion chosen: nothing changes.
     QTest::mouseClick(w->btnConsulta, Qt::LeftButton);
     QVERIFY(!w->grdConsulta1->dataSet());
@@ -392,9 +392,9 @@ void TestEstatisticas::criteria() {
 
 void TestEstatisticas::statementColour() {
     // Receipts of 324,00 and 324,01 in March 2020: only the second is coloured.
-    movimento("2020-03-02 10:00:00", 3, 32400, 1002);
-    movimento("2020-03-02 10:00:00", 3, 32401, 1003);
-    auto w = abre<TfrmRelestatisticas>();
+    movement("2020-03-02 10:00:00", 3, 32400, 1002);
+    movement("2020-03-02 10:00:00", 3, 32401, 1003);
+    auto w = openScreen<TfrmRelestatisticas>();
     w->dtpInicio->setDate(QDate(2020, 3, 1));
     w->dtpFim->setDate(QDate(2020, 3, 31));
     w->rbRecebimentoMoto->setChecked(true);
@@ -430,7 +430,7 @@ void TestEstatisticas::periodPresets() {
     QFETCH(QDate, inicio);
     QCOMPARE(TfrmRelestatisticas::inicioDoPeriodo(item, hoje), inicio);
     // On the screen: the preset sets the start; "Todos" runs to today.
-    auto w = abre<TfrmRelestatisticas>();
+    auto w = openScreen<TfrmRelestatisticas>();
     w->dtpFim->setDate(QDate(2019, 6, 10));
     QTest::mouseClick(w->findChild<QRadioButton*>(QStringLiteral("rgroup%1").arg(item)), Qt::LeftButton, {}, QPoint(6, 8));
     QCOMPARE(w->rgroupItemIndex(), item);
@@ -439,7 +439,7 @@ void TestEstatisticas::periodPresets() {
 }
 
 void TestEstatisticas::takingsOfYear() {
-    auto w = abre<TfrmMovimentacaoMensalcaixa>();
+    auto w = openScreen<TfrmMovimentacaoMensalcaixa>();
     w->edtAno->setText(QStringLiteral("2019"));
     QTest::mouseClick(w->btnConsulta, Qt::LeftButton);
     const QStringList rows = gridText(w->grdConsulta1).split(u'\n');
@@ -466,31 +466,31 @@ void TestEstatisticas::notANumberKeepsTheGrid() {
     std::unique_ptr<TForm> w;
     TDBGrid* grid = nullptr;
     std::function<void(const QString&)> type;
-    QPushButton* consulta = nullptr;
+    QPushButton* lookUp = nullptr;
     if (screen == 0) {
-        auto s = abre<TfrmtotalPedidodiames>();
+        auto s = openScreen<TfrmtotalPedidodiames>();
         s->cbbmes->setCurrentIndex(5);
-        grid = s->grdConsulta1; consulta = s->btnConsulta;
+        grid = s->grdConsulta1; lookUp = s->btnConsulta;
         type = [p = s.get()](const QString& t) { p->edtAno->setText(t); };
         w = std::move(s);
     } else if (screen == 1) {
-        auto s = abre<TfrmCorridasMes>();
-        grid = s->grdConsulta1; consulta = s->btnConsulta;
+        auto s = openScreen<TfrmCorridasMes>();
+        grid = s->grdConsulta1; lookUp = s->btnConsulta;
         type = [p = s.get()](const QString& t) { p->cbbAno->setEditText(t); };
         w = std::move(s);
     } else {
-        auto s = abre<TfrmMovimentacaoMensalcaixa>();
-        grid = s->grdConsulta1; consulta = s->btnConsulta;
+        auto s = openScreen<TfrmMovimentacaoMensalcaixa>();
+        grid = s->grdConsulta1; lookUp = s->btnConsulta;
         type = [p = s.get()](const QString& t) { p->edtAno->setText(t); };
         w = std::move(s);
     }
     type(QStringLiteral("2019"));
-    QTest::mouseClick(consulta, Qt::LeftButton);
+    QTest::mouseClick(lookUp, Qt::LeftButton);
     const QString shown = gridText(grid);
     QVERIFY(!shown.isEmpty());
     f->msgs.clear();
     type(typed);
-    QTest::mouseClick(consulta, Qt::LeftButton);
+    QTest::mouseClick(lookUp, Qt::LeftButton);
     QCOMPARE(f->msgs.count(), 1);
     QVERIFY(f->msgs.last().kind == Kind::Typed);
     QCOMPARE(f->msgs.last().caption, QStringLiteral("Warning"));
@@ -513,7 +513,7 @@ void TestEstatisticas::emptyBoxesWarn() {
     QWidget* focus = nullptr;
     std::unique_ptr<TForm> w;
     if (screen == 0 || screen == 3) {
-        auto s = abre<TfrmtotalPedidodiames>();
+        auto s = openScreen<TfrmtotalPedidodiames>();
         if (screen == 0) s->cbbmes->setCurrentIndex(12);
         else s->cbbmes->setEditText(QStringLiteral("JANIERO"));
         s->edtAno->setText(QStringLiteral("2019"));
@@ -522,13 +522,13 @@ void TestEstatisticas::emptyBoxesWarn() {
         focus = s->cbbmes;
         w = std::move(s);
     } else if (screen == 1) {
-        auto s = abre<TfrmCorridasMes>();
+        auto s = openScreen<TfrmCorridasMes>();
         s->cbbAno->setEditText(QString());
         QTest::mouseClick(s->btnConsulta, Qt::LeftButton);
         focus = s->cbbAno;
         w = std::move(s);
     } else {
-        auto s = abre<TfrmMovimentacaoMensalcaixa>();
+        auto s = openScreen<TfrmMovimentacaoMensalcaixa>();
         QTest::mouseClick(s->btnConsulta, Qt::LeftButton);
         focus = s->edtAno;
         w = std::move(s);
@@ -557,25 +557,25 @@ void TestEstatisticas::printButtons() {
     QPushButton* imprimir = nullptr;
     TRvProject* project = nullptr;
     if (screen == 0) {
-        auto s = abre<TfrmCorridasMes>();
+        auto s = openScreen<TfrmCorridasMes>();
         s->cbbAno->setEditText(QStringLiteral("2019"));
         QTest::mouseClick(s->btnConsulta, Qt::LeftButton);
         imprimir = s->Button1; project = s->rvCorridasMes; w = std::move(s);
     } else if (screen == 1) {
-        auto s = abre<TfrmRelBairroTurno>();
+        auto s = openScreen<TfrmRelBairroTurno>();
         s->dtpDataInicio->setDate(QDate(2019, 6, 10));
         s->dtpdataFim->setDate(QDate(2019, 6, 10));
         s->rbDia->setChecked(true);
         QTest::mouseClick(s->btnOk, Qt::LeftButton);
         imprimir = s->btnImprimir; project = s->rvBairroTurno; w = std::move(s);
     } else if (screen == 2) {
-        auto s = abre<Tfrmpedidodatas>();
+        auto s = openScreen<Tfrmpedidodatas>();
         s->dtpInicial->setDate(QDate(2019, 1, 1));
         s->dtpFinal->setDate(QDate(2019, 1, 31));
         QTest::mouseClick(s->btnConsulta, Qt::LeftButton);
         imprimir = s->btnImprimir; project = s->rvPedidoDatas; w = std::move(s);
     } else {
-        auto s = abre<TfrmMovimentacaoMensalcaixa>();
+        auto s = openScreen<TfrmMovimentacaoMensalcaixa>();
         s->edtAno->setText(QStringLiteral("2019"));
         QTest::mouseClick(s->btnConsulta, Qt::LeftButton);
         imprimir = s->btnImprimir; project = s->rvCaixaAnual; w = std::move(s);
@@ -613,7 +613,7 @@ void TestEstatisticas::advanceReport() {
     QFETCH(QStringList, absent);
     PrintedFolder out;
     DmAdministrativo->rvpjAdmin->ProjectFile = QStringLiteral(ZELVORA_SOURCE_DIR "/relatorios/Admin.rav");
-    auto w = abre<TfrmRelValeFuncionario>();
+    auto w = openScreen<TfrmRelValeFuncionario>();
     QVERIFY(w->cbbfuncionario->findText(QStringLiteral("ANA FUNCIONARIA")) >= 0);
     QVERIFY(w->cbbfuncionario->findText(QStringLiteral("CARLA SEM LOGIN")) >= 0);
     // An empty box prints nothing.

@@ -38,19 +38,19 @@ class TestCadMotoqueiro : public QObject {
     int ana = 0;
 
     Database& db() { return f->db.db(); }
-    QString linha(int matricula) {
+    QString row(int matricula) {
         QString row = rowsAsText(db(), {kLinha.arg(matricula)});
         // Dates come back as a date or a date-time, depending on the engine.
         return row.replace(QStringLiteral(" 00:00:00"), QString()).replace(QStringLiteral("T00:00:00"), QString());
     }
 
-    void abre() {
+    void openScreen() {
         w = Gui::openScreen<TfrmCadMotoqueiro>();
         QVERIFY(w->isActiveWindow());
     }
 
     // Types into a box as the operator does and leaves it with Tab.
-    void digita(QWidget* box, const QString& text) {
+    void typeText(QWidget* box, const QString& text) {
         box->setFocus();
         if (auto* e = qobject_cast<QLineEdit*>(box)) {
             e->selectAll();
@@ -64,8 +64,8 @@ class TestCadMotoqueiro : public QObject {
         Gui::press(w.get(), Qt::Key_Tab);
     }
 
-    void cadastra() { QTest::mouseClick(w->btnCadastra, Qt::LeftButton); }
-    void consulta(const QString& matricula) {
+    void registerRider() { QTest::mouseClick(w->btnCadastra, Qt::LeftButton); }
+    void lookUp(const QString& matricula) {
         w->edtMatricula->setFocus();
         w->edtMatricula->selectAll();
         Gui::keyClicks(w->edtMatricula, matricula);
@@ -73,7 +73,7 @@ class TestCadMotoqueiro : public QObject {
     }
 
     // The text of every box the operator fills, in tab order.
-    QStringList caixas() const {
+    QStringList boxTexts() const {
         QStringList out;
         for (QWidget* b : w->findChildren<QWidget*>()) {
             if (b->isHidden() || b->parent() != w.get()) continue;
@@ -84,44 +84,44 @@ class TestCadMotoqueiro : public QObject {
     }
 
     // A new rider, every box typed; answers the boxes as the form shows them after the save.
-    void preencheNovo() {
-        digita(w->edtMatricula, "1013");
-        digita(w->edtMotoqueiro, "novo motoqueiro da silva");
-        digita(w->cbbEndereco, w->cbbEndereco->itemText(0));
-        digita(w->edtNumero, "12b");
-        digita(w->edtComplemento, "fundos");
-        digita(w->cbbBairro, "VILA NOVA");
-        digita(w->cbbCidade, "VILA BRANDA - MG");
-        digita(w->edtCep, "37990-999");
-        digita(w->cbbTurno, w->cbbTurno->itemText(1));
-        digita(w->edtTelefone, "35219999");
-        digita(w->edtCelular, "991009999");
-        digita(w->cbbEstadoCivil, "casado");
-        digita(w->edtEmail, "novo@exemplo.com");
-        digita(w->edtpai, "pai do novo");
-        digita(w->edtmae, "mae do novo");
-        digita(w->edtIdentidade, "mg-1.234.567");
-        digita(w->edtrgEmissor, "ssp/mg");
-        digita(w->mskRgDataExpedicao, "04032008");
-        digita(w->edtCPF, "52998224725");
-        digita(w->cbbLocalNascimento, "SERRA DO CALDEIRÃO - MG");
-        digita(w->mskdataaniversario, "02011990");
-        digita(w->edtCnh, "08301661350");
-        digita(w->edtCategoriaCnh, "AB");
-        digita(w->mskValidadeCnh, "02012030");
-        digita(w->edtPlaca, "PVL1M13");
-        digita(w->cbbVMunicipio, "PORTO VELIM - MG");
-        digita(w->edtAno, "2020");
-        digita(w->cbbConservacao, w->cbbConservacao->itemText(0));
-        digita(w->cbbModelo, w->cbbModelo->itemText(1));
-        digita(w->cbbCor, "prata");
-        digita(w->edtColete, "2");
-        digita(w->cbbDescricaoDiaria, "MEIO PERIODO");
-        digita(w->edtLimiteDebito, "50,00");
-        digita(w->cbbDocumentacao, w->cbbDocumentacao->itemText(0));
+    void fillNew() {
+        typeText(w->edtMatricula, "1013");
+        typeText(w->edtMotoqueiro, "novo motoqueiro da silva");
+        typeText(w->cbbEndereco, w->cbbEndereco->itemText(0));
+        typeText(w->edtNumero, "12b");
+        typeText(w->edtComplemento, "fundos");
+        typeText(w->cbbBairro, "VILA NOVA");
+        typeText(w->cbbCidade, "VILA BRANDA - MG");
+        typeText(w->edtCep, "37990-999");
+        typeText(w->cbbTurno, w->cbbTurno->itemText(1));
+        typeText(w->edtTelefone, "35219999");
+        typeText(w->edtCelular, "991009999");
+        typeText(w->cbbEstadoCivil, "casado");
+        typeText(w->edtEmail, "novo@exemplo.com");
+        typeText(w->edtpai, "pai do novo");
+        typeText(w->edtmae, "mae do novo");
+        typeText(w->edtIdentidade, "mg-1.234.567");
+        typeText(w->edtrgEmissor, "ssp/mg");
+        typeText(w->mskRgDataExpedicao, "04032008");
+        typeText(w->edtCPF, "52998224725");
+        typeText(w->cbbLocalNascimento, "SERRA DO CALDEIRÃO - MG");
+        typeText(w->mskdataaniversario, "02011990");
+        typeText(w->edtCnh, "08301661350");
+        typeText(w->edtCategoriaCnh, "AB");
+        typeText(w->mskValidadeCnh, "02012030");
+        typeText(w->edtPlaca, "PVL1M13");
+        typeText(w->cbbVMunicipio, "PORTO VELIM - MG");
+        typeText(w->edtAno, "2020");
+        typeText(w->cbbConservacao, w->cbbConservacao->itemText(0));
+        typeText(w->cbbModelo, w->cbbModelo->itemText(1));
+        typeText(w->cbbCor, "prata");
+        typeText(w->edtColete, "2");
+        typeText(w->cbbDescricaoDiaria, "MEIO PERIODO");
+        typeText(w->edtLimiteDebito, "50,00");
+        typeText(w->cbbDocumentacao, w->cbbDocumentacao->itemText(0));
     }
 
-    int idDe(const QString& sql, const QString& texto) {
+    int idOf(const QString& sql, const QString& texto) {
         const ResultSet rs = db().query(sql, {{"t", texto}});
         return rs.rows.value(0).value(0).toInt();
     }
@@ -140,8 +140,8 @@ private slots:
         f.reset();
     }
 
-    void abertura() {
-        abre();
+    void opening() {
+        openScreen();
         QCOMPARE(w->windowTitle(), QStringLiteral("Cadastro de Motoqueiro"));
         QCOMPARE(w->size(), QSize(1008, 712));
         QStringList atuais, ex;
@@ -162,55 +162,55 @@ private slots:
     }
 
     // A new rider typed box by box is stored as typed and comes back in every box.
-    void cadastraECarrega() {
-        abre();
-        preencheNovo();
-        QStringList digitado = caixas();
+    void registerAndLoad() {
+        openScreen();
+        fillNew();
+        QStringList digitado = boxTexts();
         f->msgs.clear();
-        cadastra();
+        registerRider();
         QCOMPARE(f->msgs.texts(), QStringList{kSucesso});
-        QCOMPARE(caixas(), digitado);   // the form keeps what it stored
+        QCOMPARE(boxTexts(), digitado);   // the form keeps what it stored
 
         const QString rua = w->cbbEndereco->itemText(0);
         const ResultSet ruas = db().call(QStringLiteral("proc_lista_logradouro"), {});
         int idRua = 0;
         for (const QVariantList& r : ruas.rows) if (r.value(0).toString().toUpper() == rua) idRua = r.value(1).toInt();
         QVERIFY(idRua > 0);
-        const int turno = idDe("SELECT id_turno FROM tb_Turno WHERE UPPER(ds_turno) = :t", w->cbbTurno->itemText(1));
-        const int conservacao = idDe("SELECT id_conservacao FROM veiculo_conservacao WHERE UPPER(conservacao) = :t", w->cbbConservacao->itemText(0));
-        const int modelo = idDe("SELECT id_modelo FROM veiculo_modelo WHERE UPPER(modelo) = :t", w->cbbModelo->itemText(1));
-        const int documentacao = idDe("SELECT id_documentacao FROM veiculo_documentacao WHERE UPPER(documentacao) = :t",
+        const int turno = idOf("SELECT id_turno FROM tb_Turno WHERE UPPER(ds_turno) = :t", w->cbbTurno->itemText(1));
+        const int conservacao = idOf("SELECT id_conservacao FROM veiculo_conservacao WHERE UPPER(conservacao) = :t", w->cbbConservacao->itemText(0));
+        const int modelo = idOf("SELECT id_modelo FROM veiculo_modelo WHERE UPPER(modelo) = :t", w->cbbModelo->itemText(1));
+        const int documentacao = idOf("SELECT id_documentacao FROM veiculo_documentacao WHERE UPPER(documentacao) = :t",
                                       w->cbbDocumentacao->itemText(0));
         const QString esperado = QStringLiteral(
             "1013|NOVO MOTOQUEIRO DA SILVA|%1|%2|12B|FUNDOS|2|37990-999|3|SERRA DO CALDEIRÃO - MG|MG|35219999|1990-01-02|PAI DO NOVO|"
             "MAE DO NOVO|AB|%3|NOVO@EXEMPLO.COM|5000|08301661350|2030-01-02|2|991009999|2|pvl1m13|2|%4|3|%5|%6|1|2|52998224725|"
             "MG-1.234.567|SSP/MG|2008-03-04|2020|NULL\n--")
                                      .arg(turno).arg(idRua).arg(ana).arg(modelo).arg(conservacao).arg(documentacao);
-        QVERIFY2(linha(1013) == esperado, qPrintable(linha(1013) + " <> " + esperado));
+        QVERIFY2(row(1013) == esperado, qPrintable(row(1013) + " <> " + esperado));
 
         // Loaded into a fresh form, every box shows what was stored.
         w.reset();
-        abre();
+        openScreen();
         f->msgs.clear();
-        consulta("1013");
+        lookUp("1013");
         QVERIFY(f->msgs.isEmpty());
         // The delivery-service box shows what the card says; it is not stored by the register.
         digitado.replace(digitado.indexOf("cbbServicoentrega="), "cbbServicoentrega=NAO");
-        QCOMPARE(caixas(), digitado);
+        QCOMPARE(boxTexts(), digitado);
         // Stored again at once, nothing changes.
-        cadastra();
+        registerRider();
         QCOMPARE(f->msgs.texts(), QStringList{kSucesso});
-        QCOMPARE(linha(1013), esperado);
+        QCOMPARE(row(1013), esperado);
     }
 
     // A second load shows only the second rider: the boxes his columns leave empty are empty, and
     // storing him again keeps his row as it was.
-    void segundaCarga() {
-        abre();
-        consulta("1001");
+    void secondLoad() {
+        openScreen();
+        lookUp("1001");
         QCOMPARE(w->edtpai->text(), QStringLiteral("JOSE RIBEIRO"));
-        const QString antes = linha(1002);
-        consulta("1002");
+        const QString antes = row(1002);
+        lookUp("1002");
         QCOMPARE(w->edtMotoqueiro->text(), QStringLiteral("BENEDITO ALVES DA SILVA"));
         QCOMPARE(w->edtpai->text(), QString());
         QCOMPARE(w->edtidcor->text(), QStringLiteral("2"));
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(w->edtufNascimento->text(), QStringLiteral("MG"));
         QVERIFY(!w->edtValorDiaria->text().isEmpty());
         f->msgs.clear();
-        cadastra();
+        registerRider();
         QCOMPARE(f->msgs.texts(), QStringList{kSucesso});
         // The birthplace is now the list's item for the city stored with him.
         // What changes: the birthplace is the list's item for the city stored with him, and the
@@ -227,15 +227,15 @@ private slots:
         QStringList esperado = antes.split(u'|');
         esperado[9] = QStringLiteral("SERRA DO CALDEIRÃO - MG");
         esperado[16] = QString::number(ana);
-        QCOMPARE(linha(1002), esperado.join(u'|'));
+        QCOMPARE(row(1002), esperado.join(u'|'));
         // A number with no rider changes nothing and says nothing.
-        const QStringList mostrado = caixas();
-        consulta("9999");
+        const QStringList mostrado = boxTexts();
+        lookUp("9999");
         QVERIFY(f->msgs.count() == 1);
-        QCOMPARE(caixas().mid(1), mostrado.mid(1));
+        QCOMPARE(boxTexts().mid(1), mostrado.mid(1));
     }
 
-    void camposObrigatorios_data() {
+    void requiredFields_data() {
         QTest::addColumn<QString>("carrega");
         QTest::addColumn<QStringList>("esvazia");
         QTest::addColumn<QString>("mensagem");
@@ -246,20 +246,20 @@ private slots:
         QTest::newRow("carregado, três apagados") << "1001" << QStringList{"edtVUf", "edtValorDiaria", "edtmae"}
             << "Informe:\rMae\rValor da diaria \rVeiculo Uf \r";
     }
-    void camposObrigatorios() {
+    void requiredFields() {
         QFETCH(QString, carrega);
         QFETCH(QStringList, esvazia);
         QFETCH(QString, mensagem);
-        abre();
-        if (!carrega.isEmpty()) consulta(carrega);
-        for (const QString& n : esvazia) digita(w->findChild<QLineEdit*>(n), QString());
-        const QString antes = linha(1001);
+        openScreen();
+        if (!carrega.isEmpty()) lookUp(carrega);
+        for (const QString& n : esvazia) typeText(w->findChild<QLineEdit*>(n), QString());
+        const QString antes = row(1001);
         f->msgs.clear();
-        cadastra();
+        registerRider();
         QCOMPARE(f->msgs.count(), 1);
         QVERIFY(f->msgs.last().kind == Kind::Error);
         QCOMPARE(f->msgs.last().text, mensagem);
-        QCOMPARE(linha(1001), antes);
+        QCOMPARE(row(1001), antes);
     }
 
     void cpf_data() {
@@ -275,22 +275,22 @@ private slots:
     void cpf() {
         QFETCH(QString, cpf);
         QFETCH(bool, valido);
-        abre();
-        consulta("1001");
-        const QString antes = linha(1001);
+        openScreen();
+        lookUp("1001");
+        const QString antes = row(1001);
         f->msgs.clear();
-        digita(w->edtCPF, cpf);
+        typeText(w->edtCPF, cpf);
         QCOMPARE(f->msgs.texts(), valido ? QStringList() : QStringList{kCpfSaida});
         QCOMPARE(w->edtCPF->text(), cpf);
         f->msgs.clear();
-        cadastra();
+        registerRider();
         QCOMPARE(f->msgs.count(), 1);
         if (valido) {
             QCOMPARE(f->msgs.last().text, kSucesso);
         } else {
             QVERIFY(f->msgs.last().kind == Kind::Error);
             QCOMPARE(f->msgs.last().text, kCpfGravacao);
-            QCOMPARE(linha(1001), antes);
+            QCOMPARE(row(1001), antes);
         }
     }
 
@@ -305,24 +305,24 @@ private slots:
     void cnh() {
         QFETCH(QString, cnh);
         QFETCH(QString, mensagem);
-        abre();
-        consulta("1001");
+        openScreen();
+        lookUp("1001");
         f->msgs.clear();
-        digita(w->edtCnh, cnh);
+        typeText(w->edtCnh, cnh);
         QCOMPARE(f->msgs.texts(), QStringList{mensagem});
         // A second exit says it again; the save goes on whatever the check said.
         w->edtCnh->setFocus();
         Gui::press(w.get(), Qt::Key_Tab);
         QCOMPARE(f->msgs.texts(), (QStringList{mensagem, mensagem}));
         f->msgs.clear();
-        cadastra();
+        registerRider();
         QCOMPARE(f->msgs.texts(), QStringList{kSucesso});
         QCOMPARE(db().query("SELECT nr_cnh FROM tb_motoqueiro WHERE nr_matricula = 1001").rows.value(0).value(0).toString(), cnh);
     }
 
     // Leaving a list box whose text names no item of its list leaves its id empty (never the first
     // row's), and the save names the box.
-    void comboSemItem_data() {
+    void comboWithoutItem_data() {
         QTest::addColumn<QString>("combo");
         QTest::addColumn<QString>("idBox");
         QTest::addColumn<QString>("texto");
@@ -332,34 +332,34 @@ private slots:
         QTest::newRow("começo de um item") << "cbbCidade" << "edtidcidade" << "VILA" << "Cidade";
         QTest::newRow("categoria apagada") << "cbbDescricaoDiaria" << "edtidCategoriaDiaria" << "" << "Categoria Diaria";
     }
-    void comboSemItem() {
+    void comboWithoutItem() {
         QFETCH(QString, combo);
         QFETCH(QString, idBox);
         QFETCH(QString, texto);
         QFETCH(QString, rotulo);
-        abre();
-        consulta("1003");
-        const QString antes = linha(1003);
+        openScreen();
+        lookUp("1003");
+        const QString antes = row(1003);
         auto* c = w->findChild<QComboBox*>(combo);
         auto* id = w->findChild<QLineEdit*>(idBox);
         QVERIFY(!id->text().isEmpty());
-        digita(c, texto);
+        typeText(c, texto);
         QCOMPARE(id->text(), QString());
         f->msgs.clear();
-        cadastra();
+        registerRider();
         QCOMPARE(f->msgs.count(), 1);
         QVERIFY(f->msgs.last().kind == Kind::Error);
         QCOMPARE(f->msgs.last().text, QStringLiteral("Escolha um item da lista no campo \"%1\".").arg(rotulo));
-        QCOMPARE(linha(1003), antes);
+        QCOMPARE(row(1003), antes);
     }
 
     // A street chosen fills its district, postcode, city and state with their ids.
-    void escolheRua() {
-        abre();
+    void chooseStreet() {
+        openScreen();
         const ResultSet ruas = db().call(QStringLiteral("proc_lista_logradouro"), {});
         const QVariantList r = ruas.rows.value(3);
         const QString rua = r.value(0).toString().toUpper();
-        digita(w->cbbEndereco, rua);
+        typeText(w->cbbEndereco, rua);
         QCOMPARE(w->edtidlogradouro->text(), r.value(1).toString());
         QCOMPARE(w->cbbBairro->currentText(), r.value(2).toString());
         QCOMPARE(w->edtidBairro->text(), r.value(3).toString());
@@ -370,7 +370,7 @@ private slots:
     }
 
     // A box that does not convert stops the save with a message naming it; nothing is stored.
-    void conversao_data() {
+    void conversion_data() {
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mensagem");
@@ -386,19 +386,19 @@ private slots:
         QTest::newRow("data pela metade") << "mskValidadeCnh" << "0101"
             << "O campo \"Validade Cnh\" deve conter uma data válida (dia/mês/ano): \"01/01/\" não é válido.";
     }
-    void conversao() {
+    void conversion() {
         QFETCH(QString, caixa);
         QFETCH(QString, texto);
         QFETCH(QString, mensagem);
-        abre();
-        consulta("1004");
-        const QString antes = linha(1004);
+        openScreen();
+        lookUp("1004");
+        const QString antes = row(1004);
         if (auto* c = w->findChild<QComboBox*>(caixa)) {
-            digita(c, texto);
+            typeText(c, texto);
             f->msgs.clear();
-            cadastra();
+            registerRider();
             QCOMPARE(f->msgs.texts(Kind::Error), QStringList{mensagem});
-            QCOMPARE(linha(1004), antes);
+            QCOMPARE(row(1004), antes);
             return;
         }
         auto* e = w->findChild<QLineEdit*>(caixa);
@@ -408,17 +408,17 @@ private slots:
             QTest::keyClick(e, Qt::Key_Delete);
             e->setCursorPosition(0);
         }
-        digita(e, texto);
+        typeText(e, texto);
         f->msgs.clear();
-        cadastra();
+        registerRider();
         // (Leaving the licence box on the way to the button says what its check found.)
         QCOMPARE(f->msgs.texts(Kind::Error), QStringList{mensagem});
-        QCOMPARE(linha(1004), antes);
+        QCOMPARE(row(1004), antes);
     }
 
     // The debit limit shows as money, and what it shows, or an amount typed as the operator writes
     // it, is stored as that amount.
-    void limiteDebito_data() {
+    void debitLimit_data() {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<qlonglong>("centavos");
         QTest::addColumn<QString>("mostrado");
@@ -428,27 +428,27 @@ private slots:
         QTest::newRow("com milhar") << "1.234,56" << 123456LL << "1.234,56";
         QTest::newRow("acima de cem mil") << "123.456,78" << 12345678LL << "123.456,78";
     }
-    void limiteDebito() {
+    void debitLimit() {
         QFETCH(QString, texto);
         QFETCH(qlonglong, centavos);
         QFETCH(QString, mostrado);
-        abre();
-        consulta("1001");
+        openScreen();
+        lookUp("1001");
         QCOMPARE(w->edtLimiteDebito->text(), QStringLiteral("50,00"));
-        if (!texto.isEmpty()) digita(w->edtLimiteDebito, texto);
+        if (!texto.isEmpty()) typeText(w->edtLimiteDebito, texto);
         f->msgs.clear();
-        cadastra();
+        registerRider();
         QCOMPARE(f->msgs.texts(), QStringList{kSucesso});
         QCOMPARE(dbvalue::toMoney(db().query("SELECT vl_limite_debito FROM tb_motoqueiro WHERE nr_matricula = 1001")
                                       .rows.value(0).value(0)).cents(), centavos);
         w.reset();
-        abre();
-        consulta("1001");
+        openScreen();
+        lookUp("1001");
         QCOMPARE(w->edtLimiteDebito->text(), mostrado);
     }
 
     // The delivery service is stored as the box shows it and comes back so.
-    void servicoEntrega_data() {
+    void deliveryService_data() {
         QTest::addColumn<QString>("matricula");
         QTest::addColumn<QString>("carregado");
         QTest::addColumn<QString>("texto");
@@ -460,30 +460,30 @@ private slots:
         QTest::newRow("SIM mantido") << "1001" << "SIM" << QString() << 1 << "SIM";
         QTest::newRow("apagado") << "1001" << "SIM" << "" << 0 << "NAO";
     }
-    void servicoEntrega() {
+    void deliveryService() {
         QFETCH(QString, matricula);
         QFETCH(QString, carregado);
         QFETCH(QString, texto);
         QFETCH(int, gravado);
         QFETCH(QString, mostrado);
-        abre();
-        consulta(matricula);
+        openScreen();
+        lookUp(matricula);
         QCOMPARE(w->cbbServicoentrega->currentText(), carregado);
-        if (!texto.isNull()) digita(w->cbbServicoentrega, texto);
+        if (!texto.isNull()) typeText(w->cbbServicoentrega, texto);
         f->msgs.clear();
-        cadastra();
+        registerRider();
         QCOMPARE(f->msgs.texts(), QStringList{kSucesso});
         QCOMPARE(db().query(QStringLiteral("SELECT fl_servico_entrega FROM tb_motoqueiro WHERE nr_matricula = %1").arg(matricula))
                      .rows.value(0).value(0).toInt(), gravado);
         w.reset();
-        abre();
-        consulta(matricula);
+        openScreen();
+        lookUp(matricula);
         QCOMPARE(w->cbbServicoentrega->currentText(), mostrado);
     }
 
     // Every caption is whole and stands clear of the window's edges.
-    void rotulosInteiros() {
-        abre();
+    void wholeLabels() {
+        openScreen();
         const QRect janela = w->rect().adjusted(2, 2, -2, -2);
         for (const QLabel* l : w->findChildren<QLabel*>()) {
             if (!l->isVisible()) continue;
@@ -501,21 +501,21 @@ private slots:
     }
 
     // An untouched date box stores no date; a rider number with letters stops the load by name.
-    void dataVaziaENumero() {
-        abre();
-        consulta("1005");
+    void emptyDateAndNumber() {
+        openScreen();
+        lookUp("1005");
         auto* e = w->mskRgDataExpedicao;
         e->setFocus();
         e->selectAll();
         QTest::keyClick(e, Qt::Key_Delete);
         Gui::press(w.get(), Qt::Key_Tab);
         f->msgs.clear();
-        cadastra();
+        registerRider();
         QCOMPARE(f->msgs.texts(), QStringList{kSucesso});
         QVERIFY(db().query("SELECT rg_dataexpedicao FROM tb_motoqueiro WHERE nr_matricula = 1005").rows.value(0).value(0).isNull());
         f->msgs.clear();
         w->edtMatricula->clear();
-        consulta("10A");
+        lookUp("10A");
         QCOMPARE(f->msgs.count(), 1);
         QCOMPARE(f->msgs.last().text, QStringLiteral("O campo \"Matricula\" deve conter um número inteiro: \"10A\" não é válido."));
     }

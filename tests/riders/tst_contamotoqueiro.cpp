@@ -39,24 +39,24 @@ class TestContaMotoqueiro : public QObject {
     int ana = 0;
 
     Database& db() { return f->db.db(); }
-    QString estado() { return rowsAsText(db(), {kMovimentos, kMotoqueiros}); }
-    int contaMovimentos(const QString& onde = QStringLiteral("1 = 1")) {
-        return db().query(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE ") + onde).rows.value(0).value(0).toInt();
+    QString snapshot() { return rowsAsText(db(), {kMovimentos, kMotoqueiros}); }
+    int countMovements(const QString& whereToCall = QStringLiteral("1 = 1")) {
+        return db().query(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE ") + whereToCall).rows.value(0).value(0).toInt();
     }
 
-    template <class T> std::unique_ptr<T> abre() { return Gui::openScreen<T>(); }
+    template <class T> std::unique_ptr<T> openScreen() { return Gui::openScreen<T>(); }
 
-    void digita(QWidget* box, const QString& text) { Gui::retype(box, text); }
+    void typeText(QWidget* box, const QString& text) { Gui::retype(box, text); }
 
     struct Figuras {
         Money saldo;
-        Money limite;
+        Money limit;
         Money proximo;
     };
     // The rental screen's figures for a rider, as an operator sees them on typing the number.
-    Figuras figuras(const QString& matricula) {
-        auto w = abre<TfrmRadioLocar>();
-        digita(w->edtMatricula, matricula);
+    Figuras figures(const QString& matricula) {
+        auto w = openScreen<TfrmRadioLocar>();
+        typeText(w->edtMatricula, matricula);
         Figuras r{StrToMoney(w->edtsaldoatual->text()), StrToMoney(w->edtlimitedebito->text()),
                   StrToMoney(w->edtproxlimite->text())};
         w.reset();
@@ -64,10 +64,10 @@ class TestContaMotoqueiro : public QObject {
         return r;
     }
 
-    void lanca(TfrmLancamentoMotoqueiro* w, QRadioButton* tipo, const QString& moto, const QString& valor) {
+    void post(TfrmLancamentoMotoqueiro* w, QRadioButton* tipo, const QString& moto, const QString& valor) {
         if (tipo) QTest::mouseClick(tipo, Qt::LeftButton, {}, QPoint(6, tipo->height() / 2));
-        digita(w->cbbMotoqueiro, moto);
-        digita(w->edtValor, valor);
+        typeText(w->cbbMotoqueiro, moto);
+        typeText(w->edtValor, valor);
         f->msgs.clear();
         f->msgs.script(Answer::Yes);
         QTest::mouseClick(w->btnOk, Qt::LeftButton);
@@ -87,19 +87,19 @@ private slots:
 
     // ------------------------------------------------------------------ manual posting
 
-    void lancamento_data() {
+    void posting_data() {
         QTest::addColumn<bool>("credito");
         QTest::addColumn<QString>("valor");
         QTest::newRow("crédito") << true << "20";
         QTest::newRow("débito") << false << "125";
     }
-    void lancamento() {
+    void posting() {
         QFETCH(bool, credito);
         QFETCH(QString, valor);
-        const Figuras antes = figuras("1004");
-        auto w = abre<TfrmLancamentoMotoqueiro>();
+        const Figuras antes = figures("1004");
+        auto w = openScreen<TfrmLancamentoMotoqueiro>();
         QCOMPARE(w->edtValor->maxLength(), 3);
-        lanca(w.get(), credito ? w->rgboxCredito : w->rgboxDebito, "1004", valor);
+        post(w.get(), credito ? w->rgboxCredito : w->rgboxDebito, "1004", valor);
         QCOMPARE(f->msgs.count(), 2);
         QCOMPARE(f->msgs.at(0).text, QStringLiteral("Confirma o tipo de lançamento e valor ?"));
         QCOMPARE(f->msgs.at(1).caption, QStringLiteral("Lançamento de credito "));
@@ -113,14 +113,14 @@ private slots:
         QCOMPARE(rs.rows.last().value(3).toInt(), 7);
         QCOMPARE(rs.rows.last().value(4).toInt(), ana);
         // The type stays chosen for the next posting in the same opening.
-        lanca(w.get(), nullptr, "1004", "1");
+        post(w.get(), nullptr, "1004", "1");
         QCOMPARE(f->msgs.texts().value(1), QStringLiteral("Lançamento realizado com sucesso !"));
         w.reset();
         const Money delta = Money::fromUnits(valor.toInt() * (credito ? 1 : -1) + (credito ? 1 : -1));
-        QCOMPARE(figuras("1004").saldo, antes.saldo + delta);
+        QCOMPARE(figures("1004").saldo, antes.saldo + delta);
     }
 
-    void lancamentoRecusado_data() {
+    void postingRefused_data() {
         QTest::addColumn<int>("tipo");   // -1 none chosen, 0 debit, 1 credit
         QTest::addColumn<QString>("moto");
         QTest::addColumn<QString>("valor");
@@ -133,57 +133,57 @@ private slots:
         QTest::newRow("ex-motoqueiro") << 1 << "1012" << "20" << kNaoLocalizado;
         QTest::newRow("número sem motoqueiro") << 0 << "9999" << "20" << kNaoLocalizado;
     }
-    void lancamentoRecusado() {
+    void postingRefused() {
         QFETCH(int, tipo);
         QFETCH(QString, moto);
         QFETCH(QString, valor);
         QFETCH(QString, mensagem);
         // A type chosen in an earlier opening does not carry over.
         {
-            auto antes = abre<TfrmLancamentoMotoqueiro>();
+            auto antes = openScreen<TfrmLancamentoMotoqueiro>();
             QTest::mouseClick(antes->rgboxDebito, Qt::LeftButton, {}, QPoint(6, antes->rgboxDebito->height() / 2));
             QCOMPARE(antes->FlCredito, 0);
         }
-        const QString inicio = estado();
-        auto w = abre<TfrmLancamentoMotoqueiro>();
+        const QString inicio = snapshot();
+        auto w = openScreen<TfrmLancamentoMotoqueiro>();
         QVERIFY(!w->rgboxCredito->isChecked() && !w->rgboxDebito->isChecked());
-        lanca(w.get(), tipo < 0 ? nullptr : tipo ? w->rgboxCredito : w->rgboxDebito, moto, valor);
+        post(w.get(), tipo < 0 ? nullptr : tipo ? w->rgboxCredito : w->rgboxDebito, moto, valor);
         QCOMPARE(f->msgs.texts(Kind::Error), QStringList{mensagem});
-        QCOMPARE(estado(), inicio);
+        QCOMPARE(snapshot(), inicio);
     }
 
     // Yes with a box empty does nothing; No empties both boxes.
-    void lancamentoVazioOuNao() {
-        const QString inicio = estado();
-        auto w = abre<TfrmLancamentoMotoqueiro>();
-        lanca(w.get(), w->rgboxCredito, "", "20");
+    void postingEmptyOrNo() {
+        const QString inicio = snapshot();
+        auto w = openScreen<TfrmLancamentoMotoqueiro>();
+        post(w.get(), w->rgboxCredito, "", "20");
         QCOMPARE(f->msgs.count(), 1);
-        digita(w->cbbMotoqueiro, "1004");
+        typeText(w->cbbMotoqueiro, "1004");
         f->msgs.clear();
         f->msgs.script(Answer::No);
         QTest::mouseClick(w->btnOk, Qt::LeftButton);
         QCOMPARE(f->msgs.count(), 1);
         QCOMPARE(w->cbbMotoqueiro->currentText(), QString());
         QCOMPARE(w->edtValor->text(), QString());
-        QCOMPARE(estado(), inicio);
+        QCOMPARE(snapshot(), inicio);
         QTest::mouseClick(w->btnCancela, Qt::LeftButton);
         QVERIFY(!w->isVisible());
     }
 
     // ------------------------------------------------------------------ monthly fee
 
-    void mensalidade() {
+    void monthlyFee() {
         const int ativos = db().query("SELECT COUNT(*) FROM tb_motoqueiro WHERE dt_saida IS NULL").rows.value(0).value(0).toInt();
-        const Figuras antes = figuras("1004");
-        const int taxas = contaMovimentos("id_tipo_movimento = 3");
-        auto w = abre<TfrmLancaMensalidadeMotoqueiro>();
-        digita(w->edtvalorMes, "30");
+        const Figuras antes = figures("1004");
+        const int taxas = countMovements("id_tipo_movimento = 3");
+        auto w = openScreen<TfrmLancaMensalidadeMotoqueiro>();
+        typeText(w->edtvalorMes, "30");
         f->msgs.script(Answer::Yes);
         QTest::mouseClick(w->btnOk, Qt::LeftButton);
         QCOMPARE(f->msgs.texts(), (QStringList{
             "Um valor de debito será lancado para todos os motoqueiros do sistema todos os dados estão corretos    ?",
             "Lançamento de debito realizado com sucesso", "Limite de todos os motoqueiros atualizado com sucesso !"}));
-        QCOMPARE(contaMovimentos("id_tipo_movimento = 3 AND fl_credito = 0"), taxas + ativos);
+        QCOMPARE(countMovements("id_tipo_movimento = 3 AND fl_credito = 0"), taxas + ativos);
         
         QCOMPARE(db().query("SELECT COUNT(*) FROM tb_motoqueiro WHERE dt_saida IS NULL AND vl_atualiza_limite_debito = 3000")
                      .rows.value(0).value(0).toInt(), ativos);
@@ -192,33 +192,33 @@ private slots:
         f->msgs.clear();
         QTest::mouseClick(w->btnOk, Qt::LeftButton);
         QVERIFY(f->msgs.isEmpty());
-        QCOMPARE(contaMovimentos("id_tipo_movimento = 3"), taxas + ativos);
+        QCOMPARE(countMovements("id_tipo_movimento = 3"), taxas + ativos);
         // A fee typed again and confirmed is a second fee.
-        digita(w->edtvalorMes, "30");
+        typeText(w->edtvalorMes, "30");
         f->msgs.script(Answer::Yes);
         QTest::mouseClick(w->btnOk, Qt::LeftButton);
-        QCOMPARE(contaMovimentos("id_tipo_movimento = 3"), taxas + 2 * ativos);
+        QCOMPARE(countMovements("id_tipo_movimento = 3"), taxas + 2 * ativos);
         w.reset();
-        const Figuras depois = figuras("1004");
+        const Figuras depois = figures("1004");
         QCOMPARE(depois.saldo, antes.saldo - Money::fromUnits(60));
-        QCOMPARE(depois.limite, antes.limite);
-        QCOMPARE(depois.proximo, antes.limite + Money::fromUnits(30));
+        QCOMPARE(depois.limit, antes.limit);
+        QCOMPARE(depois.proximo, antes.limit + Money::fromUnits(30));
     }
 
     // However the operator presses "&Ok" and answers the question, a posted fee leaves the box
     // empty, so that pressing "&Ok" again posts nothing.
-    void mensalidadeCaminhos_data() {
+    void monthlyFeePaths_data() {
         QTest::addColumn<QString>("caminho");
         QTest::newRow("clique") << "clique";
         QTest::newRow("Enter no botão") << "enter";
         QTest::newRow("espaço no botão") << "espaco";
         QTest::newRow("Alt+O na caixa") << "alt";
     }
-    void mensalidadeCaminhos() {
+    void monthlyFeePaths() {
         QFETCH(QString, caminho);
         const int ativos = db().query("SELECT COUNT(*) FROM tb_motoqueiro WHERE dt_saida IS NULL").rows.value(0).value(0).toInt();
-        const int taxas = contaMovimentos("id_tipo_movimento = 3");
-        auto w = abre<TfrmLancaMensalidadeMotoqueiro>();
+        const int taxas = countMovements("id_tipo_movimento = 3");
+        auto w = openScreen<TfrmLancaMensalidadeMotoqueiro>();
         auto ok = [&] {
             if (caminho == u"clique") {
                 QTest::mouseClick(w->btnOk, Qt::LeftButton);
@@ -231,20 +231,20 @@ private slots:
                 QTest::keyClick(w->btnOk, caminho == u"enter" ? Qt::Key_Return : Qt::Key_Space);
             }
         };
-        digita(w->edtvalorMes, "30");
+        typeText(w->edtvalorMes, "30");
         f->msgs.script(Answer::Yes);
         ok();
         QCOMPARE(f->msgs.count(), 3);
-        QCOMPARE(contaMovimentos("id_tipo_movimento = 3"), taxas + ativos);
+        QCOMPARE(countMovements("id_tipo_movimento = 3"), taxas + ativos);
         QCOMPARE(w->edtvalorMes->text(), QString());
         f->msgs.clear();
         ok();
         QVERIFY(f->msgs.isEmpty());
-        QCOMPARE(contaMovimentos("id_tipo_movimento = 3"), taxas + ativos);
+        QCOMPARE(countMovements("id_tipo_movimento = 3"), taxas + ativos);
         QVERIFY(w->isVisible());
     }
 
-    void mensalidadeRecusada_data() {
+    void monthlyFeeRefused_data() {
         QTest::addColumn<QString>("valor");
         QTest::addColumn<bool>("falhaLimite");
         QTest::addColumn<QString>("mensagem");
@@ -254,43 +254,43 @@ private slots:
         QTest::newRow("valor com vírgula") << "30,5" << false
             << "O campo \"valor da mensalidade\" deve conter um número inteiro: \"30,5\" não é válido.";
     }
-    void mensalidadeRecusada() {
+    void monthlyFeeRefused() {
         QFETCH(QString, valor);
         QFETCH(bool, falhaLimite);
         QFETCH(QString, mensagem);
         if (falhaLimite) injectFault(db(), "tb_motoqueiro", "UPDATE OF vl_atualiza_limite_debito", "falha injetada");
-        const QString inicio = estado();
-        auto w = abre<TfrmLancaMensalidadeMotoqueiro>();
-        digita(w->edtvalorMes, valor);
+        const QString inicio = snapshot();
+        auto w = openScreen<TfrmLancaMensalidadeMotoqueiro>();
+        typeText(w->edtvalorMes, valor);
         f->msgs.script(Answer::Yes);
         QTest::mouseClick(w->btnOk, Qt::LeftButton);
         QCOMPARE(f->msgs.count(), 2);
         QVERIFY(f->msgs.last().kind == Kind::Error);
         QVERIFY2(f->msgs.last().text.contains(mensagem), qPrintable(f->msgs.last().text));
-        QCOMPARE(estado(), inicio);
+        QCOMPARE(snapshot(), inicio);
         QCOMPARE(w->edtvalorMes->text(), valor);
         if (falhaLimite) removeFault(db(), "tb_motoqueiro");
     }
 
-    void mensalidadeNaoECancela() {
-        const QString inicio = estado();
-        auto w = abre<TfrmLancaMensalidadeMotoqueiro>();
-        digita(w->edtvalorMes, "30");
+    void monthlyFeeNoAndCancel() {
+        const QString inicio = snapshot();
+        auto w = openScreen<TfrmLancaMensalidadeMotoqueiro>();
+        typeText(w->edtvalorMes, "30");
         f->msgs.script(Answer::No);
         QTest::mouseClick(w->btnOk, Qt::LeftButton);
         QCOMPARE(f->msgs.texts().value(1), QStringLiteral("Lancamento de debitos cancelado "));
         QVERIFY(!w->isVisible());
-        w = abre<TfrmLancaMensalidadeMotoqueiro>();
-        digita(w->edtvalorMes, "30");
+        w = openScreen<TfrmLancaMensalidadeMotoqueiro>();
+        typeText(w->edtvalorMes, "30");
         QTest::mouseClick(w->btncancela, Qt::LeftButton);
         QVERIFY(!w->isVisible());
         QCOMPARE(w->edtvalorMes->text(), QString());
-        QCOMPARE(estado(), inicio);
+        QCOMPARE(snapshot(), inicio);
     }
 
     // ------------------------------------------------------------------ block and limit
 
-    void bloqueio_data() {
+    void blocking_data() {
         QTest::addColumn<QString>("moto");
         QTest::addColumn<QString>("motivo");
         QTest::addColumn<QStringList>("mensagens");
@@ -303,24 +303,24 @@ private slots:
             << QStringList{"Você gostaria de bloquear o cadastro desse motoqueiro ?", kNaoLocalizado} << false;
         QTest::newRow("sem motivo") << "1006" << "" << QStringList{"Infome os dados validos"} << false;
     }
-    void bloqueio() {
+    void blocking() {
         QFETCH(QString, moto);
         QFETCH(QString, motivo);
         QFETCH(QStringList, mensagens);
         QFETCH(bool, bloqueia);
-        const QString inicio = estado();
-        auto w = abre<TfrmManutencaomotoqueiro>();
+        const QString inicio = snapshot();
+        auto w = openScreen<TfrmManutencaomotoqueiro>();
         QVERIFY(w->paginaAtual() == nullptr);
         w->ac_Bloqueiacadastro->trigger();
         QVERIFY(w->paginaAtual() == w->tbBloqueia);
         QCOMPARE(w->edtDescricacaoSaida->maxLength(), 200);
-        digita(w->cbbMotoqueiro, moto);
-        digita(w->edtDescricacaoSaida, motivo);
+        typeText(w->cbbMotoqueiro, moto);
+        typeText(w->edtDescricacaoSaida, motivo);
         if (mensagens.size() > 1) f->msgs.script(Answer::Yes);
         QTest::mouseClick(w->btnbloqueia, Qt::LeftButton);
         QCOMPARE(f->msgs.texts(), mensagens);
         if (!bloqueia) {
-            QCOMPARE(estado(), inicio);
+            QCOMPARE(snapshot(), inicio);
             return;
         }
         const ResultSet rs = db().query("SELECT dt_saida, ds_saida FROM tb_motoqueiro WHERE nr_matricula = 1006");
@@ -330,12 +330,12 @@ private slots:
         QCOMPARE(w->edtDescricacaoSaida->text(), QString());
         // A blocked rider takes no more postings.
         w.reset();
-        auto l = abre<TfrmLancamentoMotoqueiro>();
-        lanca(l.get(), l->rgboxCredito, "1006", "10");
+        auto l = openScreen<TfrmLancamentoMotoqueiro>();
+        post(l.get(), l->rgboxCredito, "1006", "10");
         QCOMPARE(f->msgs.texts(Kind::Error), QStringList{kNaoLocalizado});
     }
 
-    void limite_data() {
+    void limit_data() {
         QTest::addColumn<QString>("moto");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("mensagem");
@@ -345,28 +345,28 @@ private slots:
         QTest::newRow("valor negativo") << "1004" << "-1" << "O campo \"Novo limite\" não aceita valor negativo: \"-1\" não é válido.";
         QTest::newRow("número sem motoqueiro") << "9999" << "120" << kNaoLocalizado;
     }
-    void limite() {
+    void limit() {
         QFETCH(QString, moto);
         QFETCH(QString, valor);
         QFETCH(QString, mensagem);
-        const QString inicio = estado();
-        auto w = abre<TfrmManutencaomotoqueiro>();
+        const QString inicio = snapshot();
+        auto w = openScreen<TfrmManutencaomotoqueiro>();
         w->ac_AtualizaLimite->trigger();
         QVERIFY(w->paginaAtual() == w->tbAtualizalimite);
-        digita(w->cbbMotoqueiro, moto);
-        digita(w->edtValor, valor);
+        typeText(w->cbbMotoqueiro, moto);
+        typeText(w->edtValor, valor);
         QTest::mouseClick(w->btnok, Qt::LeftButton);
         QCOMPARE(f->msgs.texts(), QStringList{mensagem});
         w.reset();
         if (mensagem != QStringLiteral("Limite atualizado com sucesso")) {
-            QCOMPARE(estado(), inicio);
+            QCOMPARE(snapshot(), inicio);
             return;
         }
-        QCOMPARE(figuras("1004").limite, Money::fromUnits(120));
+        QCOMPARE(figures("1004").limit, Money::fromUnits(120));
     }
 
-    void paginas() {
-        auto w = abre<TfrmManutencaomotoqueiro>();
+    void pages() {
+        auto w = openScreen<TfrmManutencaomotoqueiro>();
         QVERIFY(!w->ac_Alteraturno->isEnabled());
         QVERIFY(!w->ac_alteracategoriadiaria->isEnabled());
         w->ac_Lancacredito->trigger();
@@ -380,8 +380,8 @@ private slots:
         QCOMPARE(w->DBGrid1->model()->rowCount(), 3);
         // The limit page's cancel drops what was typed and closes the page.
         w->ac_AtualizaLimite->trigger();
-        digita(w->cbbMotoqueiro, "1004");
-        digita(w->edtValor, "90");
+        typeText(w->cbbMotoqueiro, "1004");
+        typeText(w->edtValor, "90");
         QTest::mouseClick(w->btncancel, Qt::LeftButton);
         QCOMPARE(w->edtValor->text(), QString());
         QCOMPARE(w->cbbMotoqueiro->currentText(), QString());

@@ -33,13 +33,13 @@ namespace {
 const QString kConfirma = QStringLiteral("Confirma a devolução do Rádio ?");
 const QString kRecibo = QStringLiteral("Gostaria de imprimir um comprovante de pagamento para o Motoqueiro agora ?");
 const QString kSemLocacao = QStringLiteral("Não existem locaçoes para o motoqueiro ");
-const QString kFalha = QStringLiteral("falha injetada");
+const QString kFault = QStringLiteral("falha injetada");
 const QString kInvalido = QStringLiteral("Pagamento inválido: informe o valor pago em reais inteiros, de 0 a 99.");
 const QString kAlterada = QStringLiteral(
     "A matrícula foi alterada depois da consulta da locação: informe a matrícula do motoqueiro novamente.");
 
 // A trigger that makes one write of the posting fail, on either engine.
-void criaFalha(Database& db, const QString& tabela, const QString& evento) { injectFault(db, tabela, evento, kFalha); }
+void addFault(Database& db, const QString& tabela, const QString& evento) { injectFault(db, tabela, evento, kFault); }
 
 } // namespace
 
@@ -51,10 +51,10 @@ class TestDevolucao : public QObject {
     int ana = 0;
 
     Database& db() { return f->db.db(); }
-    QVariant um(const QString& sql, const SqlParams& p = {}) { return db().query(sql, p).rows.value(0).value(0); }
+    QVariant scalarOf(const QString& sql, const SqlParams& p = {}) { return db().query(sql, p).rows.value(0).value(0); }
 
     // Every row a return writes or could write, as text.
-    QString estado() {
+    QString snapshot() {
         const QStringList consultas = {
             QStringLiteral("SELECT id_locacao, cd_radio, nr_matricula, valor_locacao, pg_retirada, id_status_radio, dt_devolucao, "
                            "pg_devolucao, id_usuario_devolucao FROM tb_locacao_radio ORDER BY id_locacao"),
@@ -68,16 +68,16 @@ class TestDevolucao : public QObject {
 
     QStringList pdfFiles() const { return pdfs->files(); }
 
-    void abre() {
+    void openScreen() {
         w = Gui::openScreen<TfrmRadioDevolucao>();
         QVERIFY(w->isActiveWindow());
     }
 
-    void digita(QLineEdit* box, const QString& text) { Gui::typeInto(box, text); }
+    void typeText(QLineEdit* box, const QString& text) { Gui::typeInto(box, text); }
 
-    void devolver() { QTest::mouseClick(w->btnLocar, Qt::LeftButton); }
+    void giveBack() { QTest::mouseClick(w->btnLocar, Qt::LeftButton); }
 
-    QStringList caixas() const {
+    QStringList boxTexts() const {
         QStringList out;
         for (const QLineEdit* e : {w->edtMatricula, w->edtMotoqueiro, w->edtRadio, w->edtSerialradio, w->edtcategoriaDiaria,
                                    w->edtvalorlocacao, w->edtultimalocao, w->edttotallocacaomes, w->edtlimitedebito,
@@ -88,7 +88,7 @@ class TestDevolucao : public QObject {
 
     // Every box empty and the focus on the rider number. After a look-up that found no open rental
     // the look-up runs on with the emptied number: balance and month total then show 0.
-    bool telaLimpa(bool aposConsulta = false) const {
+    bool screenIsClear(bool aposConsulta = false) const {
         const QSet<const QLineEdit*> saldos = {w->edtsaldoatual, w->edtnovosaldo};
         for (const QLineEdit* e : {w->edtMatricula, w->edtMotoqueiro, w->edtRadio, w->edtSerialradio, w->edtcategoriaDiaria,
                                    w->edtvalorlocacao, w->edtultimalocao, w->edttotallocacaomes, w->edtlimitedebito,
@@ -119,11 +119,11 @@ private slots:
 
     // ------------------------------------------------------------------ look-up
 
-    void consultaLocacao() {
-        abre();
+    void lookUpRental() {
+        openScreen();
         QCOMPARE(w->lstRadioLocado->count(), 6);
         // Only digits reach the rider number.
-        digita(w->edtMatricula, QStringLiteral("1a0-b0 1"));
+        typeText(w->edtMatricula, QStringLiteral("1a0-b0 1"));
         QCOMPARE(w->edtMatricula->text(), QStringLiteral("1001"));
         QVERIFY(f->msgs.isEmpty());
         // Rental 4: radio 101, DIARIA INTEGRAL 15,00, limit 50,00; balance -30,00, one rental.
@@ -144,26 +144,26 @@ private slots:
 
         // The new balance is the balance plus the payment: "5" and "00" recompute it, an emptied
         // box and "0" leave it as it stood.
-        digita(w->edtvalorpagamento, QStringLiteral("5"));
+        typeText(w->edtvalorpagamento, QStringLiteral("5"));
         QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-25,00"));
         w->edtvalorpagamento->clear();
         QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-25,00"));
-        digita(w->edtvalorpagamento, QStringLiteral("0"));
+        typeText(w->edtvalorpagamento, QStringLiteral("0"));
         QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-25,00"));
-        digita(w->edtvalorpagamento, QStringLiteral("0"));
+        typeText(w->edtvalorpagamento, QStringLiteral("0"));
         QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-30,00"));
     }
 
     // The new balance shown before the return is the balance the return stores: the rental value
     // was debited at the rental, the return credits the payment only.
-    void novoSaldoComoGravado_data() {
+    void newBalanceAsStored_data() {
         QTest::addColumn<QString>("pagamentoLocacao");
         QTest::addColumn<QString>("pagamento");
         QTest::newRow("pagou 10 na retirada, 5 na devolução") << "10" << "5";
         QTest::newRow("nada na retirada, 15 na devolução") << "0" << "15";
         QTest::newRow("pagamento 00 na devolução") << "10" << "00";
     }
-    void novoSaldoComoGravado() {
+    void newBalanceAsStored() {
         QFETCH(QString, pagamentoLocacao);
         QFETCH(QString, pagamento);
         TLocacaoRadio l;
@@ -171,37 +171,37 @@ private slots:
         l.pagamento = StrToMoney(pagamentoLocacao);
         l.valor = Money::fromUnits(15);
         dmLocacao->PostaLocacaoRadio(l);
-        abre();
-        digita(w->edtMatricula, QStringLiteral("1004"));
+        openScreen();
+        typeText(w->edtMatricula, QStringLiteral("1004"));
         const Money saldo = StrToMoney(w->edtsaldoatual->text());
-        digita(w->edtvalorpagamento, pagamento);
+        typeText(w->edtvalorpagamento, pagamento);
         const QString mostrado = w->edtnovosaldo->text();
         QCOMPARE(mostrado, (saldo + StrToMoney(pagamento)).toPlainString());
         if (StrToMoney(pagamento) > Money()) f->msgs.script({Answer::Yes, Answer::No});
         else f->msgs.script(Answer::Yes);
-        devolver();
-        QVERIFY(telaLimpa());
+        giveBack();
+        QVERIFY(screenIsClear());
         TMotoqueiro gravado;
         BuscaSaldoMotoqueiro(QStringLiteral("1004"), gravado);
         QCOMPARE(gravado.Vl_Saldo.toPlainString(), mostrado);
     }
 
-    void semLocacaoAberta_data() {
+    void noOpenRental_data() {
         QTest::addColumn<QString>("matricula");
         QTest::addColumn<bool>("mensagem");
         QTest::newRow("quatro dígitos sem locação aberta") << "1004" << true;
         QTest::newRow("matrícula desconhecida") << "9999" << true;
         QTest::newRow("menos de quatro dígitos") << "100" << false;
     }
-    void semLocacaoAberta() {
+    void noOpenRental() {
         QFETCH(QString, matricula);
         QFETCH(bool, mensagem);
-        abre();
-        digita(w->edtMatricula, matricula);
+        openScreen();
+        typeText(w->edtMatricula, matricula);
         QCOMPARE(f->msgs.texts(), (mensagem ? QStringList{kSemLocacao} : QStringList{}));
         if (mensagem) {
             QVERIFY(f->msgs.last().kind == Kind::Plain);
-            QVERIFY(telaLimpa(true));
+            QVERIFY(screenIsClear(true));
         } else {
             QCOMPARE(w->edtMatricula->text(), matricula);
             QCOMPARE(w->edtsaldoatual->text(), QStringLiteral("0,00"));
@@ -212,15 +212,15 @@ private slots:
 
     // ------------------------------------------------------------------ a return, end to end
 
-    void devolucaoCompleta() {
-        abre();
+    void fullReturn() {
+        openScreen();
         const QDateTime inicio = QDateTime::currentDateTime().addSecs(-2);
-        digita(w->edtMatricula, QStringLiteral("1001"));
+        typeText(w->edtMatricula, QStringLiteral("1001"));
         Gui::press(w.get(), Qt::Key_Return);
         QCOMPARE(w->focusWidget(), w->edtvalorpagamento);
         Gui::type(w.get(), QStringLiteral("5"));
         f->msgs.script({Answer::Yes, Answer::Yes});
-        devolver();
+        giveBack();
         QCOMPARE(f->msgs.count(), 2);
         QVERIFY(f->msgs.at(0).kind == Kind::Box);
         QCOMPARE(f->msgs.at(0).caption, QStringLiteral("Devolução de Rádio"));
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(dbvalue::toMoney(l.value(0, "pg_devolucao")).cents(), 500);
         QCOMPARE(l.value(0, "id_usuario_devolucao").toInt(), ana);
         QCOMPARE(l.value(0, "id_status_radio").toInt(), 5);
-        QCOMPARE(um(QStringLiteral("SELECT id_status_radio FROM tb_radio WHERE cd_radio = 101")).toInt(), 5);
+        QCOMPARE(scalarOf(QStringLiteral("SELECT id_status_radio FROM tb_radio WHERE cd_radio = 101")).toInt(), 5);
 
         const ResultSet m = db().query(QStringLiteral(
             "SELECT nr_matricula, fl_credito, vl_movimento, id_tipo_movimento, id_usuario FROM tb_movimento_motoqueiro "
@@ -270,13 +270,13 @@ private slots:
         QVERIFY2(texto.contains(QStringLiteral("R$ 5,00")), qPrintable(texto));
         QVERIFY2(texto.contains(QStringLiteral("Total pago R$ 20,00")), qPrintable(texto));
 
-        QVERIFY(telaLimpa());
+        QVERIFY(screenIsClear());
         Gui::press(w.get(), Qt::Key_Shift);
         QVERIFY(w->lstRadioLocado->findItems(QStringLiteral("101 - 1001"), Qt::MatchExactly).isEmpty());
     }
 
     // The answers to "Confirma a devolução do Rádio ?" and the payment left empty.
-    void respostas_data() {
+    void answers_data() {
         QTest::addColumn<QString>("pagamento");
         QTest::addColumn<int>("resposta");
         QTest::addColumn<bool>("grava");
@@ -285,37 +285,37 @@ private slots:
         QTest::newRow("Não limpa a tela") << "5" << int(Answer::No) << false << false;
         QTest::newRow("Cancelar fecha a tela") << "5" << int(Answer::Cancel) << false << true;
     }
-    void respostas() {
+    void answers() {
         QFETCH(QString, pagamento);
         QFETCH(int, resposta);
         QFETCH(bool, grava);
         QFETCH(bool, fecha);
-        abre();
-        digita(w->edtMatricula, QStringLiteral("1002"));
-        digita(w->edtvalorpagamento, pagamento);
-        const QString antes = estado();
+        openScreen();
+        typeText(w->edtMatricula, QStringLiteral("1002"));
+        typeText(w->edtvalorpagamento, pagamento);
+        const QString antes = snapshot();
         f->msgs.script(Answer(resposta));
-        devolver();
+        giveBack();
         QCOMPARE(f->msgs.texts(), QStringList{kConfirma});
         QCOMPARE(w->isVisible(), !fecha);
-        if (!fecha) QVERIFY(telaLimpa());
+        if (!fecha) QVERIFY(screenIsClear());
         if (!grava) {
-            QCOMPARE(estado(), antes);
+            QCOMPARE(snapshot(), antes);
             return;
         }
-        QCOMPARE(dbvalue::toMoney(um(QStringLiteral("SELECT pg_devolucao FROM tb_locacao_radio WHERE id_locacao = 5"))).cents(), 0);
-        QVERIFY(!um(QStringLiteral("SELECT dt_devolucao FROM tb_locacao_radio WHERE id_locacao = 5")).isNull());
+        QCOMPARE(dbvalue::toMoney(scalarOf(QStringLiteral("SELECT pg_devolucao FROM tb_locacao_radio WHERE id_locacao = 5"))).cents(), 0);
+        QVERIFY(!scalarOf(QStringLiteral("SELECT dt_devolucao FROM tb_locacao_radio WHERE id_locacao = 5")).isNull());
         const ResultSet m = db().query(QStringLiteral(
             "SELECT fl_credito, vl_movimento FROM tb_movimento_motoqueiro WHERE id_locacao = 5 ORDER BY id_movimento_motoqueiro DESC"));
         QCOMPARE(m.rows[0][0].toInt(), 1);
         QCOMPARE(dbvalue::toMoney(m.rows[0][1]).cents(), 0);
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa = :c"), {{"c", IdAberturaCaixa}}).toInt(), 0);
+        QCOMPARE(scalarOf(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa = :c"), {{"c", IdAberturaCaixa}}).toInt(), 0);
         QVERIFY(pdfFiles().isEmpty());
     }
 
     // ------------------------------------------------------------------ refusals before anything is stored
 
-    void recusas_data() {
+    void refusals_data() {
         QTest::addColumn<QString>("matricula");
         QTest::addColumn<int>("apagar");          // backspaces in the rider box after the look-up
         QTest::addColumn<QString>("pagamento");
@@ -327,53 +327,53 @@ private slots:
         QTest::newRow("pagamento com vírgula") << "1001" << 0 << "5," << kInvalido;
         QTest::newRow("matrícula alterada após a consulta") << "1001" << 1 << "5" << kAlterada;
     }
-    void recusas() {
+    void refusals() {
         QFETCH(QString, matricula);
         QFETCH(int, apagar);
         QFETCH(QString, pagamento);
         QFETCH(QString, mensagem);
-        abre();
-        digita(w->edtMatricula, matricula);
+        openScreen();
+        typeText(w->edtMatricula, matricula);
         for (int i = 0; i < apagar; ++i) QTest::keyClick(w->edtMatricula, Qt::Key_Backspace);
-        digita(w->edtvalorpagamento, pagamento);
-        const QString antes = estado();
-        const QStringList tela = caixas();
+        typeText(w->edtvalorpagamento, pagamento);
+        const QString antes = snapshot();
+        const QStringList tela = boxTexts();
         f->msgs.clear();
-        devolver();
+        giveBack();
         QCOMPARE(f->msgs.count(), 1);
         QVERIFY(f->msgs.last().kind == Kind::Error);
         QCOMPARE(f->msgs.last().text, mensagem);
-        QCOMPARE(estado(), antes);
-        QCOMPARE(caixas(), tela);
+        QCOMPARE(snapshot(), antes);
+        QCOMPARE(boxTexts(), tela);
     }
 
     // ------------------------------------------------------------------ one transaction
 
-    void falhaEmCadaPasso_data() {
+    void failureAtEachStep_data() {
         QTest::addColumn<QString>("tabela");
         QTest::addColumn<QString>("evento");
         QTest::newRow("registro da devolução (status do rádio)") << "tb_radio" << "UPDATE OF id_status_radio";
         QTest::newRow("crédito do motoqueiro") << "tb_movimento_motoqueiro" << "INSERT";
         QTest::newRow("lançamento no caixa") << "tb_movimento_caixa" << "INSERT";
     }
-    void falhaEmCadaPasso() {
+    void failureAtEachStep() {
         QFETCH(QString, tabela);
         QFETCH(QString, evento);
-        abre();
-        digita(w->edtMatricula, QStringLiteral("1001"));
-        digita(w->edtvalorpagamento, QStringLiteral("5"));
-        const QStringList tela = caixas();
-        const QString antes = estado();
-        criaFalha(db(), tabela, evento);
+        openScreen();
+        typeText(w->edtMatricula, QStringLiteral("1001"));
+        typeText(w->edtvalorpagamento, QStringLiteral("5"));
+        const QStringList tela = boxTexts();
+        const QString antes = snapshot();
+        addFault(db(), tabela, evento);
         f->msgs.clear();
         f->msgs.script(Answer::Yes);
-        devolver();
+        giveBack();
         QCOMPARE(f->msgs.count(), 2);
         QVERIFY(f->msgs.last().kind == Kind::Error);
-        QVERIFY2(f->msgs.last().text.contains(kFalha), qPrintable(f->msgs.last().text));
-        QCOMPARE(estado(), antes);
+        QVERIFY2(f->msgs.last().text.contains(kFault), qPrintable(f->msgs.last().text));
+        QCOMPARE(snapshot(), antes);
         QVERIFY(!DM->SQLConnection()->inTransaction());
-        QCOMPARE(caixas(), tela);
+        QCOMPARE(boxTexts(), tela);
         QVERIFY(pdfFiles().isEmpty());
     }
 
@@ -389,28 +389,28 @@ private slots:
     // keeps what was typed, and the open registers are left closed for the main window to read.
     void registerNotOpen() {
         QFETCH(bool, none);
-        abre();
-        digita(w->edtMatricula, QStringLiteral("1001"));
-        digita(w->edtvalorpagamento, QStringLiteral("5"));
+        openScreen();
+        typeText(w->edtMatricula, QStringLiteral("1001"));
+        typeText(w->edtvalorpagamento, QStringLiteral("5"));
         const int caixa = IdAberturaCaixa;
         f->db.connectAgain()->call(QStringLiteral("PRI_FECHAMENTO_CAIXA"),
                                    {{QStringLiteral("@PIntAberturaCaixa"), caixa}, {QStringLiteral("@STATUSFECHAMENTO"), 1}});
         if (none) IdAberturaCaixa = 0;
         DmFinanceiro->cdsfechacaixa->Open();
-        const QStringList tela = caixas();
-        const QString antes = estado();
+        const QStringList tela = boxTexts();
+        const QString antes = snapshot();
         f->msgs.clear();
         f->msgs.script(Answer::Yes);
-        devolver();
+        giveBack();
         QCOMPARE(f->msgs.count(), 2);
         QVERIFY(f->msgs.last().kind == Kind::Error);
         QCOMPARE(f->msgs.last().text, none
             ? QStringLiteral("Não há caixa aberto. Nenhum lançamento foi feito.")
             : QStringLiteral("O caixa %1 não está mais aberto (foi fechado em outro terminal). Nenhum lançamento foi feito.").arg(caixa));
-        QCOMPARE(estado(), antes);
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_locacao_radio WHERE nr_matricula = 1001 AND dt_devolucao IS NULL")).toInt(), 1);
+        QCOMPARE(snapshot(), antes);
+        QCOMPARE(scalarOf(QStringLiteral("SELECT COUNT(*) FROM tb_locacao_radio WHERE nr_matricula = 1001 AND dt_devolucao IS NULL")).toInt(), 1);
         QVERIFY(!DM->SQLConnection()->inTransaction());
-        QCOMPARE(caixas(), tela);
+        QCOMPARE(boxTexts(), tela);
         QVERIFY(pdfFiles().isEmpty());
         QVERIFY(!DmFinanceiro->cdsfechacaixa->Active());
     }
@@ -418,32 +418,32 @@ private slots:
     // ------------------------------------------------------------------ twice
 
     // Another desk returned the radio while this screen showed the rental.
-    void devolucaoDuasVezes() {
-        abre();
-        digita(w->edtMatricula, QStringLiteral("1003"));
-        digita(w->edtvalorpagamento, QStringLiteral("5"));
+    void returnedTwice() {
+        openScreen();
+        typeText(w->edtMatricula, QStringLiteral("1003"));
+        typeText(w->edtvalorpagamento, QStringLiteral("5"));
         auto outra = f->db.connectAgain();
-        TdmLocacao outraMesa(*outra);
+        TdmLocacao otherDesk(*outra);
         TDevolucaoRadioPostada d;
         d.idLocacao = 6; d.matricula = 1003; d.usuario = ana; d.pagamento = Money::fromUnits(5); d.caixa = IdAberturaCaixa;
-        outraMesa.PostaDevolucaoRadio(d);
-        const QString antes = estado();
+        otherDesk.PostaDevolucaoRadio(d);
+        const QString antes = snapshot();
         f->msgs.clear();
         f->msgs.script(Answer::Yes);
-        devolver();
+        giveBack();
         QCOMPARE(f->msgs.count(), 2);
         QVERIFY(f->msgs.last().kind == Kind::Error);
         QCOMPARE(f->msgs.last().text, QStringLiteral("A locação 6 não está aberta: devolução não realizada "));
-        QCOMPARE(estado(), antes);
+        QCOMPARE(snapshot(), antes);
         // Only the other desk's credit and cash entry.
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa = :c"), {{"c", IdAberturaCaixa}}).toInt(), 1);
+        QCOMPARE(scalarOf(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa = :c"), {{"c", IdAberturaCaixa}}).toInt(), 1);
     }
 
     // Two desks return the same rental at the same moment: one return is stored, whole.
-    void duasMesasAoMesmoTempo() {
+    void twoDesksAtOnce() {
         int fracassos = 0;
         for (int id : {4, 5, 6, 7, 8, 9}) {
-            const int moto = um(QStringLiteral("SELECT nr_matricula FROM tb_locacao_radio WHERE id_locacao = :i"), {{"i", id}}).toInt();
+            const int moto = scalarOf(QStringLiteral("SELECT nr_matricula FROM tb_locacao_radio WHERE id_locacao = :i"), {{"i", id}}).toInt();
             std::latch largada(2);
             bool ok[2] = {false, false};
             QString erros[2];
@@ -466,29 +466,29 @@ private slots:
             QVERIFY2(ok[0] != ok[1], qPrintable(erros[0] + u'|' + erros[1]));
             QCOMPARE(erros[ok[0] ? 1 : 0], QStringLiteral("A locação %1 não está aberta: devolução não realizada ").arg(id));
             ++fracassos;
-            QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE id_locacao = :i AND vl_movimento = 300"),
+            QCOMPARE(scalarOf(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE id_locacao = :i AND vl_movimento = 300"),
                         {{"i", id}}).toInt(), 1);
         }
         QCOMPARE(fracassos, 6);
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa = :c AND id_tipo_lancamento = 2"),
+        QCOMPARE(scalarOf(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa = :c AND id_tipo_lancamento = 2"),
                     {{"c", IdAberturaCaixa}}).toInt(), 6);
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_locacao_radio WHERE dt_devolucao IS NULL")).toInt(), 0);
+        QCOMPARE(scalarOf(QStringLiteral("SELECT COUNT(*) FROM tb_locacao_radio WHERE dt_devolucao IS NULL")).toInt(), 0);
     }
 
     // A rental recorded after the program started is not in the grid; the return works all the same.
-    void locacaoDepoisDoInicio() {
+    void rentalAfterTheStart() {
         TLocacaoRadio l;
         l.radio = 109; l.matricula = 1010; l.usuario = ana; l.valor = Money::fromUnits(15); l.caixa = IdAberturaCaixa;
         const int id = dmLocacao->PostaLocacaoRadio(l);
-        abre();
+        openScreen();
         dmLocacao->cdslistaLocados->First();
-        digita(w->edtMatricula, QStringLiteral("1010"));
+        typeText(w->edtMatricula, QStringLiteral("1010"));
         QCOMPARE(IdLocacaoDevolucao, id);
         QCOMPARE(dmLocacao->cdslistaLocados->RecNo(), 1);
         f->msgs.script(Answer::Yes);
-        devolver();
-        QVERIFY(!um(QStringLiteral("SELECT dt_devolucao FROM tb_locacao_radio WHERE id_locacao = :i"), {{"i", id}}).isNull());
-        QVERIFY(telaLimpa());
+        giveBack();
+        QVERIFY(!scalarOf(QStringLiteral("SELECT dt_devolucao FROM tb_locacao_radio WHERE id_locacao = :i"), {{"i", id}}).isNull());
+        QVERIFY(screenIsClear());
     }
 };
 

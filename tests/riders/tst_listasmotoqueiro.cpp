@@ -42,7 +42,7 @@ using Msg::Kind;
 namespace {
 const QString kNaoLocalizado = QStringLiteral("Motoqueiro não localizado,verifique o numero da matricula !");
 const QString kParcerias = QStringLiteral("SELECT radio, ParceiroDia, Parceironoite FROM tb_Radio_Parceiro ORDER BY id_parceria");
-QDateTime momento(int y, int m, int d, int h, int mi, int s) { return QDateTime(QDate(y, m, d), QTime(h, mi, s)); }
+QDateTime at(int y, int m, int d, int h, int mi, int s) { return QDateTime(QDate(y, m, d), QTime(h, mi, s)); }
 } // namespace
 
 class TestListasMotoqueiro : public QObject {
@@ -53,21 +53,21 @@ class TestListasMotoqueiro : public QObject {
 
     Database& db() { return f->db.db(); }
 
-    template <class T> std::unique_ptr<T> abre() { return Gui::openScreen<T>(); }
-    void clica(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    void escolhe(QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
-    void digita(QWidget* box, const QString& text) { Gui::retype(box, text); }
-    QStringList coluna(QAbstractItemView* grid, int column) {
+    template <class T> std::unique_ptr<T> openScreen() { return Gui::openScreen<T>(); }
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    void choose(QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+    void typeText(QWidget* box, const QString& text) { Gui::retype(box, text); }
+    QStringList gridColumn(QAbstractItemView* grid, int column) {
         QStringList out;
         for (int r = 0; r < grid->model()->rowCount(); ++r) out << grid->model()->index(r, column).data().toString();
         return out;
     }
-    void movimento(int moto, bool credito, qint64 centavos, const QDateTime& quando) {
+    void movement(int moto, bool credito, qint64 centavos, const QDateTime& quando) {
         db().exec(QStringLiteral("INSERT INTO tb_movimento_motoqueiro (nr_matricula, fl_credito, vl_movimento, id_tipo_movimento, "
                                  "id_usuario, dt_movimento) VALUES (:m, :c, :v, 7, :u, :d)"),
                   {{"m", moto}, {"c", credito ? 1 : 0}, {"v", qlonglong(centavos)}, {"u", ana}, {"d", quando}});
     }
-    void locacao(const QDateTime& retirada, qint64 pgRetirada, qint64 pgDevolucao) {
+    void rental(const QDateTime& retirada, qint64 pgRetirada, qint64 pgDevolucao) {
         db().exec(QStringLiteral("INSERT INTO tb_locacao_radio (cd_radio, nr_matricula, dt_locacao, id_categoria_locacao, valor_locacao, "
                                  "pg_retirada, id_usuario_retirada, id_status_radio, dt_devolucao, pg_devolucao, id_usuario_devolucao) "
                                  "VALUES (107, 1009, :r, 1, 1500, :pr, :u, 5, :d, :pd, :u)"),
@@ -75,25 +75,25 @@ class TestListasMotoqueiro : public QObject {
     }
     // Rentals of radio 107 by rider 1009 around April 2025: one just before, two at its limits, one
     // just after.
-    void locacoesDeAbril() {
-        locacao(momento(2025, 3, 31, 23, 59, 59), 100, 200);
-        locacao(momento(2025, 4, 1, 0, 0, 0), 300, 0);
-        locacao(momento(2025, 4, 30, 23, 59, 59), 150, 50);
-        locacao(momento(2025, 5, 1, 0, 0, 0), 500, 500);
+    void rentalsOfApril() {
+        rental(at(2025, 3, 31, 23, 59, 59), 100, 200);
+        rental(at(2025, 4, 1, 0, 0, 0), 300, 0);
+        rental(at(2025, 4, 30, 23, 59, 59), 150, 50);
+        rental(at(2025, 5, 1, 0, 0, 0), 500, 500);
     }
     // The statement's fixture: rider 1004's entries around March 2025.
-    void lancamentosDeMarco() {
-        movimento(1004, true, 10000, momento(2025, 2, 28, 23, 59, 59));
-        movimento(1004, true, 2000, momento(2025, 3, 1, 0, 0, 0));
-        movimento(1004, false, 750, momento(2025, 3, 15, 12, 0, 0));
-        movimento(1004, true, 125, momento(2025, 3, 31, 23, 59, 59));
-        movimento(1004, false, 5000, momento(2025, 4, 1, 0, 0, 0));
+    void postingsOfMarch() {
+        movement(1004, true, 10000, at(2025, 2, 28, 23, 59, 59));
+        movement(1004, true, 2000, at(2025, 3, 1, 0, 0, 0));
+        movement(1004, false, 750, at(2025, 3, 15, 12, 0, 0));
+        movement(1004, true, 125, at(2025, 3, 31, 23, 59, 59));
+        movement(1004, false, 5000, at(2025, 4, 1, 0, 0, 0));
     }
-    std::unique_ptr<TfrmextratoMotoqueiro> extrato(const QDate& de, const QDate& ate) {
-        auto w = abre<TfrmextratoMotoqueiro>();
+    std::unique_ptr<TfrmextratoMotoqueiro> statement(const QDate& de, const QDate& ate) {
+        auto w = openScreen<TfrmextratoMotoqueiro>();
         w->dtpInicio->setDate(de);
         w->dtpFim->setDate(ate);
-        digita(w->cbbMotoqueiro, QStringLiteral("1004"));
+        typeText(w->cbbMotoqueiro, QStringLiteral("1004"));
         return w;
     }
 
@@ -112,28 +112,28 @@ private slots:
 
     // ------------------------------------------------------------------ statement
 
-    void extratoDoPeriodo() {
-        lancamentosDeMarco();
-        auto w = extrato(QDate(2025, 3, 1), QDate(2025, 3, 31));
+    void statementOfThePeriod() {
+        postingsOfMarch();
+        auto w = statement(QDate(2025, 3, 1), QDate(2025, 3, 31));
         QVERIFY(w->Grddiaria->isHidden() && w->grdcorridas->isHidden());
-        escolhe(w->rbDiaria);
-        clica(w->btnConsulta);
+        choose(w->rbDiaria);
+        click(w->btnConsulta);
         QVERIFY(f->msgs.isEmpty());
         QVERIFY(!w->Grddiaria->isHidden());
-        QCOMPARE(coluna(w->Grddiaria, 2), (QStringList{"R$ 20,00", "-R$ 7,50", "R$ 1,25"}));
-        QCOMPARE(coluna(w->Grddiaria, 3), (QStringList{"1004", "1004", "1004"}));
+        QCOMPARE(gridColumn(w->Grddiaria, 2), (QStringList{"R$ 20,00", "-R$ 7,50", "R$ 1,25"}));
+        QCOMPARE(gridColumn(w->Grddiaria, 3), (QStringList{"1004", "1004", "1004"}));
         QCOMPARE(w->dbtxtpagamento->text(), QStringLiteral("3"));
         QCOMPARE(w->dbtxtLancamento->text(), QStringLiteral("R$13,75"));
 
         // Switching to the rides hides the entries.
-        escolhe(w->rbCorridas);
-        clica(w->btnConsulta);
+        choose(w->rbCorridas);
+        click(w->btnConsulta);
         QVERIFY(w->Grddiaria->isHidden());
         QVERIFY(!w->grdcorridas->isHidden());
         QVERIFY(f->msgs.isEmpty());
     }
 
-    void extratoImpresso_data() {
+    void statementPrinted_data() {
         QTest::addColumn<bool>("porDia");
         QTest::addColumn<QStringList>("textos");
         QTest::newRow("por dia") << true << QStringList{"Extrato de diárias", "01/03/2025 a 31/03/2025", "1004 - DOUGLAS HENRIQUE COSTA",
@@ -142,19 +142,19 @@ private slots:
                                                          "1004 - DOUGLAS HENRIQUE COSTA", "Créditos: R$ 21,25", "Débitos: R$ 7,50",
                                                          "Saldo do período: R$ 13,75"};
     }
-    void extratoImpresso() {
+    void statementPrinted() {
         QFETCH(bool, porDia);
         QFETCH(QStringList, textos);
-        lancamentosDeMarco();
-        auto w = extrato(QDate(2025, 3, 1), QDate(2025, 3, 31));
-        if (porDia) escolhe(w->rbDiaria);
+        postingsOfMarch();
+        auto w = statement(QDate(2025, 3, 1), QDate(2025, 3, 31));
+        if (porDia) choose(w->rbDiaria);
         QString titulo;
         Gui::whenModal([&](QDialog* d) {
             titulo = d->windowTitle();
             if (auto* o = qobject_cast<TReportOutputOptions*>(d)) o->setChoice(TReportOutputOptions::Printer);
             d->accept();
         });
-        clica(porDia ? w->btnImprimir : w->btnimprimiextrato);
+        click(porDia ? w->btnImprimir : w->btnimprimiextrato);
         QCOMPARE(titulo, QStringLiteral("Output Options"));
         const QStringList files = pdfs->files();
         QCOMPARE(files.size(), 1);
@@ -167,11 +167,11 @@ private slots:
     }
 
     // The first day after the last goes as chosen: no entry is found, and nothing is refused.
-    void periodoInvertidoNaoAchaNada() {
-        lancamentosDeMarco();
-        auto w = extrato(QDate(2025, 3, 31), QDate(2025, 3, 1));
-        escolhe(w->rbDiaria);
-        clica(w->btnConsulta);
+    void reversedPeriodFindsNothing() {
+        postingsOfMarch();
+        auto w = statement(QDate(2025, 3, 31), QDate(2025, 3, 1));
+        choose(w->rbDiaria);
+        click(w->btnConsulta);
         QVERIFY(f->msgs.isEmpty());
         QCOMPARE(DMMotoqueiro->cdsExtratoDiariaMotoqueiro->Params(1).AsString(), QStringLiteral("2025/03/31 00:00:00"));
         QCOMPARE(DMMotoqueiro->cdsExtratoDiariaMotoqueiro->Params(2).AsString(), QStringLiteral("2025/03/01 23:59:59"));
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(w->dbtxtpagamento->text(), QStringLiteral("0"));
     }
 
-    void extratoRecusado_data() {
+    void statementRefused_data() {
         QTest::addColumn<QString>("moto");
         QTest::addColumn<bool>("opcao");
         QTest::addColumn<QString>("mensagem");   // empty: nothing happens
@@ -187,14 +187,14 @@ private slots:
         QTest::newRow("sem motoqueiro") << "" << true << "";
         QTest::newRow("não é número") << "10a4" << true << "Motoqueiro";
     }
-    void extratoRecusado() {
+    void statementRefused() {
         QFETCH(QString, moto);
         QFETCH(bool, opcao);
         QFETCH(QString, mensagem);
-        auto w = abre<TfrmextratoMotoqueiro>();
-        if (!moto.isEmpty()) digita(w->cbbMotoqueiro, moto);
-        if (opcao) escolhe(w->rbDiaria);
-        clica(w->btnConsulta);
+        auto w = openScreen<TfrmextratoMotoqueiro>();
+        if (!moto.isEmpty()) typeText(w->cbbMotoqueiro, moto);
+        if (opcao) choose(w->rbDiaria);
+        click(w->btnConsulta);
         if (mensagem.isEmpty()) {
             QVERIFY(f->msgs.isEmpty());
             return;
@@ -206,7 +206,7 @@ private slots:
 
     // ------------------------------------------------------------------ shift lists
 
-    void motoqueirosDoTurno_data() {
+    void ridersOfTheShift_data() {
         QTest::addColumn<int>("item");        // -1: typed
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QStringList>("motoqueiros");
@@ -218,27 +218,27 @@ private slots:
         QTest::newRow("digitado") << -1 << "noite" << QStringList{"1001", "1002", "1003", "1006"};
         QTest::newRow("nada") << -2 << "" << QStringList{};
     }
-    void motoqueirosDoTurno() {
+    void ridersOfTheShift() {
         QFETCH(int, item);
         QFETCH(QString, texto);
         QFETCH(QStringList, motoqueiros);
-        auto w = abre<TfrmRelTurnoMotoqueiro>();
+        auto w = openScreen<TfrmRelTurnoMotoqueiro>();
         QCOMPARE(w->cbbTurno->count(), 5);
         if (item >= 0) w->cbbTurno->setCurrentIndex(item);
-        else if (item == -1) digita(w->cbbTurno, texto);
-        clica(w->btnConsulta);
+        else if (item == -1) typeText(w->cbbTurno, texto);
+        click(w->btnConsulta);
         QCOMPARE(DmRelatorio->cdsRelMotoTurno->Params(0).AsString(), texto);
-        QCOMPARE(coluna(w->grdConsulta, 0), motoqueiros);
+        QCOMPARE(gridColumn(w->grdConsulta, 0), motoqueiros);
         QCOMPARE(w->lblTotal->text(), QString::number(motoqueiros.size()));
         // "&Imprimir" reads the list again and prints nothing.
         db().exec("UPDATE tb_motoqueiro SET dt_saida = CURRENT_TIMESTAMP WHERE nr_matricula IN (1004, 1001, 1009, 1005)");
-        clica(w->btnImprimir);
+        click(w->btnImprimir);
         QCOMPARE(w->lblTotal->text(), QString::number(motoqueiros.isEmpty() ? 0 : motoqueiros.size() - 1));
         QVERIFY(pdfs->files().isEmpty());
         QVERIFY(f->msgs.isEmpty());
     }
 
-    void motoqueirosNaoTrabalhando_data() {
+    void ridersNotWorking_data() {
         QTest::addColumn<int>("item");   // -1: nothing chosen, -2: typed text that names no item
         QTest::addColumn<int>("turno");
         QTest::addColumn<QStringList>("motoqueiros");
@@ -250,21 +250,21 @@ private slots:
         QTest::newRow("nada escolhido") << -1 << 0 << QStringList{};
         QTest::newRow("digitado fora da lista") << -2 << 0 << QStringList{};
     }
-    void motoqueirosNaoTrabalhando() {
+    void ridersNotWorking() {
         QFETCH(int, item);
         QFETCH(int, turno);
         QFETCH(QStringList, motoqueiros);
         // 1001 gives his radio back: he is of the night shift and not working now.
         db().exec("UPDATE tb_locacao_radio SET dt_devolucao = CURRENT_TIMESTAMP, id_status_radio = 5 WHERE nr_matricula = 1001");
-        auto w = abre<TfrmMotoqueiroAusente>();
+        auto w = openScreen<TfrmMotoqueiroAusente>();
         QCOMPARE(w->cbbTurno->count(), 5);
         if (item >= 0) w->cbbTurno->setCurrentIndex(item);
-        else if (item == -2) digita(w->cbbTurno, QStringLiteral("TARDE"));
-        clica(w->btnConsulta);
+        else if (item == -2) typeText(w->cbbTurno, QStringLiteral("TARDE"));
+        click(w->btnConsulta);
         QCOMPARE(DmRelatorio->cdsMotoqueiroAusente->Params(0).AsInteger(), turno);
-        QCOMPARE(coluna(w->grdConsulta, 0), motoqueiros);
+        QCOMPARE(gridColumn(w->grdConsulta, 0), motoqueiros);
         QCOMPARE(w->lbltotal->text(), QString::number(motoqueiros.size()));
-        clica(w->btnImprimir);
+        click(w->btnImprimir);
         QVERIFY(pdfs->files().isEmpty());
         QVERIFY(f->msgs.isEmpty());
         w->close();
@@ -272,37 +272,37 @@ private slots:
     }
 
     // An empty photo path is no photo, as a missing one is.
-    void motoqueirosSemFoto() {
+    void ridersWithoutPhoto() {
         db().exec("UPDATE tb_motoqueiro SET fotopath = '' WHERE nr_matricula = 1004");
-        auto w = abre<TfrmMotosemfoto>();
-        QCOMPARE(coluna(w->DBGrid1, 0), (QStringList{"1004", "1010", "1011"}));
+        auto w = openScreen<TfrmMotosemfoto>();
+        QCOMPARE(gridColumn(w->DBGrid1, 0), (QStringList{"1004", "1010", "1011"}));
         // Read once: a rider's photo removed later shows at the next reading.
         db().exec("UPDATE tb_motoqueiro SET fotopath = NULL WHERE nr_matricula = 1001");
         w.reset();
-        w = abre<TfrmMotosemfoto>();
+        w = openScreen<TfrmMotosemfoto>();
         QCOMPARE(w->DBGrid1->model()->rowCount(), 3);
     }
 
     // ------------------------------------------------------------------ radio partners
 
-    void consultaPorParceiro() {
-        auto w = abre<TfrmParceirosRadio>();
+    void lookUpByPartner() {
+        auto w = openScreen<TfrmParceirosRadio>();
         QCOMPARE(w->PageControl1->currentWidget(), w->tbConsulta);
         QCOMPARE(w->grdConsultaRadio->model()->rowCount(), 0);
-        digita(w->edtPdia, QStringLiteral("1010"));
-        QCOMPARE(coluna(w->grdConsultaRadio, 0), QStringList{"101"});
-        digita(w->edtPNoite, QStringLiteral("1003"));
-        QCOMPARE(coluna(w->grdConsultaRadio, 0), QStringList{"103"});
-        QCOMPARE(coluna(w->grdConsultaRadio, 2), QStringList{"1003"});
+        typeText(w->edtPdia, QStringLiteral("1010"));
+        QCOMPARE(gridColumn(w->grdConsultaRadio, 0), QStringList{"101"});
+        typeText(w->edtPNoite, QStringLiteral("1003"));
+        QCOMPARE(gridColumn(w->grdConsultaRadio, 0), QStringList{"103"});
+        QCOMPARE(gridColumn(w->grdConsultaRadio, 2), QStringList{"1003"});
         QVERIFY(f->msgs.isEmpty());
     }
 
     // The update, then the rental screen's partner message for the rider.
-    void parceiroAtualizadoVistoNaLocacao() {
+    void updatedPartnerSeenInTheRental() {
         const auto mensagemLocacao = [this] {
             f->msgs.clear();
-            auto l = abre<TfrmRadioLocar>();
-            digita(l->edtMatricula, QStringLiteral("1009"));
+            auto l = openScreen<TfrmRadioLocar>();
+            typeText(l->edtMatricula, QStringLiteral("1009"));
             const QStringList t = f->msgs.texts();
             f->msgs.clear();
             return t;
@@ -310,22 +310,22 @@ private slots:
         const QStringList antes = mensagemLocacao();
         QVERIFY2(antes.contains(QStringLiteral("Não existe um rádio cadastrado para esse motoqueiro")), qPrintable(antes.join(u'|')));
 
-        auto w = abre<TfrmParceirosRadio>();
+        auto w = openScreen<TfrmParceirosRadio>();
         w->ac_Atualiza->trigger();
         QCOMPARE(w->PageControl1->currentWidget(), w->tbAtualiza);
-        digita(w->edtRadio, QStringLiteral("103"));
-        digita(w->edtDia, QStringLiteral("1009"));
-        digita(w->edtNoite, QString());
-        clica(w->btnAtualizaParceiro);
+        typeText(w->edtRadio, QStringLiteral("103"));
+        typeText(w->edtDia, QStringLiteral("1009"));
+        typeText(w->edtNoite, QString());
+        click(w->btnAtualizaParceiro);
         QVERIFY(f->msgs.isEmpty());
         QCOMPARE(db().query(kParcerias).rows.value(2), (QVariantList{"103", "1009", ""}));
-        QVERIFY(coluna(w->grdListaradio, 1).contains(QStringLiteral("1009")));
+        QVERIFY(gridColumn(w->grdListaradio, 1).contains(QStringLiteral("1009")));
         w.reset();
 
         QVERIFY(mensagemLocacao().contains(QStringLiteral("Motoqueiro 1009 Usa o rádio  103")));
     }
 
-    void atualizacaoRecusada_data() {
+    void updateRefused_data() {
         QTest::addColumn<QString>("radio");
         QTest::addColumn<QString>("dia");
         QTest::addColumn<QString>("noite");
@@ -336,18 +336,18 @@ private slots:
         QTest::newRow("noite saiu") << "104" << "1004" << "1012" << "Turno da noite: " + kNaoLocalizado;
         QTest::newRow("não é número") << "104" << "10x4" << "" << "Turno do dia";
     }
-    void atualizacaoRecusada() {
+    void updateRefused() {
         QFETCH(QString, radio);
         QFETCH(QString, dia);
         QFETCH(QString, noite);
         QFETCH(QString, mensagem);
         const QString antes = rowsAsText(db(), {kParcerias});
-        auto w = abre<TfrmParceirosRadio>();
+        auto w = openScreen<TfrmParceirosRadio>();
         w->ac_Atualiza->trigger();
-        digita(w->edtRadio, radio);
-        digita(w->edtDia, dia);
-        digita(w->edtNoite, noite);
-        clica(w->btnAtualizaParceiro);
+        typeText(w->edtRadio, radio);
+        typeText(w->edtDia, dia);
+        typeText(w->edtNoite, noite);
+        click(w->btnAtualizaParceiro);
         QCOMPARE(f->msgs.count(), 1);
         QVERIFY2(f->msgs.last().text.contains(mensagem), qPrintable(f->msgs.last().text));
         f->msgs.clear();
@@ -356,76 +356,76 @@ private slots:
     }
 
     // A radio without a partnership changes nothing and says nothing.
-    void radioSemParceriaNaoMudaNada() {
+    void radioWithoutPartnerChangesNothing() {
         const QString antes = rowsAsText(db(), {kParcerias});
-        auto w = abre<TfrmParceirosRadio>();
+        auto w = openScreen<TfrmParceirosRadio>();
         w->ac_Atualiza->trigger();
-        digita(w->edtRadio, QStringLiteral("109"));
-        digita(w->edtDia, QStringLiteral("1004"));
-        clica(w->btnAtualizaParceiro);
+        typeText(w->edtRadio, QStringLiteral("109"));
+        typeText(w->edtDia, QStringLiteral("1004"));
+        click(w->btnAtualizaParceiro);
         QVERIFY(f->msgs.isEmpty());
         QCOMPARE(rowsAsText(db(), {kParcerias}), antes);
     }
 
     // ------------------------------------------------------------------ rental histories
 
-    void locacoesDoRadio() {
-        locacoesDeAbril();
-        auto w = abre<TfrmLocacoesRadio>();
+    void radioRentals() {
+        rentalsOfApril();
+        auto w = openScreen<TfrmLocacoesRadio>();
         QCOMPARE(w->cbbRadio->lineEdit()->maxLength(), 3);
-        digita(w->cbbRadio, QStringLiteral("107"));
-        clica(w->btnPesquisar);
+        typeText(w->cbbRadio, QStringLiteral("107"));
+        click(w->btnPesquisar);
         QCOMPARE(w->lbltotal->text(), QStringLiteral("5"));
-        QCOMPARE(coluna(w->DBGrid1, 1), (QStringList{"1009", "1009", "1009", "1009", "1009"}));
-        QVERIFY(coluna(w->DBGrid1, 2).value(0).startsWith(QStringLiteral("20/12/2026")));
-        QVERIFY(coluna(w->DBGrid1, 2).value(4).startsWith(QStringLiteral("31/03/2025")));
-        QCOMPARE(coluna(w->DBGrid1, 3).value(1), QStringLiteral("ANA"));
+        QCOMPARE(gridColumn(w->DBGrid1, 1), (QStringList{"1009", "1009", "1009", "1009", "1009"}));
+        QVERIFY(gridColumn(w->DBGrid1, 2).value(0).startsWith(QStringLiteral("20/12/2026")));
+        QVERIFY(gridColumn(w->DBGrid1, 2).value(4).startsWith(QStringLiteral("31/03/2025")));
+        QCOMPARE(gridColumn(w->DBGrid1, 3).value(1), QStringLiteral("ANA"));
         QVERIFY(f->msgs.isEmpty());
-        digita(w->cbbRadio, QStringLiteral("1a"));
-        clica(w->btnPesquisar);
+        typeText(w->cbbRadio, QStringLiteral("1a"));
+        click(w->btnPesquisar);
         QCOMPARE(f->msgs.count(), 1);
         QVERIFY(f->msgs.last().text.contains(QStringLiteral("Rádio")));
         QVERIFY(!DmRelatorio->cdsRadiolocacoes->Active());
     }
 
-    void locacoesDoMotoqueiroNoPeriodo() {
-        locacoesDeAbril();
-        auto w = abre<TfrmMovimentoLocacaoMotoqueiro>();
+    void riderRentalsInThePeriod() {
+        rentalsOfApril();
+        auto w = openScreen<TfrmMovimentoLocacaoMotoqueiro>();
         const QDate hoje = QDate::currentDate();
         QCOMPARE(w->dtpI->date(), QDate(hoje.year(), hoje.month(), 1));
         QCOMPARE(w->dtpF->date(), QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
         w->dtpI->setDate(QDate(2025, 4, 1));
         w->dtpF->setDate(QDate(2025, 4, 30));
-        digita(w->cbbMotoqueiro, QStringLiteral("1009"));
-        clica(w->btnConsultar);
+        typeText(w->cbbMotoqueiro, QStringLiteral("1009"));
+        click(w->btnConsultar);
         QVERIFY(f->msgs.isEmpty());
         QCOMPARE(w->DBGrid1->model()->rowCount(), 2);
-        QVERIFY(coluna(w->DBGrid1, 3).value(0).startsWith(QStringLiteral("01/04/2025")));
-        QVERIFY(coluna(w->DBGrid1, 3).value(1).startsWith(QStringLiteral("30/04/2025 23:59:59")));
+        QVERIFY(gridColumn(w->DBGrid1, 3).value(0).startsWith(QStringLiteral("01/04/2025")));
+        QVERIFY(gridColumn(w->DBGrid1, 3).value(1).startsWith(QStringLiteral("30/04/2025 23:59:59")));
         QCOMPARE(w->dbtxtLocacoes->text(), QStringLiteral("2"));
         QCOMPARE(w->dbtxtPagamentos->text(), QStringLiteral("R$5,00"));
     }
 
-    void locacoesEntreDuasDatas() {
-        locacoesDeAbril();
-        auto w = abre<TfrmLocacaoAnterior>();
+    void rentalsBetweenTwoDates() {
+        rentalsOfApril();
+        auto w = openScreen<TfrmLocacaoAnterior>();
         QCOMPARE(w->windowTitle(), QStringLiteral("Consulta Locações "));
         QCOMPARE(w->dtpDataI->date(), QDate::currentDate());
         QCOMPARE(w->dtpDataF->date(), QDate::currentDate());
         w->dtpDataI->setDate(QDate(2025, 4, 1));
         w->dtpDataF->setDate(QDate(2025, 4, 30));
-        clica(w->btnConsulta);
+        click(w->btnConsulta);
         QCOMPARE(w->lblTotal->text(), QStringLiteral("2"));
-        QCOMPARE(coluna(w->DBGrid1, 1), (QStringList{"107", "107"}));
-        QCOMPARE(coluna(w->DBGrid1, 4), (QStringList{"IVAN JOSE MARTINS", "IVAN JOSE MARTINS"}));
+        QCOMPARE(gridColumn(w->DBGrid1, 1), (QStringList{"107", "107"}));
+        QCOMPARE(gridColumn(w->DBGrid1, 4), (QStringList{"IVAN JOSE MARTINS", "IVAN JOSE MARTINS"}));
         // One day at each limit.
         w->dtpDataI->setDate(QDate(2025, 3, 31));
         w->dtpDataF->setDate(QDate(2025, 3, 31));
-        clica(w->btnConsulta);
+        click(w->btnConsulta);
         QCOMPARE(w->lblTotal->text(), QStringLiteral("1"));
         w->dtpDataI->setDate(QDate(2025, 5, 1));
         w->dtpDataF->setDate(QDate(2025, 4, 30));
-        clica(w->btnConsulta);
+        click(w->btnConsulta);
         QCOMPARE(w->lblTotal->text(), QStringLiteral("0"));
         QVERIFY(f->msgs.isEmpty());
     }

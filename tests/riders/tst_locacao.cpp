@@ -34,18 +34,18 @@ const QString kRadioIndisponivel = QStringLiteral("O Rádio selecionado não est
 const QString kComRadio = QStringLiteral("Motoqueiro já tem Rádio locado ");
 const QString kNaoLocalizado = QStringLiteral("Motoqueiro não localizado,verifique o numero da matricula !");
 const QString kSemRadioParceiro = QStringLiteral("Não existe um rádio cadastrado para esse motoqueiro");
-const QString kFalha = QStringLiteral("falha injetada");
+const QString kFault = QStringLiteral("falha injetada");
 
 // A trigger that makes one write of the posting fail, on either engine.
-struct Falha {
+struct Fault {
     QString tabela;   // the table written
     QString evento;   // "INSERT" or "UPDATE OF column"
     QString quando;   // a condition on NEW, or empty
 };
 
-void criaFalha(Database& db, const Falha& f) { injectFault(db, f.tabela, f.evento, kFalha, f.quando); }
+void addFault(Database& db, const Fault& f) { injectFault(db, f.tabela, f.evento, kFault, f.quando); }
 
-void removeFalha(Database& db, const Falha& f) { removeFault(db, f.tabela); }
+void dropFault(Database& db, const Fault& f) { removeFault(db, f.tabela); }
 
 } // namespace
 
@@ -57,10 +57,10 @@ class TestLocacao : public QObject {
     int ana = 0;
 
     Database& db() { return f->db.db(); }
-    QVariant um(const QString& sql, const SqlParams& p = {}) { return db().query(sql, p).rows.value(0).value(0); }
+    QVariant scalarOf(const QString& sql, const SqlParams& p = {}) { return db().query(sql, p).rows.value(0).value(0); }
 
     // Every row a rental writes or could write, as text: compared before and after a failed posting.
-    QString estado() {
+    QString snapshot() {
         const QStringList consultas = {
             QStringLiteral("SELECT id_locacao, cd_radio, nr_matricula, dt_locacao, valor_locacao, pg_retirada, id_usuario_retirada, "
                            "id_status_radio, dt_devolucao, pg_devolucao FROM tb_locacao_radio ORDER BY id_locacao"),
@@ -75,24 +75,24 @@ class TestLocacao : public QObject {
 
     QStringList pdfFiles() const { return pdfs->files(); }
 
-    void abre() {
+    void openScreen() {
         w = Gui::openScreen<TfrmRadioLocar>();
         QVERIFY(w->isActiveWindow());
     }
 
     // Types into a box through the window's keys, as the operator does.
-    void digita(QLineEdit* box, const QString& text) { Gui::typeInto(box, text); }
+    void typeText(QLineEdit* box, const QString& text) { Gui::typeInto(box, text); }
 
     // Rider, radio and payment typed; the screen then waits for "&Locar".
-    void preenche(const QString& matricula, const QString& radio, const QString& pagamento) {
-        digita(w->edtMatricula, matricula);
-        digita(w->edtRadio, radio);
-        digita(w->edtvalorpagamento, pagamento);
+    void fill(const QString& matricula, const QString& radio, const QString& pagamento) {
+        typeText(w->edtMatricula, matricula);
+        typeText(w->edtRadio, radio);
+        typeText(w->edtvalorpagamento, pagamento);
     }
 
-    void locar() { QTest::mouseClick(w->btnLocar, Qt::LeftButton); }
+    void rent() { QTest::mouseClick(w->btnLocar, Qt::LeftButton); }
 
-    QStringList caixas() const {
+    QStringList boxTexts() const {
         QStringList out;
         for (const QLineEdit* e : {w->edtMatricula, w->edtMotoqueiro, w->edtRadio, w->edtSerialradio, w->edtcategoriaDiaria,
                                    w->edtvalorlocacao, w->edt_ultimalocao, w->edttotallocacaomes, w->edtlimitedebito,
@@ -101,8 +101,8 @@ class TestLocacao : public QObject {
         return out;
     }
 
-    bool telaLimpa() const {
-        for (const QString& t : caixas()) if (!t.isEmpty()) return false;
+    bool screenIsClear() const {
+        for (const QString& t : boxTexts()) if (!t.isEmpty()) return false;
         return w->focusWidget() == w->edtMatricula;
     }
 
@@ -123,7 +123,7 @@ private slots:
 
     // ------------------------------------------------------------------ look-ups
 
-    void consultaMotoqueiro_data() {
+    void lookUpRider_data() {
         QTest::addColumn<QString>("matricula");
         QTest::addColumn<QStringList>("mensagens");   // kind:text of every box shown
         QTest::addColumn<QString>("nome");
@@ -137,13 +137,13 @@ private slots:
         QTest::newRow("matrícula desconhecida") << "9999" << QStringList{"Plain:" + kNaoLocalizado} << "" << 0;
         QTest::newRow("três dígitos: só a grade") << "101" << QStringList{} << "" << 2;
     }
-    void consultaMotoqueiro() {
+    void lookUpRider() {
         QFETCH(QString, matricula);
         QFETCH(QStringList, mensagens);
         QFETCH(QString, nome);
         QFETCH(int, linhasGrade);
-        abre();
-        digita(w->edtMatricula, matricula);
+        openScreen();
+        typeText(w->edtMatricula, matricula);
         QStringList vistas;
         for (const auto& s : f->msgs.shown()) vistas << Msg::toString(s.kind) + u':' + s.text;
         QStringList esperadas;
@@ -163,11 +163,11 @@ private slots:
         }
     }
 
-    void figurasDoMotoqueiro() {
-        abre();
+    void riderFigures() {
+        openScreen();
         QVERIFY(w->lstRadioLocado->count() == 6);
         QCOMPARE(w->lstRadioLocado->item(0)->text(), QStringLiteral("101 - 1001"));
-        digita(w->edtMatricula, QStringLiteral("1007"));
+        typeText(w->edtMatricula, QStringLiteral("1007"));
         // 1007: MEIO PERIODO (10,00), limit 30,00, balance -30,00, one rental before (radio 106).
         QCOMPARE(w->edtMotoqueiro->text(), QStringLiteral("GILBERTO SOARES LOPES"));
         QCOMPARE(w->edtcategoriaDiaria->text(), QStringLiteral("MEIO PERIODO"));
@@ -179,25 +179,25 @@ private slots:
         QCOMPARE(w->edttotallocacao->text(), QStringLiteral("1"));
         QVERIFY(!w->edt_ultimalocao->text().isEmpty());
         const QDate hoje = QDate::currentDate();
-        const qint64 mes = um(QStringLiteral("SELECT COUNT(*) FROM tb_locacao_radio WHERE nr_matricula = 1007 AND dt_locacao >= :i AND dt_locacao <= :f"),
+        const qint64 mes = scalarOf(QStringLiteral("SELECT COUNT(*) FROM tb_locacao_radio WHERE nr_matricula = 1007 AND dt_locacao >= :i AND dt_locacao <= :f"),
                               {{"i", QDateTime(QDate(hoje.year(), hoje.month(), 1), QTime(0, 0))}, {"f", QDateTime(hoje, QTime(23, 59, 59))}}).toLongLong();
         QCOMPARE(w->edttotallocacaomes->text(), QString::number(mes));
         QCOMPARE(f->msgs.texts(), QStringList{QStringLiteral("Motoqueiro 1007 Usa o rádio  106")});
 
         // The radio: its serial as soon as three characters stand; a radio rented already is refused.
-        digita(w->edtRadio, QStringLiteral("109"));
+        typeText(w->edtRadio, QStringLiteral("109"));
         QCOMPARE(w->edtSerialradio->text(), QStringLiteral("ZR4410-0009"));
         QCOMPARE(w->focusWidget(), w->edtRadio);
         Gui::press(w.get(), Qt::Key_Return);
         QCOMPARE(w->focusWidget(), w->edtvalorpagamento);
         w->edtRadio->clear();
         f->msgs.clear();
-        digita(w->edtRadio, QStringLiteral("101"));
+        typeText(w->edtRadio, QStringLiteral("101"));
         QCOMPARE(f->msgs.texts(Kind::Error), QStringList{kRadioIndisponivel});
         QCOMPARE(w->edtSerialradio->text(), QStringLiteral("ZR4410-0009"));
 
         // The new balance follows the payment; an emptied payment leaves it.
-        digita(w->edtvalorpagamento, QStringLiteral("5"));
+        typeText(w->edtvalorpagamento, QStringLiteral("5"));
         QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-35,00"));
         w->edtvalorpagamento->clear();
         QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-35,00"));
@@ -210,15 +210,15 @@ private slots:
 
     // ------------------------------------------------------------------ a rental, end to end
 
-    void locacaoCompleta() {
-        abre();
-        const int antes = um(QStringLiteral("SELECT COALESCE(MAX(id_locacao), 0) FROM tb_locacao_radio")).toInt();
+    void fullRental() {
+        openScreen();
+        const int antes = scalarOf(QStringLiteral("SELECT COALESCE(MAX(id_locacao), 0) FROM tb_locacao_radio")).toInt();
         const QDateTime inicio = QDateTime::currentDateTime().addSecs(-2);
-        preenche(QStringLiteral("1010"), QStringLiteral("109"), QStringLiteral("20"));
+        fill(QStringLiteral("1010"), QStringLiteral("109"), QStringLiteral("20"));
         QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-25,00"));   // -30 + 20 - 15
         f->msgs.clear();
         f->msgs.script({Answer::Yes, Answer::Yes});
-        locar();
+        rent();
 
         QCOMPARE(f->msgs.count(), 3);
         QCOMPARE(f->msgs.at(0).caption, QStringLiteral("Locação "));
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(l.value(0, "id_usuario_retirada").toInt(), ana);
         QCOMPARE(l.value(0, "id_status_radio").toInt(), 2);
         QVERIFY(l.value(0, "dt_devolucao").isNull());
-        QCOMPARE(um(QStringLiteral("SELECT id_status_radio FROM tb_radio WHERE cd_radio = 109")).toInt(), 2);
+        QCOMPARE(scalarOf(QStringLiteral("SELECT id_status_radio FROM tb_radio WHERE cd_radio = 109")).toInt(), 2);
 
         // The cash entry of type 1 against the open register.
         const ResultSet c = db().query(QStringLiteral(
@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(c.value(0, "id_usuario").toInt(), ana);
 
         // The limit stays (the rental has a value); the movements: the debit, then the credit.
-        QCOMPARE(dbvalue::toMoney(um(QStringLiteral("SELECT vl_limite_debito FROM tb_motoqueiro WHERE nr_matricula = 1010"))).cents(), 5000);
+        QCOMPARE(dbvalue::toMoney(scalarOf(QStringLiteral("SELECT vl_limite_debito FROM tb_motoqueiro WHERE nr_matricula = 1010"))).cents(), 5000);
         const ResultSet m = db().query(QStringLiteral(
             "SELECT nr_matricula, fl_credito, vl_movimento, id_tipo_movimento, id_usuario FROM tb_movimento_motoqueiro "
             "WHERE id_locacao = :l ORDER BY id_movimento_motoqueiro"), {{"l", id}});
@@ -286,7 +286,7 @@ private slots:
         QVERIFY2(!texto.contains(QStringLiteral("R$ 15,00")), qPrintable(texto));   // the debit is no payment
 
         // Cleared for the next rider; the overall total stays; the radio is in the list now.
-        QVERIFY(telaLimpa());
+        QVERIFY(screenIsClear());
         QCOMPARE(w->edttotallocacao->text(), QStringLiteral("0"));
         Gui::press(w.get(), Qt::Key_Shift);
         QVERIFY(!w->lstRadioLocado->findItems(QStringLiteral("109 - 1010"), Qt::MatchExactly).isEmpty());
@@ -294,11 +294,11 @@ private slots:
 
     // A rider whose number is below 1000 is found by his four digits and rents a radio like any
     // other: the rental, the cash entry and the movements carry his number.
-    void motoqueiroAbaixoDeMil() {
+    void riderBelowThousand() {
         db().exec(QStringLiteral("INSERT INTO tb_motoqueiro (nr_matricula, nm_motoqueiro, cd_turno, id_categoria, vl_limite_debito) "
                                  "VALUES (42, 'ZE DA SILVA', 1, 1, 5000)"));
-        abre();
-        digita(w->edtMatricula, QStringLiteral("0042"));
+        openScreen();
+        typeText(w->edtMatricula, QStringLiteral("0042"));
         QCOMPARE(w->edtMotoqueiro->text(), QStringLiteral("ZE DA SILVA"));
         QCOMPARE(w->edtvalorlocacao->text(), QStringLiteral("15,00"));
         QCOMPARE(w->edtlimitedebito->text(), QStringLiteral("50,00"));
@@ -306,89 +306,89 @@ private slots:
         QCOMPARE(dmLocacao->cdsConsultaMotoqueiro->RecordCount(), 1);
         QCOMPARE(w->grdconsulta->model()->index(0, 0).data().toString(), QStringLiteral("0042"));
 
-        digita(w->edtRadio, QStringLiteral("109"));
-        digita(w->edtvalorpagamento, QStringLiteral("10"));
+        typeText(w->edtRadio, QStringLiteral("109"));
+        typeText(w->edtvalorpagamento, QStringLiteral("10"));
         QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-5,00"));
         f->msgs.clear();
         f->msgs.script({Answer::Yes, Answer::No});
-        locar();
+        rent();
         QCOMPARE(f->msgs.texts(), (QStringList{kConfirma, kSucesso, kRecibo}));
         const ResultSet l = db().query(QStringLiteral("SELECT cd_radio, nr_matricula FROM tb_locacao_radio WHERE id_locacao = :i"),
                                        {{"i", IdLocacaoNova}});
         QCOMPARE(l.rows.size(), 1);
         QCOMPARE(l.value(0, "cd_radio").toInt(), 109);
         QCOMPARE(l.value(0, "nr_matricula").toInt(), 42);
-        QCOMPARE(um(QStringLiteral("SELECT nr_matricula FROM tb_movimento_caixa WHERE id_abertura_caixa = :c"),
+        QCOMPARE(scalarOf(QStringLiteral("SELECT nr_matricula FROM tb_movimento_caixa WHERE id_abertura_caixa = :c"),
                     {{"c", IdAberturaCaixa}}).toInt(), 42);
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE id_locacao = :l AND nr_matricula = 42"),
+        QCOMPARE(scalarOf(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE id_locacao = :l AND nr_matricula = 42"),
                     {{"l", IdLocacaoNova}}).toInt(), 2);
-        QVERIFY(telaLimpa());
+        QVERIFY(screenIsClear());
     }
 
     // Rental value above 0 and nothing paid: one debit, no cash entry, no receipt question.
-    void semPagamento() {
-        abre();
-        preenche(QStringLiteral("1010"), QStringLiteral("109"), QString());
+    void withoutPayment() {
+        openScreen();
+        fill(QStringLiteral("1010"), QStringLiteral("109"), QString());
         f->msgs.clear();
         f->msgs.script(Answer::Yes);
-        locar();
+        rent();
         QCOMPARE(f->msgs.texts(), (QStringList{kConfirma, kSucesso}));
-        QCOMPARE(dbvalue::toMoney(um(QStringLiteral("SELECT pg_retirada FROM tb_locacao_radio WHERE id_locacao = :i"), {{"i", IdLocacaoNova}})).cents(), 0);
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa = :c"), {{"c", IdAberturaCaixa}}).toInt(), 0);
+        QCOMPARE(dbvalue::toMoney(scalarOf(QStringLiteral("SELECT pg_retirada FROM tb_locacao_radio WHERE id_locacao = :i"), {{"i", IdLocacaoNova}})).cents(), 0);
+        QCOMPARE(scalarOf(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa = :c"), {{"c", IdAberturaCaixa}}).toInt(), 0);
         const ResultSet m = db().query(QStringLiteral("SELECT fl_credito, vl_movimento FROM tb_movimento_motoqueiro WHERE id_locacao = :l"),
                                        {{"l", IdLocacaoNova}});
         QCOMPARE(m.rows.size(), 1);
         QCOMPARE(m.rows[0][0].toInt(), 0);
         QCOMPARE(dbvalue::toMoney(m.rows[0][1]).cents(), 1500);
         QVERIFY(pdfFiles().isEmpty());
-        QVERIFY(telaLimpa());
+        QVERIFY(screenIsClear());
     }
 
     // Rental value 0: no debit, one credit of the payment (also of 0), the next limit applied;
     // cash entry and receipt question only for a payment above 0.
-    void valorZero_data() {
+    void zeroAmount_data() {
         QTest::addColumn<QString>("pagamento");
         QTest::newRow("pagamento 0") << "0";
         QTest::newRow("pagamento 5") << "5";
     }
-    void valorZero() {
+    void zeroAmount() {
         QFETCH(QString, pagamento);
         db().exec(QStringLiteral("UPDATE tb_motoqueiro SET id_categoria = 4, vl_atualiza_limite_debito = 3000 WHERE nr_matricula = 1010"));
-        abre();
-        preenche(QStringLiteral("1010"), QStringLiteral("111"), pagamento);
+        openScreen();
+        fill(QStringLiteral("1010"), QStringLiteral("111"), pagamento);
         QCOMPARE(w->edtvalorlocacao->text(), QStringLiteral("0,00"));
         QCOMPARE(w->edtproxlimite->text(), QStringLiteral("80,00"));
         f->msgs.clear();
         const int pago = pagamento.toInt();
         f->msgs.script(Answer::Yes);
         if (pago > 0) f->msgs.script(Answer::No);
-        locar();
+        rent();
         QCOMPARE(f->msgs.texts(), (pago > 0 ? QStringList{kConfirma, kSucesso, kRecibo} : QStringList{kConfirma, kSucesso}));
-        QCOMPARE(dbvalue::toMoney(um(QStringLiteral("SELECT vl_limite_debito FROM tb_motoqueiro WHERE nr_matricula = 1010"))).cents(), 8000);
+        QCOMPARE(dbvalue::toMoney(scalarOf(QStringLiteral("SELECT vl_limite_debito FROM tb_motoqueiro WHERE nr_matricula = 1010"))).cents(), 8000);
         const ResultSet m = db().query(QStringLiteral("SELECT fl_credito, vl_movimento FROM tb_movimento_motoqueiro WHERE id_locacao = :l"),
                                        {{"l", IdLocacaoNova}});
         QCOMPARE(m.rows.size(), 1);
         QCOMPARE(m.rows[0][0].toInt(), 1);
         QCOMPARE(dbvalue::toMoney(m.rows[0][1]).cents(), qint64(pago) * 100);
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa = :c AND id_tipo_lancamento = 1 "
+        QCOMPARE(scalarOf(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa = :c AND id_tipo_lancamento = 1 "
                                    "AND nr_matricula = 1010"), {{"c", IdAberturaCaixa}}).toInt(), pago > 0 ? 1 : 0);
         QVERIFY(pdfFiles().isEmpty());
-        QVERIFY(telaLimpa());
+        QVERIFY(screenIsClear());
     }
 
     // A daily value with cents is shown, sent and debited exactly.
-    void valorComCentavos() {
+    void amountWithCents() {
         db().exec(QStringLiteral("UPDATE Tb_categoria_diaria SET Vl_Categoria = 750 WHERE id_categoria = 2"));
-        abre();
-        preenche(QStringLiteral("1007"), QStringLiteral("109"), QStringLiteral("10"));
+        openScreen();
+        fill(QStringLiteral("1007"), QStringLiteral("109"), QStringLiteral("10"));
         QCOMPARE(w->edtvalorlocacao->text(), QStringLiteral("7,50"));
         QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-27,50"));
         f->msgs.clear();
         f->msgs.script({Answer::Yes, Answer::No});
-        locar();
+        rent();
         QCOMPARE(f->msgs.texts(), (QStringList{kConfirma, kSucesso, kRecibo}));
-        QCOMPARE(dbvalue::toMoney(um(QStringLiteral("SELECT valor_locacao FROM tb_locacao_radio WHERE id_locacao = :i"), {{"i", IdLocacaoNova}})).cents(), 750);
-        QCOMPARE(dbvalue::toMoney(um(QStringLiteral("SELECT vl_movimento FROM tb_movimento_motoqueiro WHERE id_locacao = :i AND fl_credito = 0"),
+        QCOMPARE(dbvalue::toMoney(scalarOf(QStringLiteral("SELECT valor_locacao FROM tb_locacao_radio WHERE id_locacao = :i"), {{"i", IdLocacaoNova}})).cents(), 750);
+        QCOMPARE(dbvalue::toMoney(scalarOf(QStringLiteral("SELECT vl_movimento FROM tb_movimento_motoqueiro WHERE id_locacao = :i AND fl_credito = 0"),
                                      {{"i", IdLocacaoNova}})).cents(), 750);
     }
 
@@ -433,26 +433,26 @@ private slots:
             db().call(QStringLiteral("proc_lancadebito_motoqueiro"),
                       {{"moto", matricula.toInt()}, {"flcredito", 0}, {"vl_movimento", QVariant::fromValue(Money::fromCents(debito))},
                        {"tpLancamento", 7}, {"usuario", ana}});
-        abre();
-        preenche(matricula, QStringLiteral("109"), pagamento);
+        openScreen();
+        fill(matricula, QStringLiteral("109"), pagamento);
         QCOMPARE(w->edtnovosaldo->text(), novoSaldo);
-        const QString antes = estado();
+        const QString antes = snapshot();
         f->msgs.clear();
         if (aceita) f->msgs.script(Answer::Yes);
         if (aceita && pagamento.toInt() > 0) f->msgs.script(Answer::No);
-        const QStringList tela = caixas();
-        locar();
+        const QStringList tela = boxTexts();
+        rent();
         if (aceita) {
             QCOMPARE(f->msgs.texts().mid(0, 2), (QStringList{kConfirma, kSucesso}));
-            QCOMPARE(um(QStringLiteral("SELECT nr_matricula FROM tb_locacao_radio WHERE id_locacao = :i"), {{"i", IdLocacaoNova}}).toInt(),
+            QCOMPARE(scalarOf(QStringLiteral("SELECT nr_matricula FROM tb_locacao_radio WHERE id_locacao = :i"), {{"i", IdLocacaoNova}}).toInt(),
                      matricula.toInt());
-            QVERIFY(telaLimpa());
+            QVERIFY(screenIsClear());
         } else {
             QCOMPARE(f->msgs.count(), 1);
             QVERIFY(f->msgs.last().kind == Kind::Error);
             QCOMPARE(f->msgs.last().text, kLimite);
-            QCOMPARE(estado(), antes);
-            QCOMPARE(caixas(), tela);
+            QCOMPARE(snapshot(), antes);
+            QCOMPARE(boxTexts(), tela);
         }
     }
 
@@ -475,14 +475,14 @@ private slots:
         QFETCH(QString, pagamento);
         QFETCH(QString, change);
         QFETCH(QString, novoSaldo);
-        abre();
-        preenche(matricula, QStringLiteral("109"), pagamento);
+        openScreen();
+        fill(matricula, QStringLiteral("109"), pagamento);
         if (change == u"retype") {
             f->msgs.clear();
-            locar();
+            rent();
             QCOMPARE(f->msgs.texts(), QStringList{kLimite});
             w->edtMatricula->clear();
-            digita(w->edtMatricula, matricula);
+            typeText(w->edtMatricula, matricula);
             QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-30,00"));   // the bare balance again
             QCOMPARE(w->edtvalorpagamento->text(), pagamento);
         } else {
@@ -491,20 +491,20 @@ private slots:
                         {{"moto", matricula.toInt()}, {"flcredito", 0}, {"vl_movimento", QVariant::fromValue(Money::fromUnits(40))},
                          {"tpLancamento", 7}, {"usuario", ana}});
         }
-        const QString antes = estado();
+        const QString antes = snapshot();
         f->msgs.clear();
-        locar();
+        rent();
         QCOMPARE(f->msgs.count(), 1);
         QVERIFY(f->msgs.last().kind == Kind::Error);
         QCOMPARE(f->msgs.last().text, kLimite);
-        QCOMPARE(estado(), antes);
+        QCOMPARE(snapshot(), antes);
         QCOMPARE(IdLocacaoNova, 0);
         QCOMPARE(w->edtnovosaldo->text(), novoSaldo);
     }
 
     // ------------------------------------------------------------------ refusals before anything is stored
 
-    void recusas_data() {
+    void refusals_data() {
         QTest::addColumn<QString>("matricula");
         QTest::addColumn<QString>("radio");
         QTest::addColumn<QString>("pagamento");
@@ -521,37 +521,37 @@ private slots:
         QTest::newRow("motoqueiro com rádio, após a confirmação") << "1001" << "109" << "5" << QStringList{"Yes"} << kComRadio;
         QTest::newRow("não confirmada") << "1010" << "109" << "5" << QStringList{"No"} << kConfirma;
     }
-    void recusas() {
+    void refusals() {
         QFETCH(QString, matricula);
         QFETCH(QString, radio);
         QFETCH(QString, pagamento);
         QFETCH(QStringList, respostas);
         QFETCH(QString, mensagem);
-        abre();
-        preenche(matricula, radio, pagamento);
-        const QString antes = estado();
+        openScreen();
+        fill(matricula, radio, pagamento);
+        const QString antes = snapshot();
         f->msgs.clear();
         for (const QString& r : respostas) f->msgs.script(r == u"Yes" ? Answer::Yes : Answer::No);
-        locar();
+        rent();
         QCOMPARE(f->msgs.last().text, mensagem);
-        QCOMPARE(estado(), antes);
+        QCOMPARE(snapshot(), antes);
         QCOMPARE(IdLocacaoNova, 0);
         QVERIFY(pdfFiles().isEmpty());
-        if (respostas == QStringList{"No"}) QVERIFY(telaLimpa());
+        if (respostas == QStringList{"No"}) QVERIFY(screenIsClear());
         else QCOMPARE(w->edtMatricula->text(), matricula);
     }
 
     // A rental posts only for the rider whose figures the screen shows, and only while the box
     // holds that rider's number.
-    void motoqueiroNaoEncontrado_data() {
+    void riderNotFound_data() {
         QTest::addColumn<QStringList>("digitado");   // typed in turn into the rider box (backspaces as "\b")
         QTest::newRow("nunca encontrado") << QStringList{"9999"};
         QTest::newRow("outro número sem motoqueiro depois de um encontrado") << QStringList{"1010", "\b2"};
         QTest::newRow("número encurtado depois de encontrado") << QStringList{"1010", "\b"};
     }
-    void motoqueiroNaoEncontrado() {
+    void riderNotFound() {
         QFETCH(QStringList, digitado);
-        abre();
+        openScreen();
         for (const QString& t : digitado) {
             w->edtMatricula->setFocus();
             for (QChar c : t) {
@@ -559,19 +559,19 @@ private slots:
                 else Gui::keyClicks(w->edtMatricula, QString(c));
             }
         }
-        digita(w->edtRadio, QStringLiteral("109"));
-        digita(w->edtvalorpagamento, QStringLiteral("5"));
-        const QString antes = estado();
+        typeText(w->edtRadio, QStringLiteral("109"));
+        typeText(w->edtvalorpagamento, QStringLiteral("5"));
+        const QString antes = snapshot();
         f->msgs.clear();
-        locar();
+        rent();
         QVERIFY(f->msgs.last().kind == Kind::Error);
         QCOMPARE(f->msgs.last().text, kNaoLocalizado);
-        QCOMPARE(estado(), antes);
+        QCOMPARE(snapshot(), antes);
     }
 
     // ------------------------------------------------------------------ one transaction
 
-    void falhaEmCadaPasso_data() {
+    void failureAtEachStep_data() {
         QTest::addColumn<QString>("categoria");   // "" keeps the rider's, "4" makes the rental value 0
         QTest::addColumn<QString>("tabela");
         QTest::addColumn<QString>("evento");
@@ -583,7 +583,7 @@ private slots:
         QTest::newRow("novo limite") << "4" << "tb_motoqueiro" << "UPDATE OF vl_limite_debito" << "";
         QTest::newRow("crédito após o novo limite") << "4" << "tb_movimento_motoqueiro" << "INSERT" << "";
     }
-    void falhaEmCadaPasso() {
+    void failureAtEachStep() {
         QFETCH(QString, categoria);
         QFETCH(QString, tabela);
         QFETCH(QString, evento);
@@ -591,33 +591,33 @@ private slots:
         if (!categoria.isEmpty())
             db().exec(QStringLiteral("UPDATE tb_motoqueiro SET id_categoria = :c, vl_atualiza_limite_debito = 1000 WHERE nr_matricula = 1010"),
                       {{"c", categoria.toInt()}});
-        const Falha falha{tabela, evento, quando};
-        abre();
-        preenche(QStringLiteral("1010"), QStringLiteral("109"), QStringLiteral("20"));
-        const QStringList tela = caixas();
-        const QString antes = estado();
-        criaFalha(db(), falha);
+        const Fault falha{tabela, evento, quando};
+        openScreen();
+        fill(QStringLiteral("1010"), QStringLiteral("109"), QStringLiteral("20"));
+        const QStringList tela = boxTexts();
+        const QString antes = snapshot();
+        addFault(db(), falha);
         f->msgs.clear();
         f->msgs.script(Answer::Yes);
-        locar();
+        rent();
         QCOMPARE(f->msgs.count(), 2);
         QVERIFY(f->msgs.last().kind == Kind::Error);
-        QVERIFY2(f->msgs.last().text.contains(kFalha), qPrintable(f->msgs.last().text));
-        QCOMPARE(estado(), antes);
+        QVERIFY2(f->msgs.last().text.contains(kFault), qPrintable(f->msgs.last().text));
+        QCOMPARE(snapshot(), antes);
         QCOMPARE(IdLocacaoNova, 0);
         QVERIFY(!DM->SQLConnection()->inTransaction());
-        QCOMPARE(caixas(), tela);
+        QCOMPARE(boxTexts(), tela);
         QVERIFY(pdfFiles().isEmpty());
 
         // With the fault gone the same screen posts the rental whole.
-        removeFalha(db(), falha);
+        dropFault(db(), falha);
         f->msgs.clear();
         f->msgs.script({Answer::Yes, Answer::No});
-        locar();
+        rent();
         QCOMPARE(f->msgs.texts(), (QStringList{kConfirma, kSucesso, kRecibo}));
         QVERIFY(IdLocacaoNova > 0);
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa = :c"), {{"c", IdAberturaCaixa}}).toInt(), 1);
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE id_locacao = :l"), {{"l", IdLocacaoNova}}).toInt(),
+        QCOMPARE(scalarOf(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa = :c"), {{"c", IdAberturaCaixa}}).toInt(), 1);
+        QCOMPARE(scalarOf(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE id_locacao = :l"), {{"l", IdLocacaoNova}}).toInt(),
                  categoria.isEmpty() ? 2 : 1);
     }
 
@@ -633,32 +633,32 @@ private slots:
     // open registers are left closed so that the main window reads them again at its next key.
     void registerNotOpen() {
         QFETCH(bool, none);
-        abre();
-        preenche(QStringLiteral("1010"), QStringLiteral("109"), QStringLiteral("20"));
+        openScreen();
+        fill(QStringLiteral("1010"), QStringLiteral("109"), QStringLiteral("20"));
         const int caixa = IdAberturaCaixa;
         f->db.connectAgain()->call(QStringLiteral("PRI_FECHAMENTO_CAIXA"),
                                    {{QStringLiteral("@PIntAberturaCaixa"), caixa}, {QStringLiteral("@STATUSFECHAMENTO"), 1}});
         if (none) IdAberturaCaixa = 0;
         DmFinanceiro->cdsfechacaixa->Open();
-        const QStringList tela = caixas();
-        const QString antes = estado();
+        const QStringList tela = boxTexts();
+        const QString antes = snapshot();
         const QString totais = rowsAsText(db(), {QStringLiteral(
             "SELECT id_abertura_caixa, vl_total_receitas, vl_total_despesas FROM tb_fechamento_caixa ORDER BY id_abertura_caixa")});
         f->msgs.clear();
         f->msgs.script(Answer::Yes);
-        locar();
+        rent();
         QCOMPARE(f->msgs.count(), 2);
         QCOMPARE(f->msgs.at(0).text, kConfirma);
         QVERIFY(f->msgs.last().kind == Kind::Error);
         QCOMPARE(f->msgs.last().text, none
             ? QStringLiteral("Não há caixa aberto. Nenhum lançamento foi feito.")
             : QStringLiteral("O caixa %1 não está mais aberto (foi fechado em outro terminal). Nenhum lançamento foi feito.").arg(caixa));
-        QCOMPARE(estado(), antes);
+        QCOMPARE(snapshot(), antes);
         QCOMPARE(rowsAsText(db(), {QStringLiteral(
             "SELECT id_abertura_caixa, vl_total_receitas, vl_total_despesas FROM tb_fechamento_caixa ORDER BY id_abertura_caixa")}), totais);
         QCOMPARE(IdLocacaoNova, 0);
         QVERIFY(!DM->SQLConnection()->inTransaction());
-        QCOMPARE(caixas(), tela);
+        QCOMPARE(boxTexts(), tela);
         QVERIFY(pdfFiles().isEmpty());
         QVERIFY(!DmFinanceiro->cdsfechacaixa->Active());
     }
@@ -668,39 +668,39 @@ private slots:
         f->db.connectAgain()->call(QStringLiteral("PRI_FECHAMENTO_CAIXA"),
                                    {{QStringLiteral("@PIntAberturaCaixa"), IdAberturaCaixa}, {QStringLiteral("@STATUSFECHAMENTO"), 1}});
         IdAberturaCaixa = 0;
-        abre();
-        preenche(QStringLiteral("1010"), QStringLiteral("109"), QStringLiteral("0"));
-        const int movimentos = um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa")).toInt();
+        openScreen();
+        fill(QStringLiteral("1010"), QStringLiteral("109"), QStringLiteral("0"));
+        const int movements = scalarOf(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa")).toInt();
         f->msgs.clear();
         f->msgs.script(Answer::Yes);
-        locar();
+        rent();
         QCOMPARE(f->msgs.texts(), (QStringList{kConfirma, kSucesso}));
         QVERIFY(IdLocacaoNova > 0);
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa")).toInt(), movimentos);
-        QVERIFY(telaLimpa());
+        QCOMPARE(scalarOf(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa")).toInt(), movements);
+        QVERIFY(screenIsClear());
     }
 
     // ------------------------------------------------------------------ two desks
 
     // The radio was taken by another desk after this screen showed it free.
-    void outraMesaLocouAntes() {
-        abre();
-        preenche(QStringLiteral("1010"), QStringLiteral("109"), QStringLiteral("20"));
+    void otherDeskRentedFirst() {
+        openScreen();
+        fill(QStringLiteral("1010"), QStringLiteral("109"), QStringLiteral("20"));
         auto outra = f->db.connectAgain();
-        TdmLocacao outraMesa(*outra);
+        TdmLocacao otherDesk(*outra);
         TLocacaoRadio l;
         l.radio = 109; l.matricula = 1011; l.usuario = ana; l.valor = Money::fromUnits(15); l.caixa = IdAberturaCaixa;
-        outraMesa.PostaLocacaoRadio(l);
-        const QString antes = estado();
+        otherDesk.PostaLocacaoRadio(l);
+        const QString antes = snapshot();
         f->msgs.clear();
         f->msgs.script(Answer::Yes);
-        locar();
+        rent();
         QVERIFY(f->msgs.last().kind == Kind::Error);
         QCOMPARE(f->msgs.last().text, kRadioIndisponivel);
-        QCOMPARE(estado(), antes);
+        QCOMPARE(snapshot(), antes);
     }
 
-    void duasMesasAoMesmoTempo_data() {
+    void twoDesksAtOnce_data() {
         QTest::addColumn<int>("motoA");
         QTest::addColumn<int>("radioA");
         QTest::addColumn<int>("motoB");
@@ -709,7 +709,7 @@ private slots:
         QTest::newRow("o mesmo rádio") << 1010 << 109 << 1011 << 109 << kRadioIndisponivel;
         QTest::newRow("o mesmo motoqueiro") << 1010 << 109 << 1010 << 111 << kComRadio;
     }
-    void duasMesasAoMesmoTempo() {
+    void twoDesksAtOnce() {
         QFETCH(int, motoA);
         QFETCH(int, radioA);
         QFETCH(int, motoB);
@@ -740,17 +740,17 @@ private slots:
             QVERIFY2((ids[0] != 0) != (ids[1] != 0), qPrintable(erros[0] + u'|' + erros[1]));
             QCOMPARE(erros[perdedor], recusa);
             // Only the winner's rental, with its cash entry and movements.
-            QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_locacao_radio WHERE dt_devolucao IS NULL AND cd_radio IN (:a, :b)"),
+            QCOMPARE(scalarOf(QStringLiteral("SELECT COUNT(*) FROM tb_locacao_radio WHERE dt_devolucao IS NULL AND cd_radio IN (:a, :b)"),
                         {{"a", radioA}, {"b", radioB}}).toInt(), 1);
-            QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa = :c"), {{"c", IdAberturaCaixa}}).toInt(),
+            QCOMPARE(scalarOf(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_caixa WHERE id_abertura_caixa = :c"), {{"c", IdAberturaCaixa}}).toInt(),
                      rodada + 1);
-            QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE id_locacao IS NOT NULL AND id_locacao > 9")).toInt(),
+            QCOMPARE(scalarOf(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE id_locacao IS NOT NULL AND id_locacao > 9")).toInt(),
                      2 * (rodada + 1));
             // Returned again for the next round.
             db().call(QStringLiteral("pri_devolucao"), {{"aIdLocacao", ids[vencedor]}, {"aUsuario", ana},
                                                         {"aVlpagamento", QVariant::fromValue(Money())}, {"aIdstatusRadio", 5}});
         }
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM tb_locacao_radio WHERE id_locacao > 9")).toInt(), rodadas);
+        QCOMPARE(scalarOf(QStringLiteral("SELECT COUNT(*) FROM tb_locacao_radio WHERE id_locacao > 9")).toInt(), rodadas);
     }
 };
 

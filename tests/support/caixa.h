@@ -4,15 +4,15 @@
 #include "database/database.h"
 #include <QtGlobal>
 
-namespace Caixa {
+namespace CashRegister {
 
 // Opens the register for the operator (or finds the one open); answers its id.
-int abre(Database& db, int usuario);
+int open(Database& db, int usuario);
 
 // A cash entry as the rental screens book it (pri_movimento_Caixa).
-void entrada(Database& db, qint64 caixa, int tipo, qint64 cents, int moto, int usuario);
+void postEntry(Database& db, qint64 caixa, int tipo, qint64 cents, int moto, int usuario);
 
 // An expense as the expense and advance screens book it (proc_lancadespezaCaixa).
-void despesa(Database& db, qint64 caixa, int tipo, qint64 cents, int funcionario);
+void postExpense(Database& db, qint64 caixa, int tipo, qint64 cents, int funcionario);
 
-} // namespace Caixa
+} // namespace CashRegister

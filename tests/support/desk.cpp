@@ -19,7 +19,7 @@ int addOperator(TestDatabase& db, const QString& acesso) {
 int logInWithOpenRegister(TestDatabase& db, const QString& acesso) {
     const int id = addOperator(db, acesso);
     IdUsuarioLogado = id;
-    IdAberturaCaixa = Caixa::abre(db.db(), id);
+    IdAberturaCaixa = CashRegister::open(db.db(), id);
     return id;
 }
 
