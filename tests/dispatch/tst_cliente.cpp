@@ -54,7 +54,7 @@ class TestCliente : public QObject {
         return cells.join(u'|');
     }
     qint64 count(const QString& sql) { return db().query(sql).rows.value(0).value(0).toLongLong(); }
-    QString cliente(const QString& telefone) {
+    QString customerRow(const QString& telefone) {
         return row(QStringLiteral("SELECT nome, id_logradouro, numero, complemento, antiga, id_bairro, id_cidade, uf, cep, "
                                   "id_categoria, referencia FROM cliente WHERE telefone = :t ORDER BY id_cliente"),
                    {{"t", telefone.toLongLong()}});
@@ -143,7 +143,7 @@ private slots:
         });
         call(kSemCliente);
         QCOMPARE(f->msgs.texts(), QStringList({kNaoCadastrado, kClienteCadastrado}));
-        QCOMPARE(cliente(kSemCliente),
+        QCOMPARE(customerRow(kSemCliente),
                  QStringLiteral("RITA DE CASSIA|5|77|NULL|NULL|3|1|MG|37990-120|3|PERTO DA CRECHE"));
         QCOMPARE(row(QStringLiteral("SELECT u.usuario FROM cliente c JOIN usuario u ON u.id_usuario = c.id_usuario "
                                     "WHERE c.telefone = 35290000")), QStringLiteral("ANA"));
@@ -204,7 +204,7 @@ private slots:
         QTest::mouseClick(w->btnAtualizar, Qt::LeftButton);
         QCOMPARE(f->msgs.last().text, QStringLiteral("Cliente atualizado com sucesso !"));
         QCOMPARE(f->msgs.last().caption, QStringLiteral("Cadastro"));
-        QCOMPARE(cliente(kMaria),
+        QCOMPARE(customerRow(kMaria),
                  QStringLiteral("MARIA APARECIDA DOS SANTOS|8|9|CASA|NULL|5|1|MG|37990-220|2|SUBIDA DO MIRANTE"));
         QCOMPARE(w->edtBairro->text(), QStringLiteral("ALTO DA BOA VISTA"));   // the card as now stored
         QCOMPARE(w->edtCategoriaTelefone->text(), QStringLiteral("COMERCIAL"));
@@ -250,7 +250,7 @@ private slots:
         QFETCH(QString, message);
         const bool novo = telefone == kSemCliente;
         w->edtTelefone->setText(telefone.left(7));
-        const QString before = cliente(telefone);
+        const QString before = customerRow(telefone);
         withRegister(0, [&](TfrmCliente* form) {
             form->edtTelefone->setText(telefone);
             if (novo) {
@@ -265,7 +265,7 @@ private slots:
             QVERIFY(form->isVisible());
             form->reject();
         });
-        QCOMPARE(cliente(telefone), before);
+        QCOMPARE(customerRow(telefone), before);
     }
 
     // Typing the beginning of a street completes it with the first entry of the list that begins
@@ -340,7 +340,7 @@ private slots:
         });
         QTest::mouseClick(w->btnAtualizar, Qt::LeftButton);
         QVERIFY(f->msgs.isEmpty());
-        QCOMPARE(cliente(kMaria).section(u'|', 0, 0), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+        QCOMPARE(customerRow(kMaria).section(u'|', 0, 0), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
         QCOMPARE(w->edtNome->text(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
     }
 

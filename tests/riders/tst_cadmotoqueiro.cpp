@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(row(1001), antes);
     }
 
-    void cpf_data() {
+    void taxNumber_data() {
         QTest::addColumn<QString>("cpf");
         QTest::addColumn<bool>("valido");
         QTest::newRow("válido") << "52998224725" << true;
@@ -272,7 +272,7 @@ private slots:
         QTest::newRow("com pontos") << "529.982.247-25" << false;
         QTest::newRow("letras") << "ABCDEFGHIJK" << false;
     }
-    void cpf() {
+    void taxNumber() {
         QFETCH(QString, cpf);
         QFETCH(bool, valido);
         openScreen();
@@ -294,7 +294,7 @@ private slots:
         }
     }
 
-    void cnh_data() {
+    void driverLicence_data() {
         QTest::addColumn<QString>("cnh");
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("onze dígitos válida") << "08301661350" << "cnh Valida!";
@@ -302,7 +302,7 @@ private slots:
         QTest::newRow("todos iguais") << "11111111111" << "cnh invalida!";
         QTest::newRow("letras") << "ABC" << "cnh invalida!";
     }
-    void cnh() {
+    void driverLicence() {
         QFETCH(QString, cnh);
         QFETCH(QString, mensagem);
         openScreen();

@@ -394,7 +394,7 @@ private slots:
 
     // ------------------------------------------------------------------ the limit rule
 
-    void limite_data() {
+    void creditLimit_data() {
         QTest::addColumn<QString>("matricula");
         QTest::addColumn<qint64>("limite");       // cents; -1 keeps the sample's
         QTest::addColumn<qint64>("valorDiaria");  // cents of a category of the rider's own; -1 keeps the sample's
@@ -413,7 +413,7 @@ private slots:
         QTest::newRow("limite 100, saldo -85, paga 5") << "1011" << 10000LL << 2000LL << 5500LL << "5" << "-100,00" << true;
         QTest::newRow("limite 100, saldo -85, paga 4") << "1011" << 10000LL << 2000LL << 5500LL << "4" << "-101,00" << false;
     }
-    void limite() {
+    void creditLimit() {
         QFETCH(QString, matricula);
         QFETCH(qint64, limite);
         QFETCH(qint64, valorDiaria);
