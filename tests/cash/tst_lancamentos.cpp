@@ -42,7 +42,7 @@ const QString kRecebimento = QStringLiteral("Você confirma o recebimento ?");
 const QString kRecusaAvulso = QStringLiteral("Informe um motoqueiro e um valor Valido para o recebimento ");
 
 // A cash movement as stored.
-struct Movimento {
+struct Movement {
     qint64 caixa = 0, tipo = 0, cents = 0, matricula = 0, usuario = 0, funcionario = 0;
 };
 
@@ -61,13 +61,13 @@ class TestLancamentos : public QObject {
     int openRegister(int usuario) { return CashRegister::open(db(), usuario); }
     // A cash entry as the rental screens book it, in cents.
     void postEntry(int tipo, qint64 cents, int moto) { CashRegister::postEntry(db(), caixa, tipo, cents, moto, ana); }
-    QList<Movimento> movements() {
+    QList<Movement> movements() {
         const ResultSet rs = db().query(QStringLiteral(
             "SELECT id_abertura_caixa, id_tipo_lancamento, vl_lancamento, nr_matricula, id_usuario, id_funcionario "
             "FROM tb_movimento_caixa WHERE id_abertura_caixa > 1 ORDER BY id_movimento_caixa"));
-        QList<Movimento> out;
+        QList<Movement> out;
         for (const QVariantList& r : rs.rows)
-            out << Movimento{r[0].toLongLong(), r[1].toLongLong(), dbvalue::toMoney(r[2]).cents(),
+            out << Movement{r[0].toLongLong(), r[1].toLongLong(), dbvalue::toMoney(r[2]).cents(),
                              r[3].toLongLong(), r[4].toLongLong(), r[5].toLongLong()};
         return out;
     }
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(Msg::toString(f->msgs.at(0).buttons), Msg::toString(Msg::Buttons::YesNo));
         QCOMPARE(Msg::toString(f->msgs.at(1).kind), Msg::toString(Msg::Kind::Plain));
         QCOMPARE(f->msgs.at(1).text, QStringLiteral("Lancamento realizado com sucesso!"));
-        const QList<Movimento> m = movements();
+        const QList<Movement> m = movements();
         QCOMPARE(m.size(), 1);
         QCOMPARE(m[0].caixa, qint64(caixa));
         QCOMPARE(m[0].tipo, idTipo);
@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(f->msgs.last().text, QStringLiteral("Lançamento realizado com sucesso!"));
         QVERIFY(!w->isVisible());
         QCOMPARE(IdFuncionario, 0);
-        const QList<Movimento> m = movements();
+        const QList<Movement> m = movements();
         QCOMPARE(m.size(), 1);
         QCOMPARE(m[0].tipo, qint64(5));
         QCOMPARE(m[0].cents, qint64(2000));
@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(dbvalue::toMoney(c.rows.value(0).value(2)).cents(), qint64(1500));
         QCOMPARE(c.rows.value(0).value(3).toLongLong(), qint64(1));
         QCOMPARE(c.rows.value(0).value(4).toLongLong(), qint64(ana));
-        const QList<Movimento> m = movements();
+        const QList<Movement> m = movements();
         QCOMPARE(m.size(), 1);
         QCOMPARE(m[0].caixa, qint64(caixa));
         QCOMPARE(m[0].tipo, qint64(3));

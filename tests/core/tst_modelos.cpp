@@ -34,9 +34,9 @@ const QString kSucesso = QStringLiteral("Cadastro realizado com sucesso");
 const QString kImprimir = QStringLiteral("implementaçao futura ");
 
 // A register screen over the contacts table: two data-aware edits on the record page.
-class TfrmContatoTeste : public TfrmModeloCad {
+class ContactTestScreen : public TfrmModeloCad {
 public:
-    explicit TfrmContatoTeste(TClientDataSet* cds, QWidget* parent = nullptr)
+    explicit ContactTestScreen(TClientDataSet* cds, QWidget* parent = nullptr)
         : TfrmModeloCad(parent), m_cds(cds)
     {
         edtNome = FormUtils::dbEdit(tbCadastro, cds, "edtNome", "nome");
@@ -57,9 +57,9 @@ private:
 };
 
 // A two-date screen over the events of a period.
-class TfrmEventosTeste : public TfrmModeloRel2Datas {
+class EventTestScreen : public TfrmModeloRel2Datas {
 public:
-    explicit TfrmEventosTeste(TClientDataSet* cds, QWidget* parent = nullptr)
+    explicit EventTestScreen(TClientDataSet* cds, QWidget* parent = nullptr)
         : TfrmModeloRel2Datas(parent), m_cds(cds) {}
 
 protected:
@@ -196,7 +196,7 @@ private slots:
     void addAndSaveStoresTheRow()
     {
         contact(QStringLiteral("BIA"), QStringLiteral("1111"));
-        auto w = openScreen<TfrmContatoTeste>(contatos.get());
+        auto w = openScreen<ContactTestScreen>(contatos.get());
         QCOMPARE(w->PageControl1->currentWidget(), w->tbvisualizar);
         QVERIFY(contatos->Active());
         QCOMPARE(w->DBGrid1->model()->rowCount(), 1);
@@ -242,7 +242,7 @@ private slots:
     {
         QFETCH(QString, caminho);
         contact(QStringLiteral("ANA"), QStringLiteral("1111"));
-        auto w = openScreen<TfrmContatoTeste>(contatos.get());
+        auto w = openScreen<ContactTestScreen>(contatos.get());
 
         if (caminho == u"atualizar") {
             const QWidget* pagina = w->PageControl1->currentWidget();
@@ -301,7 +301,7 @@ private slots:
         QFETCH(int, linha);
         QFETCH(QStringList, ficam);
         for (int i = 0; i < nomes.size(); ++i) contact(nomes[i], QString::number(i + 1));
-        auto w = openScreen<TfrmContatoTeste>(contatos.get());
+        auto w = openScreen<ContactTestScreen>(contatos.get());
         if (linha >= 0) chooseRow(w.get(), linha);
 
         click(w->btnExcluir);
@@ -319,7 +319,7 @@ private slots:
         contact(QStringLiteral("ANA"), QStringLiteral("1111"));
         contact(QStringLiteral("BIA"), QStringLiteral("2222"));
         db().exec(QStringLiteral("INSERT INTO tst_nota (id_contato, texto) SELECT id_contato, 'NOTA' FROM tst_contato WHERE nome = 'ANA'"));
-        auto w = openScreen<TfrmContatoTeste>(contatos.get());
+        auto w = openScreen<ContactTestScreen>(contatos.get());
         chooseRow(w.get(), 0);
 
         click(w->btnExcluir);
@@ -351,7 +351,7 @@ private slots:
     {
         QFETCH(bool, corrige);
         contact(QStringLiteral("ANA"), QStringLiteral("1111"));
-        auto w = openScreen<TfrmContatoTeste>(contatos.get());
+        auto w = openScreen<ContactTestScreen>(contatos.get());
         click(w->btnIncluir);
         typeText(w->edtNome, QStringLiteral("BIA"));
         typeText(w->edtTelefone, QStringLiteral("1111"));   // the telephone is unique on the server
@@ -397,7 +397,7 @@ private slots:
     {
         QFETCH(QString, estado);
         contact(QStringLiteral("ANA"), QStringLiteral("1111"));
-        auto w = openScreen<TfrmContatoTeste>(contatos.get());
+        auto w = openScreen<ContactTestScreen>(contatos.get());
         if (estado == u"incluindo") click(w->btnIncluir);
         if (estado == u"fechado") {
             click(w->btnFiltrar);
@@ -439,7 +439,7 @@ private slots:
         contact(QStringLiteral("Antonio"), QStringLiteral("2211"));
         contact(QStringLiteral("JOÃO"), QStringLiteral("1111"));
         contact(QStringLiteral("D'AVILA"), QStringLiteral("3300"));
-        auto w = openScreen<TfrmContatoTeste>(contatos.get());
+        auto w = openScreen<ContactTestScreen>(contatos.get());
         click(w->btnFiltrar);
         w->cbbCampo->setCurrentIndex(w->cbbCampo->findText(campo));
         typeText(w->edtvalor, valor);
@@ -453,7 +453,7 @@ private slots:
 
         // The filter stays on the shared dataset: a new opening of the screen shows the same rows.
         w->close();
-        auto outra = openScreen<TfrmContatoTeste>(contatos.get());
+        auto outra = openScreen<ContactTestScreen>(contatos.get());
         QCOMPARE(outra->DBGrid1->model()->rowCount(), int(ficam.size()));
     }
 
@@ -461,7 +461,7 @@ private slots:
     {
         contact(QStringLiteral("ANA"), QStringLiteral("1111"));
         contact(QStringLiteral("BIA"), QStringLiteral("2222"));
-        auto w = openScreen<TfrmContatoTeste>(contatos.get());
+        auto w = openScreen<ContactTestScreen>(contatos.get());
         click(w->btnFiltrar);
 
         // A value without a field, or a field without a value: nothing happens.
@@ -490,7 +490,7 @@ private slots:
     void filterClosesTheDataSet()
     {
         contact(QStringLiteral("ANA"), QStringLiteral("1111"));
-        auto w = openScreen<TfrmContatoTeste>(contatos.get());
+        auto w = openScreen<ContactTestScreen>(contatos.get());
         click(w->btnFiltrar);
         QCOMPARE(w->lblfiltra->text(), QStringLiteral("&filtra"));
 
@@ -523,7 +523,7 @@ private slots:
         QFETCH(bool, recusado);
         contact(QStringLiteral("ANA"), QStringLiteral("1111"));
         {
-            auto w = openScreen<TfrmContatoTeste>(contatos.get());
+            auto w = openScreen<ContactTestScreen>(contatos.get());
             click(w->btnIncluir);
             typeText(w->edtNome, QStringLiteral("BIA"));
             typeText(w->edtTelefone, QStringLiteral("1111"));
@@ -540,7 +540,7 @@ private slots:
         QCOMPARE(visible(), QStringList{"ANA"});
 
         // The next screen on the same dataset saves only its own row.
-        auto w = openScreen<TfrmContatoTeste>(contatos.get());
+        auto w = openScreen<ContactTestScreen>(contatos.get());
         click(w->btnIncluir);
         typeText(w->edtNome, QStringLiteral("CAIO"));
         typeText(w->edtTelefone, QStringLiteral("3333"));
@@ -627,7 +627,7 @@ private slots:
         event(primeiro.startOfDay());
         event(QDateTime(hoje, QTime(23, 59, 59)));
         event(hoje.addDays(1).startOfDay());
-        auto w = openScreen<TfrmEventosTeste>(eventos.get());
+        auto w = openScreen<EventTestScreen>(eventos.get());
         QCOMPARE(w->dtpDataI->date(), primeiro);
         QCOMPARE(w->dtpDataF->date(), hoje);
         QCOMPARE(w->lblTotal->text(), QStringLiteral("?"));
@@ -671,7 +671,7 @@ private slots:
                                    at(2026, 5, 7, 12, 30, 0), at(2026, 5, 7, 23, 59, 59),
                                    at(2026, 5, 8, 0, 0, 0)})
             event(q);
-        auto w = openScreen<TfrmEventosTeste>(eventos.get());
+        auto w = openScreen<EventTestScreen>(eventos.get());
         w->dtpDataI->setDate(primeiro);
         w->dtpDataF->setDate(ultimo);
 
@@ -687,7 +687,7 @@ private slots:
     void firstDayAfterTheLastFindsNothing()
     {
         event(at(2026, 5, 7, 12, 0, 0));
-        auto w = openScreen<TfrmEventosTeste>(eventos.get());
+        auto w = openScreen<EventTestScreen>(eventos.get());
         w->dtpDataI->setDate(QDate(2026, 5, 8));
         w->dtpDataF->setDate(QDate(2026, 5, 7));
 

@@ -41,7 +41,7 @@ const QString kJoao = QStringLiteral("99871234");    // sample customer: JARDIM 
 const QString kSemCliente = QStringLiteral("35290000");
 
 // The stored order, column by column.
-struct Pedido {
+struct Order {
     qint64 telefone = 0;
     QString solicitante;
     qint64 idLogradouro = -1;
@@ -74,15 +74,15 @@ class TestPrincipal : public QObject {
         return Desk::start(*w, login, senha);
     }
 
-    QList<Pedido> pedidos(const QString& where = QStringLiteral("id_pedido > 10")) {
+    QList<Order> storedOrders(const QString& where = QStringLiteral("id_pedido > 10")) {
         const ResultSet rs = db().query(QStringLiteral(
             "SELECT telefone, solicitante, id_logradouro, numero, complemento, antiga, id_bairro, id_destino, "
             "id_trajeto, valor, id_motoqueiro, id_categoria, id_usuario, obs, datacad FROM pedido WHERE ")
             + where + QStringLiteral(" ORDER BY id_pedido"));
-        QList<Pedido> out;
+        QList<Order> out;
         for (int r = 0; r < rs.rows.size(); ++r) {
             auto v = [&](const char* c) { return rs.value(r, QLatin1String(c)); };
-            Pedido p;
+            Order p;
             p.telefone = v("telefone").toLongLong();
             p.solicitante = v("solicitante").toString();
             p.idLogradouro = v("id_logradouro").isNull() ? 0 : v("id_logradouro").toLongLong();
@@ -521,9 +521,9 @@ private slots:
         QVERIFY(f->msgs.at(1).icon == Msg::Icon::Information);
         QVERIFY(f->msgs.at(1).buttons == Msg::Buttons::Ok);
 
-        const QList<Pedido> stored = pedidos();
+        const QList<Order> stored = storedOrders();
         QCOMPARE(stored.size(), 1);
-        const Pedido& p = stored.first();
+        const Order& p = stored.first();
         QCOMPARE(p.telefone, qint64(35210101));
         QCOMPARE(p.solicitante, QStringLiteral("MARIA APARECIDA DOS SANTOS"));
         QCOMPARE(p.idLogradouro, qint64(1));                // the customer's own street
@@ -561,7 +561,7 @@ private slots:
         f->msgs.script(Answer::No);
         press(w.get(), Qt::Key_Return);
         QCOMPARE(f->msgs.count(), 1);                       // the question; no success message
-        QCOMPARE(pedidos().size(), 1);
+        QCOMPARE(storedOrders().size(), 1);
         QVERIFY(w->pnPedido->isVisible());
         QCOMPARE(w->cbbMotoqueiro->currentText(), QString());
         QCOMPARE(w->focusWidget(), w->cbbMotoqueiro);
@@ -576,9 +576,9 @@ private slots:
         QCOMPARE(w->focusWidget(), w->btnRegistraPD);
         f->msgs.script(Answer::Yes);
         press(w.get(), Qt::Key_Return);
-        const QList<Pedido> stored = pedidos();
+        const QList<Order> stored = storedOrders();
         QCOMPARE(stored.size(), 2);
-        for (const Pedido& p : stored) {
+        for (const Order& p : stored) {
             QCOMPARE(p.telefone, qint64(35210101));
             QCOMPARE(p.idDestino, qint64(4));
             QCOMPARE(p.idTrajeto, qint64(4));
@@ -804,9 +804,9 @@ private slots:
         f->msgs.clear();
         f->msgs.script(Answer::Yes);
         QTest::mouseClick(w->btnRegistraPD, Qt::LeftButton);
-        const QList<Pedido> stored = pedidos(QStringLiteral("id_pedido > %1").arg(before));
+        const QList<Order> stored = storedOrders(QStringLiteral("id_pedido > %1").arg(before));
         QCOMPARE(stored.size(), 1);
-        const Pedido& p = stored.first();
+        const Order& p = stored.first();
         QCOMPARE(p.telefone, qint64(99871234));
         QCOMPARE(p.solicitante, QStringLiteral("JOAO BATISTA FERREIRA"));
         QCOMPARE(p.idLogradouro, qint64(4));                // João's own street
@@ -860,9 +860,9 @@ private slots:
         f->msgs.script(Answer::Yes);
         QTest::mouseClick(w->btnRegistraPD, Qt::LeftButton);
         QVERIFY2(f->msgs.texts(Msg::Kind::Error).isEmpty(), qPrintable(f->msgs.texts().join(u'\n')));
-        const QList<Pedido> stored = pedidos(QStringLiteral("id_pedido > %1").arg(before));
+        const QList<Order> stored = storedOrders(QStringLiteral("id_pedido > %1").arg(before));
         QCOMPARE(stored.size(), 1);
-        const Pedido& p = stored.first();
+        const Order& p = stored.first();
         QCOMPARE(p.telefone, second.toLongLong());
         QCOMPARE(QList<int>({int(p.idLogradouro), int(p.idDestino), int(p.idTrajeto)}), expected);
         // The stored ids name what was shown.
@@ -927,7 +927,7 @@ private slots:
             return;
         }
         QVERIFY2(f->msgs.texts(Msg::Kind::Error).isEmpty(), qPrintable(f->msgs.texts().join(u'\n')));
-        const QList<Pedido> stored = pedidos();
+        const QList<Order> stored = storedOrders();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(QList<int>({int(stored[0].idLogradouro), int(stored[0].idDestino), int(stored[0].idTrajeto)}), expected);
     }

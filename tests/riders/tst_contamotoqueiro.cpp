@@ -48,16 +48,16 @@ class TestContaMotoqueiro : public QObject {
 
     void typeText(QWidget* box, const QString& text) { Gui::retype(box, text); }
 
-    struct Figuras {
+    struct Figures {
         Money saldo;
         Money limit;
         Money proximo;
     };
     // The rental screen's figures for a rider, as an operator sees them on typing the number.
-    Figuras figures(const QString& matricula) {
+    Figures figures(const QString& matricula) {
         auto w = openScreen<TfrmRadioLocar>();
         typeText(w->edtMatricula, matricula);
-        Figuras r{StrToMoney(w->edtsaldoatual->text()), StrToMoney(w->edtlimitedebito->text()),
+        Figures r{StrToMoney(w->edtsaldoatual->text()), StrToMoney(w->edtlimitedebito->text()),
                   StrToMoney(w->edtproxlimite->text())};
         w.reset();
         f->msgs.clear();
@@ -96,7 +96,7 @@ private slots:
     void posting() {
         QFETCH(bool, credito);
         QFETCH(QString, valor);
-        const Figuras antes = figures("1004");
+        const Figures antes = figures("1004");
         auto w = openScreen<TfrmLancamentoMotoqueiro>();
         QCOMPARE(w->edtValor->maxLength(), 3);
         post(w.get(), credito ? w->rgboxCredito : w->rgboxDebito, "1004", valor);
@@ -174,7 +174,7 @@ private slots:
 
     void monthlyFee() {
         const int ativos = db().query("SELECT COUNT(*) FROM tb_motoqueiro WHERE dt_saida IS NULL").rows.value(0).value(0).toInt();
-        const Figuras antes = figures("1004");
+        const Figures antes = figures("1004");
         const int taxas = countMovements("id_tipo_movimento = 3");
         auto w = openScreen<TfrmLancaMensalidadeMotoqueiro>();
         typeText(w->edtvalorMes, "30");
@@ -199,7 +199,7 @@ private slots:
         QTest::mouseClick(w->btnOk, Qt::LeftButton);
         QCOMPARE(countMovements("id_tipo_movimento = 3"), taxas + 2 * ativos);
         w.reset();
-        const Figuras depois = figures("1004");
+        const Figures depois = figures("1004");
         QCOMPARE(depois.saldo, antes.saldo - Money::fromUnits(60));
         QCOMPARE(depois.limit, antes.limit);
         QCOMPARE(depois.proximo, antes.limit + Money::fromUnits(30));
