@@ -166,16 +166,15 @@ void createPrivateFile(const QString& path) {
     if (fd >= 0) ::close(fd);
 }
 
-// A statement that changes rows. Outside a transaction it runs in one of its own on PostgreSQL,
-// so that a write cut off with the connection can be looked up on the server afterwards.
-bool writesData(const QString& sql) {
+// The statement's first word in capitals, past blanks and "--" comment lines ("" for none).
+QString firstWord(const QString& sql) {
     int i = 0;
     const int n = int(sql.size());
     while (i < n) {
         if (sql[i].isSpace()) { ++i; continue; }
         if (sql[i] == u'-' && i + 1 < n && sql[i + 1] == u'-') {
-            const int end = sql.indexOf(u'\n', i);
-            if (end < 0) return false;
+            const int end = int(sql.indexOf(u'\n', i));
+            if (end < 0) return QString();
             i = end + 1;
             continue;
         }
@@ -183,19 +182,20 @@ bool writesData(const QString& sql) {
     }
     int j = i;
     while (j < n && sql[j].isLetter()) ++j;
-    const QString word = sql.mid(i, j - i).toUpper();
+    return sql.mid(i, j - i).toUpper();
+}
+
+// A statement that changes rows. Outside a transaction it runs in one of its own on PostgreSQL,
+// so that a write cut off with the connection can be looked up on the server afterwards.
+bool writesData(const QString& sql) {
+    const QString word = firstWord(sql);
     return word == u"INSERT" || word == u"UPDATE" || word == u"DELETE" || word == u"MERGE";
 }
 
 // A statement that only reads: when the connection turns out to be gone before any transaction
 // began, it is run again on a new connection without anyone noticing.
 bool readsOnly(const QString& sql) {
-    int i = 0;
-    const int n = int(sql.size());
-    while (i < n && sql[i].isSpace()) ++i;
-    int j = i;
-    while (j < n && sql[j].isLetter()) ++j;
-    const QString word = sql.mid(i, j - i).toUpper();
+    const QString word = firstWord(sql);
     return word == u"SELECT" || word == u"VALUES" || word == u"SHOW" || word == u"SET";
 }
 
@@ -207,12 +207,7 @@ bool lockingRead(const QString& sql) {
 // A statement kept prepared on its connection: the rows read and written at every use. Schema
 // statements and session settings are run as they come (PostgreSQL prepares none of them).
 bool keepable(const QString& sql) {
-    int i = 0;
-    const int n = int(sql.size());
-    while (i < n && sql[i].isSpace()) ++i;
-    int j = i;
-    while (j < n && sql[j].isLetter()) ++j;
-    const QString word = sql.mid(i, j - i).toUpper();
+    const QString word = firstWord(sql);
     return word == u"SELECT" || word == u"WITH" || word == u"VALUES" || word == u"INSERT" || word == u"UPDATE" ||
            word == u"DELETE";
 }
