@@ -819,6 +819,7 @@ void TfrmPrincipal::btnRegistraPDClick()
     if (m_telefoneCliente.isEmpty() || edtTelefone->text() != m_telefoneCliente)
         throw Exception(QStringLiteral("Pedido não registrado: nenhum cliente foi encontrado para o telefone informado."));
     resolveOrderIds();
+    typedFare();
 
     const Msg::Answer answer = Msg::Question(QStringLiteral("Pedido"),
         QStringLiteral("Todos os dados necessários estão corretos você gostaria de fechar o pedido agora?"));
@@ -845,7 +846,7 @@ void TfrmPrincipal::RegistraPedido()
     // stops the registration before anything is sent.
     resolveOrderIds();
     const int telefone = StrToInt(edtTelefone->text());
-    const Money valor = StrToMoney(edtValorDia->text());
+    const Money valor = typedFare();
     proc->Params(0).setAsInteger(telefone);
     proc->Params(1).setAsString(edtSolicitante->text());
     proc->Params(2).setAsInteger(IdLogradouroPedido);
@@ -861,6 +862,12 @@ void TfrmPrincipal::RegistraPedido()
     proc->Params(12).setAsInteger(IdUsuarioLogado);
     proc->Params(13).setAsString(edtOBSpd->text());
     proc->ExecProc();
+}
+
+Money TfrmPrincipal::typedFare() const
+{
+    // The amount of the order: 0 for a courtesy ride, never below; cents as typed.
+    return TypedAmount(QStringLiteral("Dia"), edtValorDia->text(), AmountRule{false, false});
 }
 
 void TfrmPrincipal::LimpaTela()

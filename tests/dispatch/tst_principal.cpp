@@ -932,6 +932,50 @@ private slots:
         QCOMPARE(QList<int>({int(stored[0].idLogradouro), int(stored[0].idDestino), int(stored[0].idTrajeto)}), expected);
     }
 
+    // The day fare is the amount of the order: what the box shows is stored to the cent, a courtesy
+    // ride goes for 0, and a text that is no amount (or one below zero) is refused naming the box
+    // before the question, storing nothing.
+    void dayFareAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("cents");   // -1: refused
+        QTest::newRow("the route's fare") << "7,00" << qint64(700);
+        QTest::newRow("fare with cents") << "12,35" << qint64(1235);
+        QTest::newRow("thousands") << "1.234,56" << qint64(123456);
+        QTest::newRow("courtesy ride") << "0" << qint64(0);
+        QTest::newRow("below zero") << "-3" << qint64(-1);
+        QTest::newRow("point as decimal separator") << "7.5" << qint64(-1);
+        QTest::newRow("empty box") << "" << qint64(-1);
+        QTest::newRow("letters") << "sete" << qint64(-1);
+    }
+    void dayFareAsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(qint64, cents);
+        QVERIFY(start());
+        call(kMaria);
+        w->cbbDestino->setFocus();
+        Gui::type(w.get(), QStringLiteral("VILA NOVA"));
+        press(w.get(), Qt::Key_Return);
+        press(w.get(), Qt::Key_Return);                     // the route's fares
+        w->edtValorDia->setText(typed);
+        f->msgs.clear();
+        if (cents >= 0) f->msgs.script(Answer::Yes);
+        w->btnRegistraPD->setFocus();
+        press(w.get(), Qt::Key_Return);
+        if (cents < 0) {
+            QCOMPARE(f->msgs.count(), 1);                   // no question: the refusal
+            QVERIFY(f->msgs.at(0).kind == Msg::Kind::Error);
+            QCOMPARE(f->msgs.at(0).text, QStringLiteral("Dia: informe um valor de zero ou mais."));
+            QCOMPARE(storedOrders().size(), 0);
+            QVERIFY(w->pnPedido->isVisible());              // nothing cleared
+            QCOMPARE(w->edtValorDia->text(), typed);
+            return;
+        }
+        QVERIFY2(f->msgs.texts(Msg::Kind::Error).isEmpty(), qPrintable(f->msgs.texts().join(u'\n')));
+        const QList<Order> stored = storedOrders();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0].valor, cents);
+    }
+
     // Opening the register at start-up fails: the window stays, with no register, and the first
     // key press asks to open one.
     void failedOpeningAtStartUpAsksAtTheFirstKey() {
