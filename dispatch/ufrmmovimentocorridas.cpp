@@ -58,9 +58,9 @@ TfrmMovimentoCorridas::TfrmMovimentoCorridas(QWidget* parent) : TForm(parent)
                               {QStringLiteral("Endereco"), QString(), 220},
                               {QStringLiteral("BAIRRO"), QString(), 140},
                               {QStringLiteral("VALOR"), QStringLiteral("R$"), 60},
-                              {QStringLiteral("CATEGORIA_TELEFONE"), QStringLiteral("Telefone ?"), 90},
+                              {QStringLiteral("CATEGORIA_TELEFONE"), QStringLiteral("Telefone ?"), 130},
                               {QStringLiteral("USUARIO"), QStringLiteral("Usuario"), 80},
-                              {QStringLiteral("Data"), QString(), 120},
+                              {QStringLiteral("Data"), QString(), 140},
                               {QStringLiteral("OBS"), QString(), 250}});
     grdMovimento->horizontalHeader()->setStretchLastSection(true);
     colourByPhoneCategory(grdMovimento, QStringLiteral("id_categoria"));

@@ -8,6 +8,7 @@
 #include "dispatch/ufrmatualizapedido.h"
 #include "dispatch/ufrmconsultapedido.h"
 #include "dispatch/ufrmmovimentocorridas.h"
+#include "dispatch/ufrmondechamar.h"
 #include "dispatch/ufrmtrajeto.h"
 #include "platform/datasetmodel.h"
 #include "platform/dbcontrols.h"
@@ -164,6 +165,47 @@ private slots:
             QVERIFY(!s->isVisible());
         });
         AbreForm(frmMovimentoCorridas, -1);
+    }
+
+    // The follow-up grids show each order's date and time, telephone category and pick-up point
+    // whole (a public telephone's order placed today among them), as the desk reads them.
+    void followUpGridsShowWholeCells_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("last orders") << "movimento";
+        QTest::newRow("orders of the day") << "turno";
+        QTest::newRow("where to call") << "ondechamar";
+    }
+    void followUpGridsShowWholeCells() {
+        QFETCH(QString, screen);
+        const QDateTime now = QDateTime::currentDateTime();
+        addOrder(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), 4, QStringLiteral("PASSAGEIRO DO ORELHAO"));
+        QStringList cut;
+        bool shown = false;
+        if (screen == u"movimento") {
+            inside<TfrmMovimentoCorridas>([&](TfrmMovimentoCorridas* s) {
+                shown = s->grdMovimento->model()->rowCount() > 10;
+                cut = Gui::cutCells(s->grdMovimento);
+            });
+            AbreForm(frmMovimentoCorridas, -1);
+        } else if (screen == u"turno") {
+            inside<TfrmconsultaPedido>([&](TfrmconsultaPedido* s) {
+                s->dtpData->setDate(now.date());
+                s->rbData->setChecked(true);
+                QTest::mouseClick(s->btnConsulta, Qt::LeftButton);
+                shown = s->grdconsulta->model()->rowCount() == 1;
+                cut = Gui::cutCells(s->grdconsulta);
+            });
+            AbreForm(frmconsultaPedido, -1);
+        } else {
+            inside<TfrmOndechamar>([&](TfrmOndechamar* s) {
+                Gui::typeInto(s->edtBairro, QStringLiteral("%"));
+                shown = s->DBGrid1->model()->rowCount() == 10;
+                cut = Gui::cutCells(s->DBGrid1);
+            });
+            AbreForm(frmOndechamar, -1);
+        }
+        QVERIFY(shown);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
     // "Onde chamar" and "Antigas" run the main window's menu actions of the street screens.
