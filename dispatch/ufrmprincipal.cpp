@@ -254,12 +254,13 @@ void TfrmPrincipal::connectCard()
 
     if (DMBUSCA)
         grdPedido->setDataSet(DMBUSCA->CdslistaUltimos10pedidos,
+                              // Titled by the columns' own names, which PostgreSQL returns in small letters.
                               {{QStringLiteral("ID_MOTOQUEIRO"), QStringLiteral("Moto"), 50},
-                               {QStringLiteral("SOLICITANTE"), {}, 220},
-                               {QStringLiteral("VALOR"), {}, 70},
-                               {QStringLiteral("USUARIO"), {}, 100},
-                               {QStringLiteral("Data"), {}, 130},
-                               {QStringLiteral("OBS"), {}, 300}});
+                               {QStringLiteral("SOLICITANTE"), QStringLiteral("SOLICITANTE"), 220},
+                               {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 70},
+                               {QStringLiteral("USUARIO"), QStringLiteral("USUARIO"), 100},
+                               {QStringLiteral("Data"), QStringLiteral("Data"), 130},
+                               {QStringLiteral("OBS"), QStringLiteral("OBS"), 300}});
 }
 
 void TfrmPrincipal::connectPanel()

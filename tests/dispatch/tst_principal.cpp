@@ -483,7 +483,10 @@ private slots:
         QCOMPARE(w->grdPedido->model()->rowCount(), 3);
         ultimos->First();
         QCOMPARE(ultimos->FieldByName(QStringLiteral("SOLICITANTE")).AsString().trimmed(), QStringLiteral("JOSE (NETO)"));
-        QCOMPARE(w->grdPedido->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Moto"));
+        QStringList headings;
+        for (int c = 0; c < w->grdPedido->model()->columnCount(); ++c)
+            headings << w->grdPedido->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headings, (QStringList{"Moto", "SOLICITANTE", "VALOR", "USUARIO", "Data", "OBS"}));
         // The fares in the pt-BR format, two decimals.
         QStringList valores;
         for (int r = 0; r < 3; ++r) valores << w->grdPedido->model()->data(w->grdPedido->model()->index(r, 2)).toString();
