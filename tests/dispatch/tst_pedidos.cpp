@@ -134,6 +134,13 @@ private slots:
     // The screen opens on the newest 100 orders, newest first; F2 reads them again and goes back
     // to the newest; Esc, "Sair" close it; "Consulta" and "Trajetos" open their screens.
     void lastOrdersScreen() {
+        // "Consulta" runs the main window's "T&urno e data", shown to this operator.
+        QWidget principal;
+        principal.setObjectName(QStringLiteral("frmPrincipal"));
+        auto* turno = new QAction(&principal);
+        turno->setObjectName(QStringLiteral("ac_Turnoedata"));
+        connect(turno, &QAction::triggered, [] { AbreForm(frmconsultaPedido, -1); });
+        principal.show();
         for (int i = 0; i < 105; ++i)
             addOrder(QStringLiteral("2027-01-01 10:00:00"), 1, QStringLiteral("CLIENTE %1").arg(i));
         const qint64 newest = newestOrder();

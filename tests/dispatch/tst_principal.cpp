@@ -6,6 +6,7 @@
 #include "core/udmfinanceiro.h"
 #include "core/ufrmlogin.h"
 #include "dispatch/ufrmcliente.h"
+#include "dispatch/ufrmmovimentocorridas.h"
 #include "dispatch/ufrmprincipal.h"
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
@@ -315,6 +316,43 @@ private slots:
         // before it is a key of its own).
         if (keys[0].keyboardModifiers() == Qt::NoModifier)
             QCOMPARE(w->lbltotallocados->text(), QString());
+    }
+
+    // The last orders' "Consulta" opens the orders by shift and date, a management screen: only for
+    // the levels whose menu offers "T&urno e data".
+    void lastOrdersConsultaFollowsTheAccessLevel_data() {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("level 1") << "bia" << "senha1" << false;
+        QTest::newRow("level 2") << "gil" << "senha2" << true;
+        QTest::newRow("level 3") << "ana" << "segredo" << true;
+    }
+    void lastOrdersConsultaFollowsTheAccessLevel() {
+        QFETCH(QString, login);
+        QFETCH(QString, senha);
+        QFETCH(bool, offered);
+        QVERIFY(start(login, senha));
+        QCOMPARE(w->ac_Turnoedata->isVisible(), offered);
+        bool enabled = !offered;
+        QString opened;
+        Gui::whenModal([&](QDialog* d) {
+            auto* s = qobject_cast<TfrmMovimentoCorridas*>(d);
+            QVERIFY(s);
+            enabled = s->ac_Consulta->isEnabled();
+            // The first modal screen after the press: the one it opens, or, when it opens none,
+            // the last orders' own screen (then closed here).
+            Gui::whenModal([&](QDialog* c) {
+                if (c != s) opened = QString::fromLatin1(c->metaObject()->className());
+                c->reject();
+            });
+            s->ac_Consulta->trigger();
+            QTest::qWait(100);
+            d->reject();
+        });
+        QTest::keyClick(w->edtTelefone, Qt::Key_F2);
+        QCOMPARE(enabled, offered);
+        QCOMPARE(opened, offered ? QStringLiteral("TfrmconsultaPedido") : QString());
     }
 
     void managementActionsOpenTheirScreens_data() {
