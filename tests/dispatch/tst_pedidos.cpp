@@ -10,6 +10,8 @@
 #include "dispatch/ufrmmovimentocorridas.h"
 #include "dispatch/ufrmondechamar.h"
 #include "dispatch/ufrmtrajeto.h"
+#include "reports/ufrmpedidodata.h"
+#include "reports/ufrmpedidodatas.h"
 #include "platform/datasetmodel.h"
 #include "platform/dbcontrols.h"
 #include "platform/reportpreview.h"
@@ -181,6 +183,8 @@ private slots:
         QTest::newRow("last orders") << "movimento";
         QTest::newRow("orders of the day") << "turno";
         QTest::newRow("where to call") << "ondechamar";
+        QTest::newRow("orders of one day") << "pedidodata";
+        QTest::newRow("orders between two dates") << "pedidodatas";
     }
     void followUpGridsShowWholeCells() {
         QFETCH(QString, screen);
@@ -203,6 +207,23 @@ private slots:
                 cut = Gui::cutCells(s->grdconsulta);
             });
             AbreForm(frmconsultaPedido, -1);
+        } else if (screen == u"pedidodata") {
+            inside<Tfrmpedidodata>([&](Tfrmpedidodata* s) {
+                s->dtpDataI->setDate(now.date());
+                QTest::mouseClick(s->btnConsulta, Qt::LeftButton);
+                shown = s->grdConsulta->model()->rowCount() == 1;
+                cut = Gui::cutCells(s->grdConsulta);
+            });
+            AbreForm(frmpedidodata, -1);
+        } else if (screen == u"pedidodatas") {
+            inside<Tfrmpedidodatas>([&](Tfrmpedidodatas* s) {
+                s->dtpInicial->setDate(QDate(2026, 12, 1));
+                s->dtpFinal->setDate(now.date());
+                QTest::mouseClick(s->btnConsulta, Qt::LeftButton);
+                shown = s->grdConsulta1->model()->rowCount() > 10;
+                cut = Gui::cutCells(s->grdConsulta1);
+            });
+            AbreForm(frmpedidodatas, -1);
         } else {
             inside<TfrmOndechamar>([&](TfrmOndechamar* s) {
                 Gui::typeInto(s->edtBairro, QStringLiteral("%"));
