@@ -821,6 +821,7 @@ void TfrmPrincipal::btnRegistraPDClick()
         throw Exception(QStringLiteral("Pedido não registrado: nenhum cliente foi encontrado para o telefone informado."));
     resolveOrderIds();
     typedFare();
+    checkRider();
 
     const Msg::Answer answer = Msg::Question(QStringLiteral("Pedido"),
         QStringLiteral("Todos os dados necessários estão corretos você gostaria de fechar o pedido agora?"));
@@ -846,6 +847,7 @@ void TfrmPrincipal::RegistraPedido()
     // Every value is converted before the first parameter is set: a box that does not convert
     // stops the registration before anything is sent.
     resolveOrderIds();
+    checkRider();
     const int telefone = StrToInt(edtTelefone->text());
     const Money valor = typedFare();
     proc->Params(0).setAsInteger(telefone);
@@ -863,6 +865,14 @@ void TfrmPrincipal::RegistraPedido()
     proc->Params(12).setAsInteger(IdUsuarioLogado);
     proc->Params(13).setAsString(edtOBSpd->text());
     proc->ExecProc();
+}
+
+void TfrmPrincipal::checkRider() const
+{
+    // A rider number, on duty or typed, or no rider at all.
+    static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
+    if (!digits.match(cbbMotoqueiro->currentText()).hasMatch())
+        throw Exception(QStringLiteral("Moto: informe o número do motoqueiro, só com algarismos."));
 }
 
 Money TfrmPrincipal::typedFare() const

@@ -263,6 +263,8 @@ private:
     void resolveOrderIds();
     // The day fare as the box shows it; refused, naming the box, when it is no amount or below zero.
     Money typedFare() const;
+    // Refuses, naming the box, a rider box that holds anything but digits.
+    void checkRider() const;
 };
 
 extern TfrmPrincipal* frmPrincipal;

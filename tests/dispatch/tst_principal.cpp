@@ -1017,6 +1017,46 @@ private slots:
         QCOMPARE(stored[0].valor, cents);
     }
 
+    // The rider box takes a rider number, on duty or typed, or nothing; a text that is no number
+    // is refused naming the box before the question, storing nothing.
+    void riderBoxAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("rider on duty") << "1005" << true;
+        QTest::newRow("rider not on duty") << "1011" << true;
+        QTest::newRow("rider below a thousand") << "0042" << true;
+        QTest::newRow("no rider") << "" << true;
+        QTest::newRow("letters") << "MOTO" << false;
+        QTest::newRow("digits and a letter") << "10A5" << false;
+        QTest::newRow("a blank") << "10 5" << false;
+    }
+    void riderBoxAsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(bool, stored);
+        QVERIFY(start());
+        call(kMaria);
+        w->edtValorDia->setText(QStringLiteral("7,00"));
+        w->cbbMotoqueiro->setFocus();
+        Gui::type(w.get(), typed);
+        QCOMPARE(w->cbbMotoqueiro->currentText(), typed);
+        f->msgs.clear();
+        if (stored) f->msgs.script(Answer::Yes);
+        w->btnRegistraPD->setFocus();
+        press(w.get(), Qt::Key_Return);
+        if (!stored) {
+            QCOMPARE(f->msgs.count(), 1);                   // no question: the refusal
+            QVERIFY(f->msgs.at(0).kind == Msg::Kind::Error);
+            QCOMPARE(f->msgs.at(0).text, QStringLiteral("Moto: informe o número do motoqueiro, só com algarismos."));
+            QCOMPARE(storedOrders().size(), 0);
+            QCOMPARE(w->cbbMotoqueiro->currentText(), typed);
+            return;
+        }
+        QVERIFY2(f->msgs.texts(Msg::Kind::Error).isEmpty(), qPrintable(f->msgs.texts().join(u'\n')));
+        const QList<Order> orders = storedOrders();
+        QCOMPARE(orders.size(), 1);
+        QCOMPARE(orders[0].motoqueiro, typed);
+    }
+
     // Opening the register at start-up fails: the window stays, with no register, and the first
     // key press asks to open one.
     void failedOpeningAtStartUpAsksAtTheFirstKey() {
