@@ -3,10 +3,10 @@
 # beside its bare query on the same engine, and each engine beside the other. Where bench_pgfloor
 # was built (libpq's headers found), it runs next on the same cluster and a second table shows
 # what a PostgreSQL look-up costs without Qt and the program's layers, beside SQLite's look-up.
-#   bash bench/run.sh [--clientes=N] [--pedidos=N] [--historico=N] [benchmark flags]
-# The cluster's data folder (build/bench/pg) and the SQLite files (build/bench/cache) are kept,
-# so each size is built only once; the cluster is stopped at the end. BENCH_BUILD names another
-# build folder (default: build).
+#   [BENCH_BUILD=build-dir] bash bench/run.sh [--clientes=N] [--pedidos=N] [--historico=N] [benchmark flags]
+# BENCH_BUILD is the build folder holding bench/bench_principal (build by default). The cluster's
+# data folder (<build>/bench/pg) and the SQLite files (<build>/bench/cache) are kept, so each size
+# is built only once; the cluster is stopped at the end.
 # The cluster runs with fsync off (the figures are the program's and the server's work, not the
 # disk's: it changes only what a commit costs) and otherwise the server's defaults; BENCH_PG_OPTS
 # adds server options (say BENCH_PG_OPTS="-c random_page_cost=1.1" to see a tuned server).
