@@ -601,6 +601,9 @@ private slots:
             // Read when the data module loaded, before this register was opened.
             QCOMPARE(w->cbbCaixa->findText(QString::number(caixa)), -1);
             QCOMPARE(w->cbbCaixa->itemText(0), QStringLiteral("1"));
+            // The box shows a register number whole, up to the ten digits of the largest.
+            QVERIFY(w->cbbCaixa->lineEdit()->fontMetrics().horizontalAdvance(QStringLiteral("9999999999"))
+                    < w->cbbCaixa->lineEdit()->width() - 4);
             typeText(w.get(), w->cbbCaixa, QString::number(caixa));
             QTest::mouseClick(w->btnConsulta, Qt::LeftButton);
             QCOMPARE(w->DBEdit1->text(), QString::number(caixa));
