@@ -90,7 +90,12 @@ void generate(const DbSettings& settings) {
     QElapsedTimer clock;
     clock.start();
     auto gen = Database::open(settings);
-    if (built(*gen)) return;
+    // A database kept from an earlier run is brought to this program's schema (an upgrade, as
+    // zelvora-db init does it), its rows as they were.
+    if (built(*gen)) {
+        if (const int ran = Schema::migrate(*gen)) std::fprintf(stderr, "%d migration(s) applied in %.1f s\n", ran, clock.elapsed() / 1000.0);
+        return;
+    }
     Schema::migrate(*gen);
     Schema::loadSample(*gen);
     if (gen->engine() == Engine::SQLite) {
