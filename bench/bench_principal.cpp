@@ -90,7 +90,11 @@ void generate(const DbSettings& settings) {
     QElapsedTimer clock;
     clock.start();
     auto gen = Database::open(settings);
-    if (built(*gen)) return;
+    if (built(*gen)) {
+        // Kept from an earlier run: brought up to the program's schema.
+        if (Schema::migrate(*gen) > 0) gen->exec(QStringLiteral("ANALYZE"));
+        return;
+    }
     Schema::migrate(*gen);
     Schema::loadSample(*gen);
     if (gen->engine() == Engine::SQLite) {
