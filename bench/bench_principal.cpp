@@ -90,9 +90,10 @@ void generate(const DbSettings& settings) {
     QElapsedTimer clock;
     clock.start();
     auto gen = Database::open(settings);
+    // A database kept from an earlier run is brought to this program's schema (an upgrade, as
+    // zelvora-db init does it), its rows as they were.
     if (built(*gen)) {
-        // Kept from an earlier run: brought up to the program's schema.
-        if (Schema::migrate(*gen) > 0) gen->exec(QStringLiteral("ANALYZE"));
+        if (const int ran = Schema::migrate(*gen)) std::fprintf(stderr, "%d migration(s) applied in %.1f s\n", ran, clock.elapsed() / 1000.0);
         return;
     }
     Schema::migrate(*gen);

@@ -603,8 +603,29 @@ void Database::execScript(const QString& script) {
         QSqlQuery q(db);
         if (!q.exec(stmt)) fail(q.lastError(), stmt.left(400));
     };
+    // A block between "-- zelvora: sqlite" (or "-- zelvora: postgres") and "-- zelvora: end" is
+    // one statement, semicolons and all (a trigger or function body), run on that engine only.
+    enum class Block { None, Run, Skip } block = Block::None;
     for (const QString& line : expanded.split(u'\n')) {
         const QString t = line.trimmed();
+        if (t == u"-- zelvora: sqlite" || t == u"-- zelvora: postgres") {
+            if (block != Block::None) throw EDatabaseError(QStringLiteral("Linha de script inválida: %1").arg(t));
+            flush();
+            const bool mine = (t.endsWith(QLatin1String("sqlite"))) == (engine() == Engine::SQLite);
+            block = mine ? Block::Run : Block::Skip;
+            continue;
+        }
+        if (t == u"-- zelvora: end") {
+            if (block == Block::None) throw EDatabaseError(QStringLiteral("Linha de script inválida: %1").arg(t));
+            if (block == Block::Skip) current.clear();
+            current = current.trimmed();
+            if (current.endsWith(u';')) current.chop(1);
+            flush();
+            block = Block::None;
+            continue;
+        }
+        if (block == Block::Skip) continue;
+        if (block == Block::Run) { current += line + u'\n'; continue; }
         if (t.startsWith(QLatin1String("-- zelvora: reset-identity "))) {
             flush();
             const QStringList parts = t.mid(27).split(u' ', Qt::SkipEmptyParts);
@@ -626,6 +647,7 @@ void Database::execScript(const QString& script) {
             flush();
         }
     }
+    if (block != Block::None) throw EDatabaseError(QStringLiteral("Script inválido: bloco sem \"-- zelvora: end\""));
     flush();
 }
 

@@ -343,8 +343,17 @@ void TfrmCliente::ConfereEscolhas() const
 
 void TfrmCliente::btnCadlogradouroClick() { AbreForm(frmCadLogradouro, -1); }
 
+void TfrmCliente::TomaEscolhas()
+{
+    // A save by the button's shortcut leaves the focus in the box typed into last: the entry it
+    // shows is taken over first, as leaving the box would (a box already taken over is left alone).
+    cbbEnderecoExit();
+    cbbCategoriaTelefoneExit();
+}
+
 void TfrmCliente::btnCadastrarClick()
 {
+    TomaEscolhas();
     ConfereEscolhas();
     const QString faltam = TServicos::missingRequiredFields(this);
     if (!faltam.isEmpty())
@@ -376,6 +385,7 @@ void TfrmCliente::GravaNovoCliente()
 
 void TfrmCliente::btnATualizarClick()
 {
+    TomaEscolhas();
     ConfereEscolhas();
     TServicos::tag(this);
     GravaAlteracaoCliente();

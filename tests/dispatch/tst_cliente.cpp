@@ -229,7 +229,104 @@ private slots:
         QCOMPARE(w->edtCidade->text(), QStringLiteral("SERRA DO CALDEIRÃO"));
     }
 
+    // A save by the button's shortcut (Alt and its underlined letter) leaves the focus in the box
+    // the operator typed into: the entry that box shows is the one stored, as when it is left.
+    void saveByItsShortcutTakesTheEntryTyped_data() {
+        QTest::addColumn<QString>("telefone");
+        QTest::addColumn<QString>("box");      // the box typed into last, still holding the focus
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("stored");   // id_logradouro|id_bairro|id_categoria
+        QTest::newRow("update, street, Alt+A") << kMaria << "cbbEndereco" << "DA BOA V" << int(Qt::Key_A) << "8|5|1";
+        QTest::newRow("update, category, Alt+A") << kMaria << "cbbCategoriaTelefone" << "comercial" << int(Qt::Key_A)
+                                                << "1|1|2";
+        QTest::newRow("new, category, Alt+C") << kSemCliente << "cbbCategoriaTelefone" << "CELULAR" << int(Qt::Key_C)
+                                             << "5|3|3";
+    }
+    void saveByItsShortcutTakesTheEntryTyped() {
+        QFETCH(QString, telefone);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        QFETCH(QString, stored);
+        w->edtTelefone->setText(telefone.left(7));
+        bool closed = false;
+        withRegister(0, [&](TfrmCliente* form) {
+            form->edtTelefone->setText(telefone);
+            if (telefone == kSemCliente) {
+                form->edtCliente->setFocus();
+                Gui::type(form, QStringLiteral("rita de cassia"));
+                choose(form, form->cbbEndereco, QStringLiteral("DOS IPES - JARDIM DAS ACACIAS"));
+                form->edtNumero->setFocus();
+                Gui::type(form, QStringLiteral("77"));
+            }
+            auto* combo = form->findChild<QComboBox*>(box);
+            combo->setFocus();
+            combo->lineEdit()->selectAll();
+            Gui::type(form, text);
+            f->msgs.clear();
+            press(form, Qt::Key(key), Qt::AltModifier);
+            QTRY_VERIFY(!form->isVisible());
+            closed = true;
+        });
+        QVERIFY2(f->msgs.texts(Msg::Kind::Error).isEmpty(), qPrintable(f->msgs.texts().join(u'\n')));
+        QVERIFY(closed);
+        QCOMPARE(row(QStringLiteral("SELECT id_logradouro, id_bairro, id_categoria FROM cliente WHERE telefone = :t "
+                                    "ORDER BY id_cliente"), {{"t", telefone.toLongLong()}}),
+                 stored);
+    }
+
+    // The state follows the street's city on both saves: the box shows the state that is stored.
+    void stateShownIsTheStateStored_data() {
+        QTest::addColumn<QString>("telefone");
+        QTest::newRow("new customer") << kSemCliente;
+        QTest::newRow("update") << kMaria;
+    }
+    void stateShownIsTheStateStored() {
+        QFETCH(QString, telefone);
+        const bool novo = telefone == kSemCliente;
+        w->edtTelefone->setText(telefone.left(7));
+        QString shown;
+        withRegister(0, [&](TfrmCliente* form) {
+            form->edtTelefone->setText(telefone);
+            if (novo) fillCard(form, QStringLiteral("DOS IPES - JARDIM DAS ACACIAS"), QStringLiteral("CELULAR"));
+            QTest::mouseClick(form->edtUf, Qt::LeftButton);
+            form->edtUf->selectAll();
+            Gui::type(form, QStringLiteral("SP"));
+            shown = form->edtUf->text();
+            QTest::mouseClick(novo ? form->btnCadastrar : form->btnATualizar, Qt::LeftButton);
+            QVERIFY(!form->isVisible());
+        });
+        QVERIFY(f->msgs.texts(Msg::Kind::Error).isEmpty());
+        QCOMPARE(row(QStringLiteral("SELECT uf FROM cliente WHERE telefone = :t"), {{"t", telefone.toLongLong()}}), shown);
+        QCOMPARE(w->edtUF->text(), shown);
+    }
+
     // ------------------------------------------------------------------ refusals of the card
+
+    // "&Cadastar" under a number that already has a customer would store a second one that the call
+    // desk never shows (its look-up and the update take the first): it is refused, naming the box.
+    void registeringAKnownNumberIsRefused() {
+        call(kMaria);
+        Gui::whenModal([&](QDialog* d) {
+            auto* form = qobject_cast<TfrmCliente*>(d);
+            QVERIFY(activate(d));
+            form->edtCliente->setFocus();
+            form->edtCliente->selectAll();
+            Gui::type(form, QStringLiteral("MARIA APARECIDA"));
+            f->msgs.clear();
+            QTest::mouseClick(form->btnCadastrar, Qt::LeftButton);
+            QCOMPARE(f->msgs.texts(Msg::Kind::Error),
+                     QStringList{QStringLiteral("Telefone: já existe um cliente cadastrado com este número; "
+                                                "para alterar o cadastro use \"Atualizar\".")});
+            QVERIFY(form->isVisible());
+            form->reject();
+        });
+        QTest::mouseClick(w->btnAtualizar, Qt::LeftButton);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM cliente WHERE telefone = 35210101")), qint64(1));
+        QCOMPARE(customerRow(kMaria).section(u'|', 0, 0), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+        f->msgs.clear();
+    }
 
     void boxWithoutAChosenEntryRefusesTheSave_data() {
         QTest::addColumn<QString>("telefone");
@@ -352,7 +449,7 @@ private slots:
         QTest::newRow("Complemento") << "edtComplemento" << 60;
         QTest::newRow("Antiga") << "edtAntiga" << 50;
         QTest::newRow("Cep") << "edtCep" << 20;
-        QTest::newRow("Uf") << "edtUf" << 2;
+        QTest::newRow("Uf: the state of the street's city, never typed") << "edtUf" << 0;
         QTest::newRow("Refencia") << "edtReferencia" << 300;
         QTest::newRow("Telefone") << "edtTelefone" << 8;
         QTest::newRow("Nome search") << "Edtconsultanome" << 80;
@@ -710,6 +807,38 @@ private slots:
         w->action(QStringLiteral("ac_Logradouro"))->trigger();
         QCOMPARE(f->msgs.texts(Msg::Kind::Error), QStringList{message});
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM logradouro")), before);
+    }
+
+    // The street keeps no state of its own: the box "UF" shows the state of the city chosen, and
+    // takes no typing that would be stored nowhere.
+    void streetRegisterShowsTheStateOfItsCity() {
+        db().exec(QStringLiteral("INSERT INTO cidade (Cidade, Uf) VALUES ('CAMPO NOVO', 'SP')"));
+        const QString cidade = row(QStringLiteral("SELECT id_cidade FROM cidade WHERE Cidade = 'CAMPO NOVO'"));
+        DMBUSCA->CdsListaCidade->Close();
+        QStringList uf;
+        Gui::whenModal([&](QDialog* d) {
+            auto* s = qobject_cast<TfrmCadLogradouro*>(d);
+            QVERIFY(activate(d));
+            QTest::keyClicks(s->edtNomeLogradouro, QStringLiteral("DO CAMPO"));
+            QTest::keyClicks(s->edtCep, QStringLiteral("37995-100"));
+            QTest::mouseClick(s->edtUf, Qt::LeftButton);
+            Gui::type(s, QStringLiteral("RJ"));
+            uf << s->edtUf->text();
+            s->cbbCidade->setFocus();
+            Gui::type(s, QStringLiteral("CAMPO NOVO"));
+            press(s, Qt::Key_Tab);
+            uf << s->edtUf->text();
+            QTest::mouseClick(s->btnCadastra, Qt::LeftButton);
+            s->cbbCidade->setFocus();
+            s->cbbCidade->lineEdit()->clear();
+            press(s, Qt::Key_Tab);
+            uf << s->edtUf->text();
+            s->reject();
+        });
+        w->action(QStringLiteral("ac_Logradouro"))->trigger();
+        QCOMPARE(f->msgs.texts(), QStringList{QStringLiteral("Logradouro cadastrado com sucesso!")});
+        QCOMPARE(uf, QStringList({QString(), QStringLiteral("SP"), QString()}));
+        QCOMPARE(row(QStringLiteral("SELECT id_cidade FROM logradouro WHERE nome_logradouro = 'DO CAMPO'")), cidade);
     }
 
     void neighbourhoodRegister_data() {
