@@ -153,6 +153,28 @@ void BM_Endereco_Bare(benchmark::State& s) {
     bare(s, QStringLiteral("SELECT * FROM vw_cliente_2008 WHERE endereco {{ILIKE}} :p ORDER BY ID_CLIENTE DESC"),
          {{"p", kEndereco + QLatin1Char('%')}});
 }
+// Two further searches: the address of a whole family of streets ("DAS FLORES " reaches the 80
+// streets of that name, about 4,000 customers), and a name typed after a wildcard, which no range
+// narrows (every name in the index is matched against the pattern).
+const QString kEnderecoLargo = QStringLiteral("DAS FLORES ");
+const QString kNomeCuringa = QStringLiteral("%SILVA");
+void BM_EnderecoLargo(benchmark::State& s) {
+    form->PAGECONTROL1->setCurrentWidget(form->tbConsultaEndereco);
+    typeLast(s, form->edtconsultaEndereco, kEnderecoLargo, form->lblTotalendereco);
+}
+void BM_EnderecoLargo_Bare(benchmark::State& s) {
+    bare(s, QStringLiteral("SELECT * FROM vw_cliente_2008 WHERE endereco {{ILIKE}} :p ORDER BY ID_CLIENTE DESC"),
+         {{"p", kEnderecoLargo + QLatin1Char('%')}});
+}
+void BM_NomeCuringa(benchmark::State& s) {
+    form->PAGECONTROL1->setCurrentWidget(form->tbConsultaNome);
+    typeLast(s, form->Edtconsultanome, kNomeCuringa, form->lbltotalnome);
+}
+void BM_NomeCuringa_Bare(benchmark::State& s) {
+    bare(s, QStringLiteral("SELECT * FROM vw_cliente_2008 WHERE nome {{ILIKE}} :p ORDER BY ID_CLIENTE DESC"),
+         {{"p", kNomeCuringa + QLatin1Char('%')}});
+}
+
 // The filter of the loaded customers (the list is loaded once, before the first filter).
 void BM_Filtro(benchmark::State& s) {
     form->PAGECONTROL1->setCurrentWidget(form->tbFiltra);
@@ -184,6 +206,10 @@ BENCHMARK(BM_Nome)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Nome_Bare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Endereco)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Endereco_Bare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnderecoLargo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnderecoLargo_Bare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NomeCuringa)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NomeCuringa_Bare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Filtro)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Filtro_Bare)->Unit(benchmark::kMillisecond);
 
