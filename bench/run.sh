@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Runs bench_principal on SQLite and on a private PostgreSQL cluster, then prints every operation
-# beside its bare query on the same engine, and each engine beside the other.
-#   [BENCH_BUILD=build-dir] bash bench/run.sh [--clientes=N] [--pedidos=N] [--historico=N] [benchmark flags]
-# BENCH_BUILD is the build folder holding bench/bench_principal (build by default). The cluster's
-# data folder (<build>/bench/pg) and the SQLite files (<build>/bench/cache) are kept, so each size
-# is built only once; the cluster is stopped at the end.
+# Runs a benchmark program (bench_principal unless named) on SQLite and on a private PostgreSQL
+# cluster, then prints every operation beside its bare query on the same engine, and each engine
+# beside the other.
+#   bash bench/run.sh [bench_principal|bench_cliente] [program options] [benchmark flags]
+#   bench_principal takes --clientes=N --pedidos=N --historico=N
+# The programs are taken from $BENCH_BUILD/bench (default: build/bench). The cluster's data folder
+# ($BENCH_BUILD/bench/pg) and the SQLite files ($BENCH_BUILD/bench/cache) are kept, so each size is
+# built only once; the cluster is stopped at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BENCH_BUILD:-build}
-BENCH=$BUILD/bench/bench_principal
-[ -x "$BENCH" ] || { echo "build with -DZELVORA_BENCH=ON first" >&2; exit 1; }
-OUT=$BUILD/bench/results
+PROGRAM=bench_principal
+if [ $# -gt 0 ] && [[ "$1" != -* ]]; then PROGRAM=$1; shift; fi
+BENCH=$BUILD/bench/$PROGRAM
+[ -x "$BENCH" ] || { echo "build $PROGRAM with -DZELVORA_BENCH=ON first" >&2; exit 1; }
+OUT=$BUILD/bench/results/$PROGRAM
 mkdir -p "$OUT" "$BUILD/bench/cache"
 
 PGBIN=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true)
@@ -37,8 +41,9 @@ done
 
 python3 - "$OUT/sqlite.json" "$OUT/postgres.json" <<'PY'
 import json, sys
-def load(p):
-    return {b["name"]: b["real_time"] / 1000.0 for b in json.load(open(p))["benchmarks"]}  # µs -> ms
+MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
+def load(p):   # every time in ms, whatever unit the program reports in
+    return {b["name"]: b["real_time"] * MS[b.get("time_unit", "us")] for b in json.load(open(p))["benchmarks"]}
 s, p = load(sys.argv[1]), load(sys.argv[2])
 print(f"{'operation':34} {'SQLite':>8} {'bare':>8} {'ratio':>6} | {'PgSQL':>8} {'bare':>8} {'ratio':>6} | {'Pg/SQLite':>9}")
 for name in s:
