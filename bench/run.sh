@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Runs bench_principal on SQLite and on a private PostgreSQL cluster, then prints every operation
-# beside its bare query on the same engine, and each engine beside the other. Where bench_pgfloor
-# was built (libpq's headers found), it runs next on the same cluster and a second table shows
-# what a PostgreSQL look-up costs without Qt and the program's layers, beside SQLite's look-up.
-#   [BENCH_BUILD=build-dir] bash bench/run.sh [--clientes=N] [--pedidos=N] [--historico=N] [benchmark flags]
-# BENCH_BUILD is the build folder holding bench/bench_principal (build by default). The cluster's
-# data folder (<build>/bench/pg) and the SQLite files (<build>/bench/cache) are kept, so each size
-# is built only once; the cluster is stopped at the end.
+# Runs a benchmark program (bench_principal unless named) on SQLite and on a private PostgreSQL
+# cluster, then prints every operation beside its bare query on the same engine, and each engine
+# beside the other. After bench_principal, where bench_pgfloor was built (libpq's headers found),
+# it runs next on the same cluster and a second table shows what a PostgreSQL look-up costs without
+# Qt and the program's layers, beside SQLite's look-up.
+#   bash bench/run.sh [bench_principal|bench_cliente] [program options] [benchmark flags]
+#   bench_principal takes --clientes=N --pedidos=N --historico=N
+# The programs are taken from $BENCH_BUILD/bench (default: build/bench). The cluster's data folder
+# ($BENCH_BUILD/bench/pg) and the SQLite files ($BENCH_BUILD/bench/cache) are kept, so each size is
+# built only once; the cluster is stopped at the end.
 # The cluster runs with fsync off (the figures are the program's and the server's work, not the
 # disk's: it changes only what a commit costs) and otherwise the server's defaults; BENCH_PG_OPTS
 # adds server options (say BENCH_PG_OPTS="-c random_page_cost=1.1" to see a tuned server).
@@ -14,10 +16,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BENCH_BUILD:-build}
 case "$BUILD" in /*) ;; *) BUILD=$(pwd)/$BUILD ;; esac
-BENCH=$BUILD/bench/bench_principal
-FLOOR=$BUILD/bench/bench_pgfloor
-[ -x "$BENCH" ] || { echo "build with -DZELVORA_BENCH=ON first" >&2; exit 1; }
-OUT=$BUILD/bench/results
+PROGRAM=bench_principal
+if [ $# -gt 0 ] && [[ "$1" != -* ]]; then PROGRAM=$1; shift; fi
+BENCH=$BUILD/bench/$PROGRAM
+[ -x "$BENCH" ] || { echo "build $PROGRAM with -DZELVORA_BENCH=ON first" >&2; exit 1; }
+FLOOR=""
+[ "$PROGRAM" = bench_principal ] && [ -x "$BUILD/bench/bench_pgfloor" ] && FLOOR=$BUILD/bench/bench_pgfloor
+OUT=$BUILD/bench/results/$PROGRAM
 mkdir -p "$OUT" "$BUILD/bench/cache"
 rm -f "$OUT/floor.json"
 
@@ -51,7 +56,7 @@ for engine in sqlite postgres; do
   "$BENCH" --engine=$engine "${ARGS[@]}" --benchmark_out="$OUT/$engine.json" --benchmark_out_format=json \
     2> >(grep -v propagateSizeHints >&2)
 done
-if [ -x "$FLOOR" ]; then
+if [ -n "$FLOOR" ]; then
   echo "load before the floor run: $(cut -d' ' -f1-3 /proc/loadavg)"
   "$FLOOR" "${ARGS[@]}" --benchmark_filter='(_Wire|_Prepared|RoundTrip)$' \
     --benchmark_out="$OUT/floor.json" --benchmark_out_format=json 2> >(grep -v propagateSizeHints >&2)
@@ -60,9 +65,10 @@ echo "load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 python3 - "$OUT/sqlite.json" "$OUT/postgres.json" "$OUT/floor.json" <<'PY'
 import json, os, sys
-def load(p):
+MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
+def load(p):   # every time in ms, whatever unit the program reports in
     if not os.path.exists(p): return {}
-    return {b["name"]: b["real_time"] / 1000.0 for b in json.load(open(p))["benchmarks"]}  # µs -> ms
+    return {b["name"]: b["real_time"] * MS[b.get("time_unit", "us")] for b in json.load(open(p))["benchmarks"]}
 s, p, fl = load(sys.argv[1]), load(sys.argv[2]), load(sys.argv[3])
 r = lambda a, b: f"{a / b:6.2f}" if a and b else "     -"
 f = lambda v: f"{v:8.3f}" if v is not None else "       -"
