@@ -239,12 +239,18 @@ private slots:
         const ResultSet datas = db().query(QStringLiteral(
             "SELECT dt_cadastro FROM TB_RECLAMACAO_CLIENTE WHERE NM_CLIENTE = 'JOSE DAS COUVES' ORDER BY id_reclamacao"));
         QCOMPARE(datas.rows.size(), 2);
+        // The grid's order of two rows of the same customer is not fixed: compare the times as sets.
+        QStringList shown, stored;
         for (int i = 0; i < 2; ++i) {
             const QDateTime gravada = datas.rows.value(i).value(0).toDateTime();
             QVERIFY(gravada >= inicio.addSecs(-1));
             QCOMPARE(w->DBGrid1->model()->index(novas[i], 3).data().toString(), QStringLiteral("ABERTA"));
-            QCOMPARE(w->DBGrid1->model()->index(novas[i], 4).data().toString(), gravada.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+            shown << w->DBGrid1->model()->index(novas[i], 4).data().toString();
+            stored << gravada.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
         }
+        shown.sort();
+        stored.sort();
+        QCOMPARE(shown, stored);
 
         // Edit one of them.
         chooseRow(w->DBGrid1, novas[1]);
