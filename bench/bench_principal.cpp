@@ -378,9 +378,15 @@ int main(int argc, char** argv) {
         w.show();
         QCoreApplication::processEvents();
         // The orders stored by the runs are taken away again: the kept database stays as built.
+        // On PostgreSQL what is deleted stays in the table and its indexes until a vacuum, and the
+        // stored orders are all of the customer the look-ups read: without it, each run would
+        // leave thousands of dead entries under that customer's number for the next one to skip.
+        const auto tidy = [] { if (db->engine() == Engine::Postgres) db->exec(QStringLiteral("VACUUM pedido")); };
+        tidy();
         const qlonglong lastOrder = db->query(QStringLiteral("SELECT MAX(id_pedido) FROM pedido")).rows[0][0].toLongLong();
         benchmark::RunSpecifiedBenchmarks();
         db->exec(QStringLiteral("DELETE FROM pedido WHERE id_pedido > :n"), {{"n", lastOrder}});
+        tidy();
         benchmark::Shutdown();
         window = nullptr;
         frmPrincipal = nullptr;

@@ -209,9 +209,12 @@ void TDBGrid::setColumns(QList<GridColumn> columns) {
 }
 
 void TDBGrid::applyWidths() {
+    // A column of a given width keeps it; any other fits its cells, so that none is shown cut.
     const auto& cols = m_model->columns();
-    for (int i = 0; i < cols.size(); ++i)
-        if (cols[i].width > 0) setColumnWidth(i, cols[i].width);
+    for (int i = 0; i < m_model->columnCount(); ++i) {
+        if (i < cols.size() && cols[i].width > 0) setColumnWidth(i, cols[i].width);
+        else resizeColumnToContents(i);
+    }
     fitColumnsToHeadings(this);
 }
 

@@ -13,7 +13,7 @@ struct GridColumn {
         : fieldName(std::move(field)), title(std::move(heading)), width(pixels) {}
     QString fieldName;
     QString title;      // empty: the field's display label
-    int width = -1;     // pixels; -1 leaves the view's default
+    int width = -1;     // pixels; -1: as wide as its cells (and heading) need, at every opening
 };
 
 class DataSetModel : public QAbstractTableModel {

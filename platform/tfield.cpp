@@ -19,6 +19,15 @@ Qt::Alignment TField::Alignment() const {
 QVariant TField::RawValue() const { return m_ds->readField(*this); }
 bool TField::IsNull() const { return RawValue().isNull(); }
 
+const QString* TField::StoredText() const {
+    m_ds->checkActive();
+    if (m_calculated) return nullptr;
+    const QVariantList* values = m_ds->currentValues();
+    if (!values || m_index < 0 || m_index >= values->size()) return nullptr;
+    const QVariant& v = (*values)[m_index];
+    return v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData()) : nullptr;
+}
+
 QVariant TField::Value() const {
     const QVariant v = RawValue();
     if (v.isNull())

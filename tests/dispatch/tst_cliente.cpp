@@ -563,6 +563,50 @@ private slots:
         QVERIFY(f->msgs.texts(Msg::Kind::Error).isEmpty());
     }
 
+    // The address the search matches is the one its grid shows: the street's name, then ", " and the
+    // number only when there is one. A few customers of Maria's street, with and without a number.
+    void addressSearchMatchesTheShownAddress_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("telefones");   // newest first
+        const QString semNumero = QStringLiteral("36100001"), numeroVazio = QStringLiteral("36100002"),
+                      nove = QStringLiteral("36100003");
+        QTest::newRow("the street's name: every customer of it") << "DAS FLORES" << QStringList{nove, numeroVazio, semNumero, kMaria};
+        QTest::newRow("a comma: only those with a number") << "DAS FLORES," << QStringList{nove, kMaria};
+        QTest::newRow("a number") << "DAS FLORES, 9" << QStringList{nove};
+        QTest::newRow("the whole address") << "DAS FLORES, 120" << QStringList{kMaria};
+        QTest::newRow("longer than any address") << "DAS FLORES, 1201" << QStringList{};
+        QTest::newRow("typed in small letters") << "das flores, 9" << QStringList{nove};
+        QTest::newRow("_ as wildcard for the comma") << "DAS FLORES_ 9" << QStringList{nove};
+        QTest::newRow("% within the street's name") << "DAS%, 9" << QStringList{nove};
+    }
+    void addressSearchMatchesTheShownAddress() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, telefones);
+        const qint64 street = db().query(QStringLiteral("SELECT id_logradouro FROM cliente WHERE telefone = :t"),
+                                         {{"t", kMaria}}).rows[0][0].toLongLong();
+        {
+            Transaction t(db());
+            const QList<std::pair<int, QVariant>> numbers{{36100001, QVariant()}, {36100002, QString()}, {36100003, QStringLiteral("9")}};
+            for (const auto& [telefone, numero] : numbers)
+                db().exec(QStringLiteral("INSERT INTO cliente (telefone, nome, id_logradouro, numero, id_bairro, id_cidade, uf, "
+                                         "id_categoria, datacad) VALUES (:t, 'ZELIA', :l, :n, 1, 1, 'MG', 1, :d)"),
+                          {{"t", telefone}, {"l", street}, {"n", numero}, {"d", QDateTime::currentDateTime()}});
+            t.commit();
+        }
+        DMBUSCA->CdsclienteEndereco->Close();
+        withRegister(2, [&](TfrmCliente* form) {
+            form->edtconsultaEndereco->setFocus();
+            Gui::type(form, text);
+            QCOMPARE(form->lblTotalendereco->text(), QString::number(telefones.size()));
+            QStringList shown;
+            for (int r = 0; r < form->DBGrid1->model()->rowCount(); ++r)
+                shown << form->DBGrid1->model()->index(r, 0).data().toString();
+            QCOMPARE(shown, telefones);
+            form->reject();
+        });
+        QVERIFY(f->msgs.texts(Msg::Kind::Error).isEmpty());
+    }
+
     void filterAcceptsOnlyTheOfferedColumns_data() {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("value");
@@ -601,6 +645,53 @@ private slots:
             form->reject();
         });
         f->msgs.clear();
+    }
+
+    // The filter keeps the rows whose value, in capitals, begins with the typed value in capitals:
+    // letters beyond plain ASCII are turned into capitals too, also where one letter becomes two.
+    void filterComparesInCapitals_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("telefones");
+        QTest::newRow("an accented letter") << QString::fromUtf8("JOSÉ") << QStringList{"36200001"};
+        QTest::newRow("typed in small letters") << QString::fromUtf8("josé l") << QStringList{"36200001"};
+        QTest::newRow("one letter that becomes two") << "STRASS" << QStringList{"36200002"};
+        QTest::newRow("the same letter typed") << QString::fromUtf8("straß") << QStringList{"36200002"};
+        QTest::newRow("a letter beyond Latin-1") << "IRIS" << QStringList{"36200003"};
+        QTest::newRow("a capital beyond Latin-1") << QString::fromUtf8("ŸP") << QStringList{"36200004"};
+        QTest::newRow("longer than the name") << QString::fromUtf8("JOSÉ LIMA ") << QStringList{};
+    }
+    void filterComparesInCapitals() {
+        QFETCH(QString, value);
+        QFETCH(QStringList, telefones);
+        {
+            Transaction t(db());
+            const QList<std::pair<int, QString>> names{{36200001, QString::fromUtf8("josé lima")},
+                                                       {36200002, QString::fromUtf8("straße nova")},
+                                                       {36200003, QString::fromUtf8("ıris bar")},
+                                                       {36200004, QString::fromUtf8("ÿpsilon")}};
+            for (const auto& [telefone, nome] : names)
+                db().exec(QStringLiteral("INSERT INTO cliente (telefone, nome, id_logradouro, numero, id_bairro, id_cidade, uf, "
+                                         "id_categoria, datacad) VALUES (:t, :n, 1, '1', 1, 1, 'MG', 1, :d)"),
+                          {{"t", telefone}, {"n", nome}, {"d", QDateTime::currentDateTime()}});
+            t.commit();
+        }
+        DMBUSCA->cdsCliente->Close();
+        DMBUSCA->cdsCliente->setFiltered(false);
+        withRegister(1, [&](TfrmCliente* form) {
+            form->ac_Filtra->trigger();
+            form->cbbCriterio->setFocus();
+            Gui::type(form, QStringLiteral("NOME"));
+            form->edtvalor->setFocus();
+            Gui::type(form, value);
+            QTest::mouseClick(form->btnConsulta, Qt::LeftButton);
+            QCOMPARE(form->lblTotal->text(), QString::number(telefones.size()));
+            QStringList shown;
+            for (int r = 0; r < form->DBGrid2->model()->rowCount(); ++r)
+                shown << form->DBGrid2->model()->index(r, 1).data().toString();
+            QCOMPARE(shown, telefones);
+            form->reject();
+        });
+        QVERIFY(f->msgs.texts(Msg::Kind::Error).isEmpty());
     }
 
     void listShowsTheNewestRegistrations() {
