@@ -133,8 +133,8 @@ private slots:
         struct Step {
             const char* name;
             std::function<void()> write;
-            QMap<int, qint64> change;    // riders whose balance moves, by how many cents
-            QMap<int, qint64> rentals;   // riders whose count of rentals moves, by how many
+            QMap<int, qint64> change;        // riders whose balance moves, by how many cents
+            QMap<int, qint64> rentals = {};  // riders whose count of rentals moves, by how many
         };
         const QList<Step> steps{
             {"rental: 15,00 charged, 10,00 paid",
