@@ -141,32 +141,32 @@ void BuscaCliente(const QString& telefone, TCliente& cliente) {
 
     ds->First();
     TCliente c;
-    auto text = [ds](const char* column, QString& into) {
-        const TField& f = ds->FieldByName(QLatin1String(column));
+    auto text = [ds](const QString& column, QString& into) {
+        const TField& f = ds->FieldByName(column);
         if (!f.IsNull()) into = f.AsString();
     };
-    auto id = [ds](const char* column, int& into) {
-        const TField& f = ds->FieldByName(QLatin1String(column));
+    auto id = [ds](const QString& column, int& into) {
+        const TField& f = ds->FieldByName(column);
         if (!f.IsNull()) into = int(f.AsInteger());
     };
-    text("nome", c.nome);
-    text("logradouro", c.logradouro);
-    text("nome_logradouro", c.nome_logradouro);
-    text("numero", c.numero);
-    text("antiga", c.antiga);
-    text("complemento", c.complemento);
-    text("bairro", c.bairro);
-    text("cidade", c.cidade);
-    text("uf", c.uf);
-    text("cep", c.cep);
-    text("categoria_telefone", c.categoria_telefone);
-    id("CHAMADAS", c.CHAMADAS);
-    text("ponto_Referencia", c.ponto_Referencia);
-    text("PONTO", c.PONTO);
-    id("id_logradouro", IdLogradouroCliente);
-    id("id_bairro", IdBairroCliente);
-    id("id_categoria", IdCategoriaCliente);
-    id("id_cidade", IdCidadeCliente);
+    text(QStringLiteral("nome"), c.nome);
+    text(QStringLiteral("logradouro"), c.logradouro);
+    text(QStringLiteral("nome_logradouro"), c.nome_logradouro);
+    text(QStringLiteral("numero"), c.numero);
+    text(QStringLiteral("antiga"), c.antiga);
+    text(QStringLiteral("complemento"), c.complemento);
+    text(QStringLiteral("bairro"), c.bairro);
+    text(QStringLiteral("cidade"), c.cidade);
+    text(QStringLiteral("uf"), c.uf);
+    text(QStringLiteral("cep"), c.cep);
+    text(QStringLiteral("categoria_telefone"), c.categoria_telefone);
+    id(QStringLiteral("CHAMADAS"), c.CHAMADAS);
+    text(QStringLiteral("ponto_Referencia"), c.ponto_Referencia);
+    text(QStringLiteral("PONTO"), c.PONTO);
+    id(QStringLiteral("id_logradouro"), IdLogradouroCliente);
+    id(QStringLiteral("id_bairro"), IdBairroCliente);
+    id(QStringLiteral("id_categoria"), IdCategoriaCliente);
+    id(QStringLiteral("id_cidade"), IdCidadeCliente);
     cliente = c;
 }
 
