@@ -2,18 +2,20 @@
 # Runs bench_principal on SQLite and on a private PostgreSQL cluster, then prints every operation
 # beside its bare query on the same engine, and each engine beside the other.
 #   bash bench/run.sh [--clientes=N] [--pedidos=N] [--historico=N] [benchmark flags]
-# The cluster's data folder (build/bench/pg) and the SQLite files (build/bench/cache) are kept,
-# so each size is built only once; the cluster is stopped at the end.
+# BENCH_BUILD names the build folder (build by default). The cluster's data folder
+# ($BENCH_BUILD/bench/pg) and the SQLite files ($BENCH_BUILD/bench/cache) are kept, so each size is
+# built only once; the cluster is stopped at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BENCH=build/bench/bench_principal
+BUILD=${BENCH_BUILD:-build}
+BENCH=$BUILD/bench/bench_principal
 [ -x "$BENCH" ] || { echo "build with -DZELVORA_BENCH=ON first" >&2; exit 1; }
-OUT=build/bench/results
-mkdir -p "$OUT" build/bench/cache
+OUT=$BUILD/bench/results
+mkdir -p "$OUT" "$BUILD/bench/cache"
 
 PGBIN=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true)
 [ -n "$PGBIN" ] || { echo "PostgreSQL is not installed" >&2; exit 1; }
-PGDIR=$(pwd)/build/bench/pg
+PGDIR=$(pwd)/$BUILD/bench/pg
 AS_PG=""
 [ "$(id -u)" -eq 0 ] && AS_PG="runuser -u postgres --"
 PORT=$(( 20000 + RANDOM % 20000 ))
