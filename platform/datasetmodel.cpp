@@ -50,6 +50,7 @@ void DataSetModel::reset() {
     m_closing = false;
     m_shown = effectiveColumns();
     m_rows = m_ds ? m_ds->FetchedRecordCount() : 0;
+    m_headings.clear();   // those of other columns
     m_headings = headings();
     endResetModel();
 }

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 using namespace FieldValues;
 
@@ -32,7 +33,8 @@ bool looksLikeDateTimes(const ResultSet& rs, int column) {
         if (column >= row.size()) continue;
         const QVariant& v = row[column];
         if (v.isNull()) continue;
-        if (v.metaType().id() != QMetaType::QString || !hasDateTimeForm(v.toString())) return false;
+        if (v.metaType().id() != QMetaType::QString || !hasDateTimeForm(*static_cast<const QString*>(v.constData())))
+            return false;
         any = true;
     }
     return any;
@@ -196,7 +198,8 @@ TField& TClientDataSet::Fields(int i) const {
 }
 
 TField* TClientDataSet::FindField(const QString& name) const {
-    const QStringView n = QStringView(name).trimmed();
+    QStringView n(name);
+    if (!n.isEmpty() && (n.front().isSpace() || n.back().isSpace())) n = n.trimmed();
     for (auto& f : m_fields)
         if (f->m_name.size() == n.size() && sameName(f->m_name, n)) return f.get();
     return nullptr;
@@ -404,6 +407,7 @@ void TClientDataSet::Open() {
             f->m_origin = rs.columns[col];
         }
     } else {
+        autoFields.reserve(size_t(rs.columns.size()));
         for (int c = 0; c < rs.columns.size(); ++c) {
             // The type declared for the column; without one, the type of the engine's values.
             FieldType type = FieldType::Text;
@@ -434,14 +438,18 @@ void TClientDataSet::Open() {
         for (size_t i = 0; i < autoFields.size(); ++i) autoFields[i]->m_index = int(i);
 
     const qint64 fetched = rs.rows.size();
-    std::vector<Row> rows;
-    loadRows(rs, fields, rows);
+    m_rows.clear();   // a closed dataset has none
+    try {
+        loadRows(rs, fields, m_rows);
+    } catch (...) {
+        m_rows.clear();
+        throw;
+    }
 
     if (!declared) {
         for (auto& f : autoFields) m_fields.push_back(std::move(f));
     }
     m_spareFields.clear();
-    m_rows = std::move(rows);
     m_morePackets = more;
     m_serverRows = fetched;
     resetChangeLog();
@@ -490,11 +498,15 @@ void TClientDataSet::Close() {
 }
 
 void TClientDataSet::rebuildVisible() {
+    if (!m_filtered || !m_filter) {
+        m_visible.resize(m_rows.size());
+        std::iota(m_visible.begin(), m_visible.end(), 0);
+        invalidateCalc();
+        return;
+    }
     std::vector<int> vis;
     vis.reserve(m_rows.size());
-    const bool filtering = m_filtered && m_filter;
     for (int i = 0; i < int(m_rows.size()); ++i) {
-        if (!filtering) { vis.push_back(i); continue; }
         PeekGuard guard(this, i, int(vis.size()));
         invalidateCalc();
         if (m_filter(*this)) vis.push_back(i);

@@ -592,9 +592,7 @@ private slots:
         QTest::newRow("a second after midnight") << QDateTime(QDate(2026, 1, 1), QTime(0, 0, 1)) << "01/01/2026 00:00:01" << "01/01/2026";
         QTest::newRow("last second of a day") << QDateTime(QDate(2000, 2, 29), QTime(23, 59, 59)) << "29/02/2000 23:59:59" << "29/02/2000";
         QTest::newRow("year 1000") << QDateTime(QDate(1000, 10, 5), QTime(1, 2, 3)) << "05/10/1000 01:02:03" << "05/10/1000";
-        QTest::newRow("year 999") << QDateTime(QDate(999, 10, 5), QTime(1, 2, 3))
-                                  << QDateTime(QDate(999, 10, 5), QTime(1, 2, 3)).toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))
-                                  << QDate(999, 10, 5).toString(QStringLiteral("dd/MM/yyyy"));
+        QTest::newRow("year of three digits") << QDateTime(QDate(999, 10, 5), QTime(1, 2, 3)) << "05/10/0999 01:02:03" << "05/10/0999";
     }
     void defaultDateTexts() {
         QFETCH(QDateTime, value);
