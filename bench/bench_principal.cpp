@@ -90,7 +90,12 @@ void generate(const DbSettings& settings) {
     QElapsedTimer clock;
     clock.start();
     auto gen = Database::open(settings);
-    if (built(*gen)) return;
+    // A database kept from an earlier run is brought to this program's schema (an upgrade, as
+    // zelvora-db init does it), its rows as they were.
+    if (built(*gen)) {
+        if (const int ran = Schema::migrate(*gen)) std::fprintf(stderr, "%d migration(s) applied in %.1f s\n", ran, clock.elapsed() / 1000.0);
+        return;
+    }
     Schema::migrate(*gen);
     Schema::loadSample(*gen);
     if (gen->engine() == Engine::SQLite) {
@@ -375,9 +380,15 @@ int main(int argc, char** argv) {
         w.show();
         QCoreApplication::processEvents();
         // The orders stored by the runs are taken away again: the kept database stays as built.
+        // On PostgreSQL what is deleted stays in the table and its indexes until a vacuum, and the
+        // stored orders are all of the customer the look-ups read: without it, each run would
+        // leave thousands of dead entries under that customer's number for the next one to skip.
+        const auto tidy = [] { if (db->engine() == Engine::Postgres) db->exec(QStringLiteral("VACUUM pedido")); };
+        tidy();
         const qlonglong lastOrder = db->query(QStringLiteral("SELECT MAX(id_pedido) FROM pedido")).rows[0][0].toLongLong();
         benchmark::RunSpecifiedBenchmarks();
         db->exec(QStringLiteral("DELETE FROM pedido WHERE id_pedido > :n"), {{"n", lastOrder}});
+        tidy();
         benchmark::Shutdown();
         window = nullptr;
         frmPrincipal = nullptr;

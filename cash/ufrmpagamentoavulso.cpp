@@ -36,6 +36,7 @@ TfrmPagamentoavulso::TfrmPagamentoavulso(QWidget* parent) : TForm(parent) {
 
     Guard::connect(cbbMotoqueiro, &QComboBox::editTextChanged, this, [this] { cbbMotoqueiroChange(); });
     Guard::connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+    Guard::connect(btnCancela, &QPushButton::clicked, this, [this] { btnCancelaClick(); });
 }
 
 void TfrmPagamentoavulso::FormCreate()
@@ -162,4 +163,10 @@ void TfrmPagamentoavulso::LimpaCampos()
     cbbMotoqueiro->setCurrentIndex(-1);
     cbbMotoqueiro->setEditText(QString());
     edtValor->clear();
+}
+
+void TfrmPagamentoavulso::btnCancelaClick()
+{
+    LimpaCampos();
+    close();
 }

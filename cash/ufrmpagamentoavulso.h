@@ -3,7 +3,7 @@
 // return: a credit on the rider's account and an entry of the open cash register, booked as one
 // unit, then a voucher printed on the default printer. The form is emptied as soon as the money is
 // booked; it closes once the voucher is printed, and stays open, empty, when the voucher fails.
-// btnCancela has no action.
+// "&Cancela" drops what was typed and closes the form.
 #include "core/tform.h"
 #include "ui_ufrmpagamentoavulso.h"
 
@@ -33,6 +33,7 @@ public:
     // The voucher of IdMovimentoMotoqueiro for the rider, straight to the printer.
     void ImprimeReciboAvulso(int matricula);
     void LimpaCampos();
+    void btnCancelaClick();
 
 protected:
     void FormCreate() override;

@@ -21,15 +21,48 @@ void setTextColor(QWidget* w, const QColor& colour) {
     w->setPalette(p);
 }
 
-void upperCase(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-        const QString upper = text.toUpper();
-        if (upper == text) return;
+namespace {
+
+// The text a key event carries, as the box will insert it.
+struct KeyText : QKeyEvent {
+    static QString QKeyEvent::*member() { return &KeyText::m_text; }
+};
+
+QString converted(const QString& text, bool upper) { return upper ? text.toUpper() : text.toLower(); }
+
+// Converts the text of every key typed into the box before the box sees it: the box then
+// changes once, with the converted text (and every change handler runs once per key).
+class LetterCaseFilter : public QObject {
+public:
+    LetterCaseFilter(QLineEdit* edit, bool upper) : QObject(edit), m_upper(upper) { edit->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = converted(key->text(), m_upper);
+            if (text != key->text()) key->*KeyText::member() = text;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+private:
+    bool m_upper;
+};
+
+void letterCase(QLineEdit* edit, bool upper) {
+    new LetterCaseFilter(edit, upper);
+    // What comes in by other ways (a paste, a drop) is converted once it is in.
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, upper](const QString& text) {
+        const QString done = converted(text, upper);
+        if (done == text) return;
         const int cursor = edit->cursorPosition();
-        edit->setText(upper);
+        edit->setText(done);
         edit->setCursorPosition(cursor);
     });
 }
+
+} // namespace
+
+void upperCase(QLineEdit* edit) { letterCase(edit, true); }
+void lowerCase(QLineEdit* edit) { letterCase(edit, false); }
 
 namespace {
 const char* const kColumnLength = "columnLength";

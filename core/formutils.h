@@ -25,8 +25,11 @@ namespace FormUtils {
 // The colour of the text a control shows (its text and its window text).
 void setTextColor(QWidget* w, const QColor& colour);
 
-// The box turns typed letters into capitals, keeping the cursor where it was.
+// The box turns typed letters into capitals (lowerCase: into small letters). A typed key reaches
+// the box already converted, so the box changes once per key, as the text then stands; a pasted
+// text is converted after it is pasted, keeping the cursor where it was.
 void upperCase(QLineEdit* edit);
+void lowerCase(QLineEdit* edit);
 
 // The box takes at most length typed characters: the length of the column it fills. A longer
 // text the program puts in (setWholeText, or a longer item of a combo box's list) is shown whole,

@@ -126,10 +126,13 @@ bool TForm::handleKey(QWidget* receiver, QKeyEvent* event)
     if (!self || !completed || key == 0)
         return true;
 
-    // Enter on a focused push button presses it before any key-press handler sees the key.
+    // Enter on a focused push button presses it before any key-press handler sees the key. Without
+    // key preview the key reaches the screen itself once the button has left it unhandled: the
+    // button is then the screen's focused control.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && target) {
-        if (auto* button = qobject_cast<QPushButton*>(target.data())) {
+    QWidget* focused = target.data() == this ? focusWidget() : target.data();
+    if (enter && focused) {
+        if (auto* button = qobject_cast<QPushButton*>(focused)) {
             if (button->isEnabled())
                 button->click();
             return true;

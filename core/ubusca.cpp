@@ -125,6 +125,19 @@ void bindPrefixRange(TClientDataSet* ds, const QString& typed) {
         rua->setAsString(r.prefix);
 }
 
+int SearchCount(TClientDataSet* search, TClientDataSet* count) {
+    if (!search->HasMorePackets()) return search->RecordCount();
+    count->Close();
+    for (int i = 0; i < count->Params().Count(); ++i) {
+        TParam& p = count->Params()[i];
+        const TParam& given = search->Params().ParamByName(p.Name());
+        p.setDataType(given.DataType());
+        p.setValue(given.Value());
+    }
+    count->Open();
+    return int(count->Fields(0).AsInteger());
+}
+
 void BuscaCliente(const QString& telefone, TCliente& cliente) {
     // Every look-up starts from no customer: a number without one (or a customer without a street,
     // neighbourhood or category) must not carry the previous caller's ids into an order or a save.

@@ -113,6 +113,11 @@ PrefixRange prefixRange(const QString& typed);
 class TClientDataSet;
 void bindPrefixRange(TClientDataSet* ds, const QString& typed);
 
+// The number of customers a search found (every one that matches, not only the packet fetched):
+// the rows it holds when it fetched them all, otherwise its count dataset run with the search's
+// parameters.
+int SearchCount(TClientDataSet* search, TClientDataSet* count);
+
 // ---------------------------------------------------------------- finders
 // Each replaces the caller's record when its query returns a row and leaves it as it was
 // otherwise; those with a minimum length query nothing below it.

@@ -91,27 +91,47 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     CdsCategoriaValorCorrida->addField(QStringLiteral("valorDia"), FieldType::Money).setRequired(true).setCurrency(true).setAlignment(left);
     CdsCategoriaValorCorrida->addField(QStringLiteral("valorNoite"), FieldType::Money).setCurrency(true).setAlignment(left);
 
-    // The name and address searches match the typed beginning (aNome, aEndereco); aInicio and aFim
-    // bound the beginning in capitals (prefixRange) so that the search reads an index on either engine.
-    CdsClienteNome = dataSet(this, db, "CdsClienteNome",
-        QStringLiteral("select * from vw_cliente_2008 where nome {{ILIKE}} :aNome "
-                       "and UPPER(NOME){{BYTEWISE}} >= :aInicio and UPPER(NOME){{BYTEWISE}} < :aFim "
-                       "order by ID_CLIENTE desc"));
+    // The name and address searches match the typed beginning (aNome, aEndereco: the text and "%").
+    // aInicio and aFim bound that beginning in capitals (prefixRange), so that a range of an index
+    // serves it on either engine. The ids of the customers found are read from indexes alone; the
+    // view's rows are built only for the packet the grid fetches, newest first, and the count
+    // (nameSearchCount, addressSearchCount) reads the same ids again, never the view.
+    //
+    // SQLite walks an IN list of the ids in their order. PostgreSQL would join an IN subquery with
+    // the whole view (a hash join over every customer), so there the ids are one array, computed
+    // once, over which the primary key is walked backwards.
+    const bool postgres = db && db->engine() == Engine::Postgres;
+    auto newestOf = [postgres](const QString& ids) {
+        const QString among = postgres ? QStringLiteral("= ANY(ARRAY(select c.id_cliente %1))")
+                                       : QStringLiteral("in (select c.id_cliente %1)");
+        return QStringLiteral("select * from vw_cliente_2008 where ID_CLIENTE ") + among.arg(ids) +
+               QStringLiteral(" order by ID_CLIENTE desc");
+    };
+    // By name: ix_cliente_nome_busca holds the name in capitals and the name itself, so the pattern
+    // is matched in the index too.
+    const QString porNome = QStringLiteral(
+        "from cliente c where c.nome {{ILIKE}} :aNome "
+        "and UPPER(c.nome){{BYTEWISE}} >= :aInicio and UPPER(c.nome){{BYTEWISE}} < :aFim");
+    CdsClienteNome = dataSet(this, db, "CdsClienteNome", newestOf(porNome));
     CdsClienteNome->setPacketRecords(PacoteBusca);
-    // The address begins with the street's name: the customers of the streets whose name begins with
-    // the text, or with which the text begins (aRua, the text before its first wildcard). The two
-    // sets of streets are a union, so that the first reads the street-name index and the customers
-    // come through ix_cliente_logradouro (joined by an OR, the whole customer table was scanned).
-    CdsclienteEndereco = dataSet(this, db, "CdsclienteEndereco",
-        QStringLiteral("select * from vw_cliente_2008 where endereco {{ILIKE}} :aEndereco "
-                       "and ID_CLIENTE in (select c.id_cliente from cliente c where c.id_logradouro in ("
-                       "select l.id_logradouro from logradouro l "
-                       "where UPPER(l.nome_logradouro){{BYTEWISE}} >= :aInicio "
-                       "and UPPER(l.nome_logradouro){{BYTEWISE}} < :aFim "
-                       "union select l.id_logradouro from logradouro l "
-                       "where :aRua {{ILIKE}} l.nome_logradouro || '%')) "
-                       "order by ID_CLIENTE desc"));
+    nameSearchCount = dataSet(this, db, "nameSearchCount", QStringLiteral("select count(*) as total ") + porNome);
+    // By address, which begins with the street's name: the customers of the streets whose name
+    // begins with the text, or with which the text begins (aRua, the text before its first
+    // wildcard), whose address (the view's endereco: the street's name, ", " and the number when
+    // there is one) matches the pattern. The two sets of streets are a union, so that the first
+    // reads the street-name index; the customers of each street and their numbers come from
+    // ix_cliente_logradouro_numero.
+    const QString porEndereco = QStringLiteral(
+        "from cliente c join logradouro l on l.id_logradouro = c.id_logradouro "
+        "where COALESCE(l.nome_logradouro, '') "
+        "|| CASE WHEN COALESCE(c.numero, '') = '' THEN '' ELSE ', ' || c.numero END {{ILIKE}} :aEndereco "
+        "and c.id_logradouro in ("
+        "select r.id_logradouro from logradouro r "
+        "where UPPER(r.nome_logradouro){{BYTEWISE}} >= :aInicio and UPPER(r.nome_logradouro){{BYTEWISE}} < :aFim "
+        "union select r.id_logradouro from logradouro r where :aRua {{ILIKE}} r.nome_logradouro || '%')");
+    CdsclienteEndereco = dataSet(this, db, "CdsclienteEndereco", newestOf(porEndereco));
     CdsclienteEndereco->setPacketRecords(PacoteBusca);
+    addressSearchCount = dataSet(this, db, "addressSearchCount", QStringLiteral("select count(*) as total ") + porEndereco);
 
     auto customerFields = [](TClientDataSet* ds) {
         ds->addCalculatedField(QStringLiteral("RecNo"), FieldType::Integer);

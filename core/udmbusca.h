@@ -45,6 +45,9 @@ public:
     TClientDataSet* CdsCategoriaValorCorrida;
     TClientDataSet* CdsClienteNome;
     TClientDataSet* CdsclienteEndereco;
+    // The number of customers each search finds, with the search's parameters (SearchCount).
+    TClientDataSet* nameSearchCount;
+    TClientDataSet* addressSearchCount;
     TClientDataSet* CdsListaUltimos1000cad;
     TClientDataSet* cdsCliente;
     TClientDataSet* cdsMovimentoPedido;

@@ -181,6 +181,15 @@ void TfrmModeloCad::ac_IncluirExecute()
         ds()->Open();
     PageControl1->setCurrentWidget(tbCadastro);
     ds()->Insert();
+    // What the operator types next goes into the new row: the focus goes to the record page's
+    // first box in tab order.
+    for (QWidget* w = tbCadastro->nextInFocusChain(); w && w != tbCadastro; w = w->nextInFocusChain()) {
+        if (tbCadastro->isAncestorOf(w) && w->isVisibleTo(tbCadastro) && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
 }
 
 void TfrmModeloCad::ac_AtualizarExecute()

@@ -204,6 +204,27 @@ bool lockingRead(const QString& sql) {
     return sql.contains(QLatin1String("FOR UPDATE"), Qt::CaseInsensitive);
 }
 
+// Whether a statement may answer every column of a table or view: a "*" outside quotes and
+// comments that is not "(*)". A product ("a * b") counts too: the check it brings costs little.
+bool selectsEveryColumn(const QString& sql) {
+    const int n = int(sql.size());
+    for (int i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            for (++i; i < n && sql[i] != c; ++i) {}
+            continue;
+        }
+        if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            const int end = int(sql.indexOf(u'\n', i));
+            if (end < 0) return false;
+            i = end;
+            continue;
+        }
+        if (c == u'*' && !(i > 0 && sql[i - 1] == u'(' && i + 1 < n && sql[i + 1] == u')')) return true;
+    }
+    return false;
+}
+
 // A statement kept prepared on its connection: the rows read and written at every use. Schema
 // statements and session settings are run as they come (PostgreSQL prepares none of them).
 bool keepable(const QString& sql) {
@@ -425,22 +446,86 @@ void Database::notify(const QString& text) {
     else qWarning().noquote() << QString(text).replace(u'\r', u'\n');
 }
 
-ResultSet Database::run(const QString& sql, const QVariantList& bound, const QStringList& names, bool wantRows, int* affected) {
-    Q_UNUSED(names);
-    beforeStatement(sql);
-    if (m_depth == 0 && engine() == Engine::Postgres && writesData(sql)) {
+// A statement as the caller wrote it, read once: its text after the dialect step
+// with "?" for its placeholders, their names, and what kind of statement it is.
+struct Database::Parsed {
+    QString text;
+    QStringList names;
+    QList<int> positions;   // for each placeholder, the first appearance of its name among the distinct names
+    bool keep = false;      // kept prepared
+    bool writes = false;
+    bool reads = false;
+    bool locking = false;
+    bool star = false;      // may answer "every column" of a table or view (a "*" not in "(*)")
+};
+
+struct Database::Statements {
+    struct Kept {
+        QSqlQuery query;
+        // The names of its columns. A PostgreSQL prepared statement answers the same columns at
+        // every run (should its table change them, the server refuses the EXECUTE and the statement
+        // is prepared anew), so they are read from the driver once.
+        QStringList columns;
+        bool columnsKnown = false;
+        // SQLite: the schema version the statement was prepared under, for a statement of "*".
+        int schema = -1;
+        explicit Kept(const QSqlDatabase& db) : query(db) {}
+    };
+    QHash<QString, std::shared_ptr<Kept>> kept;
+    // Kept statements that failed inside a transaction: let go once it has ended, since a
+    // PostgreSQL transaction that failed refuses even the DEALLOCATE.
+    QList<std::shared_ptr<Kept>> retired;
+    // The texts read so far, by the text the caller gave (the dialect step and the placeholders
+    // depend on nothing else).
+    QHash<QString, std::shared_ptr<const Parsed>> parsed;
+
+    // SQLite runs a statement that another connection's schema change has left behind by preparing
+    // it again inside the step, and Qt's driver then fills a row sized for the old columns (a crash
+    // when a "*" gained a column). A statement of "*" is therefore prepared and run only under the
+    // schema version it was prepared under, read just before it runs (-1 when it cannot be read).
+    // Held, the probe keeps its read open, so that a plain read runs on the very snapshot whose
+    // version was read: a change committed meanwhile by another connection is not seen by either.
+    std::unique_ptr<QSqlQuery> schemaProbe;
+    int schemaVersion(const QSqlDatabase& db, bool hold) {
+        if (!schemaProbe) {
+            schemaProbe = std::make_unique<QSqlQuery>(db);
+            schemaProbe->setForwardOnly(true);
+            if (!schemaProbe->prepare(QStringLiteral("PRAGMA schema_version"))) { schemaProbe.reset(); return -1; }
+        }
+        int version = -1;
+        if (schemaProbe->exec() && schemaProbe->next()) version = schemaProbe->value(0).toInt();
+        if (!hold || version == -1) schemaProbe->finish();
+        if (version != knownSchema && version != -1) {
+            // The connection still holds the old schema, from which a statement prepared now
+            // would take its columns: a read of the schema table makes it take the new one.
+            QSqlQuery reload(db);
+            reload.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
+            knownSchema = version;
+        }
+        return version;
+    }
+    void releaseProbe() {
+        if (schemaProbe) schemaProbe->finish();
+    }
+    int knownSchema = -1;
+};
+
+ResultSet Database::run(const Parsed& p, const QVariantList& bound, bool wantRows, int* affected) {
+    beforeStatement(&p);
+    if (m_depth == 0 && engine() == Engine::Postgres && p.writes) {
         Transaction t(*this);
-        ResultSet rs = runStatement(sql, bound, wantRows, affected);
+        ResultSet rs = runStatement(p, bound, wantRows, affected);
         t.commit();
         return rs;
     }
-    return runStatement(sql, bound, wantRows, affected);
+    return runStatement(p, bound, wantRows, affected);
 }
 
 // Inside a procedure call that has run nothing yet: a plain read runs outside any transaction,
 // anything else begins the call's transaction first. A second statement after such a read sends
-// the call back to run whole in one transaction (the read changed nothing).
-void Database::beforeStatement(const QString& sql) {
+// the call back to run whole in one transaction (the read changed nothing). No statement (null):
+// something other than a statement of the call, which begins its transaction.
+void Database::beforeStatement(const Parsed* p) {
     switch (m_speculation) {
     case Speculation::None:
     case Speculation::Begun:
@@ -448,7 +533,7 @@ void Database::beforeStatement(const QString& sql) {
     case Speculation::ReadDone:
         throw RetryInTransaction{};
     case Speculation::FirstPending:
-        if (readsOnly(sql) && !lockingRead(sql)) {
+        if (p && p->reads && !p->locking) {
             m_speculation = Speculation::ReadDone;
         } else {
             m_speculation = Speculation::Begun;
@@ -458,12 +543,31 @@ void Database::beforeStatement(const QString& sql) {
     }
 }
 
-struct Database::Statements {
-    QHash<QString, std::shared_ptr<QSqlQuery>> kept;
-    // Kept statements that failed inside a transaction: let go once it has ended, since a
-    // PostgreSQL transaction that failed refuses even the DEALLOCATE.
-    QList<std::shared_ptr<QSqlQuery>> retired;
-};
+std::shared_ptr<const Database::Parsed> Database::parsed(const QString& sql) {
+    auto& cache = m_statements->parsed;
+    const auto found = cache.constFind(sql);
+    if (found != cache.constEnd()) return *found;
+    Placeholders ph = parsePlaceholders(dialect(sql));
+    auto p = std::make_shared<Parsed>();
+    p->text = std::move(ph.text);
+    p->names = std::move(ph.names);
+    // A name used twice takes the same value: positions follow the first appearance of each name.
+    QStringList distinct;
+    for (const QString& n : p->names) {
+        int idx = 0;
+        for (; idx < distinct.size(); ++idx) if (distinct[idx].compare(n, Qt::CaseInsensitive) == 0) break;
+        if (idx == distinct.size()) distinct << n;
+        p->positions << idx;
+    }
+    p->keep = keepable(p->text);
+    p->writes = writesData(p->text);
+    p->reads = readsOnly(p->text);
+    p->locking = lockingRead(p->text);
+    p->star = selectsEveryColumn(p->text);
+    if (cache.size() >= kMaxKeptStatements) cache.clear();
+    cache.insert(sql, p);
+    return p;
+}
 
 int Database::statementsKept() const { return m_statements ? int(m_statements->kept.size()) : 0; }
 
@@ -471,36 +575,52 @@ void Database::dropStatements() {
     if (!m_statements) return;
     m_statements->kept.clear();
     m_statements->retired.clear();
+    m_statements->schemaProbe.reset();
 }
 
-ResultSet Database::runStatement(const QString& sql, const QVariantList& bound, bool wantRows, int* affected) {
+ResultSet Database::runStatement(const Parsed& p, const QVariantList& bound, bool wantRows, int* affected) {
     ensureOpen();
-    const bool keep = keepable(sql);
-    std::shared_ptr<QSqlQuery> q;
+    const QString& sql = p.text;
+    // Outside a transaction, a plain read of "*" on SQLite runs inside the schema probe's read
+    // (inside one, BEGIN IMMEDIATE keeps every other connection from changing the schema).
+    const bool holdProbe = p.star && p.reads && m_depth == 0 && engine() == Engine::SQLite;
+    struct ProbeRelease {
+        Statements* statements;
+        ~ProbeRelease() { if (statements) statements->releaseProbe(); }
+    } probeRelease{holdProbe ? m_statements.get() : nullptr};
+    std::shared_ptr<Statements::Kept> kept;
+    std::unique_ptr<QSqlQuery> single;   // a statement that is not kept
+    QSqlQuery* q = nullptr;
     for (int attempt = 0;; ++attempt) {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         bool ok = true;
         bool reused = false;
-        if (keep) {
-            auto& kept = m_statements->kept;
-            const auto found = kept.constFind(sql);
-            if (found != kept.constEnd()) {
-                q = *found;
+        if (p.keep) {
+            auto& all = m_statements->kept;
+            const bool checkSchema = p.star && engine() == Engine::SQLite;
+            const int schema = checkSchema ? m_statements->schemaVersion(db, holdProbe) : -1;
+            const auto found = all.constFind(sql);
+            if (found != all.constEnd() && (!checkSchema || (schema != -1 && (*found)->schema == schema))) {
+                kept = *found;
                 reused = true;
             } else {
-                if (kept.size() >= kMaxKeptStatements) kept.clear();
-                q = std::make_shared<QSqlQuery>(db);
-                q->setForwardOnly(true);
+                if (found != all.constEnd()) all.remove(sql);   // prepared under another schema
+                if (all.size() >= kMaxKeptStatements) all.clear();
+                kept = std::make_shared<Statements::Kept>(db);
+                kept->query.setForwardOnly(true);
+                kept->schema = schema;
                 ++m_prepared;
-                ok = q->prepare(sql);
-                if (ok) kept.insert(sql, q);
+                ok = kept->query.prepare(sql);
+                if (ok) all.insert(sql, kept);
             }
+            q = &kept->query;
         } else {
             // A schema statement may change what a kept statement answers (its columns): the
             // kept ones are let go, as SQLite's driver would read a changed row with the old shape.
             if (m_depth == 0) dropStatements();
             else m_statements->retired << m_statements->kept.values(), m_statements->kept.clear();
-            q = std::make_shared<QSqlQuery>(db);
+            single = std::make_unique<QSqlQuery>(db);
+            q = single.get();
             q->setForwardOnly(true);
             if (bound.isEmpty()) {
                 ok = q->exec(sql);
@@ -509,19 +629,21 @@ ResultSet Database::runStatement(const QString& sql, const QVariantList& bound, 
                 ok = q->prepare(sql);
             }
         }
-        if (ok && (keep || !bound.isEmpty())) {
+        if (ok && (p.keep || !bound.isEmpty())) {
             for (int i = 0; i < bound.size(); ++i) q->bindValue(i, toStorage(bound[i]));
             ok = q->exec();
         }
         if (ok) break;
         const QSqlError error = q->lastError();
-        if (keep) {
+        q = nullptr;
+        single.reset();
+        if (kept) {
             // Prepared anew at its next use.
             m_statements->kept.remove(sql);
-            if (m_depth > 0) m_statements->retired << q;
+            if (m_depth > 0) m_statements->retired << kept;
+            kept.reset();
         }
-        q.reset();
-        if (attempt == 0 && m_depth == 0 && readsOnly(sql)) {
+        if (attempt == 0 && m_depth == 0 && p.reads) {
             const bool broken = connectionBroken(error);
             if (broken && reconnectQuietly()) continue;
             // A kept statement the engine no longer takes (say, its table changed): once more,
@@ -533,8 +655,18 @@ ResultSet Database::runStatement(const QString& sql, const QVariantList& bound, 
     ResultSet rs;
     if (affected) *affected = q->numRowsAffected();
     if (q->isSelect()) {
-        const QSqlRecord rec = q->record();
-        for (int i = 0; i < rec.count(); ++i) rs.columns << rec.fieldName(i);
+        if (kept && kept->columnsKnown) {
+            rs.columns = kept->columns;
+        } else {
+            const QSqlRecord rec = q->record();
+            const int count = rec.count();
+            rs.columns.reserve(count);
+            for (int i = 0; i < count; ++i) rs.columns << rec.fieldName(i);
+            if (kept && engine() == Engine::Postgres) {
+                kept->columns = rs.columns;
+                kept->columnsKnown = true;
+            }
+        }
         if (wantRows) {
             const int cols = int(rs.columns.size());
             while (q->next()) {
@@ -550,42 +682,33 @@ ResultSet Database::runStatement(const QString& sql, const QVariantList& bound, 
 }
 
 ResultSet Database::query(const QString& sql, const SqlParams& params) {
-    const Placeholders p = parsePlaceholders(dialect(sql));
+    const std::shared_ptr<const Parsed> p = parsed(sql);
     QVariantList bound;
-    bound.reserve(p.names.size());
-    for (const QString& n : p.names) bound << params.value(n);
-    return run(p.text, bound, p.names, true, nullptr);
+    bound.reserve(p->names.size());
+    for (const QString& n : p->names) bound << params.value(n);
+    return run(*p, bound, true, nullptr);
 }
 
 ResultSet Database::queryPositional(const QString& sql, const QVariantList& values) {
-    const Placeholders p = parsePlaceholders(dialect(sql));
-    // A name used twice takes the same value: positions follow the first appearance of each name.
-    QStringList distinct;
-    for (const QString& n : p.names) {
-        bool seen = false;
-        for (const QString& d : distinct) if (d.compare(n, Qt::CaseInsensitive) == 0) { seen = true; break; }
-        if (!seen) distinct << n;
-    }
+    const std::shared_ptr<const Parsed> p = parsed(sql);
     QVariantList bound;
-    for (const QString& n : p.names) {
-        int idx = 0;
-        for (; idx < distinct.size(); ++idx) if (distinct[idx].compare(n, Qt::CaseInsensitive) == 0) break;
-        bound << values.value(idx);
-    }
-    return run(p.text, bound, p.names, true, nullptr);
+    bound.reserve(p->positions.size());
+    for (int idx : p->positions) bound << values.value(idx);
+    return run(*p, bound, true, nullptr);
 }
 
 int Database::exec(const QString& sql, const SqlParams& params) {
-    const Placeholders p = parsePlaceholders(dialect(sql));
+    const std::shared_ptr<const Parsed> p = parsed(sql);
     QVariantList bound;
-    for (const QString& n : p.names) bound << params.value(n);
+    bound.reserve(p->names.size());
+    for (const QString& n : p->names) bound << params.value(n);
     int affected = 0;
-    run(p.text, bound, p.names, false, &affected);
+    run(*p, bound, false, &affected);
     return affected;
 }
 
 void Database::execScript(const QString& script) {
-    beforeStatement(QString());
+    beforeStatement(nullptr);
     if (m_depth == 0) dropStatements();
     else m_statements->retired << m_statements->kept.values(), m_statements->kept.clear();
     const QString expanded = dialect(script);
@@ -603,8 +726,29 @@ void Database::execScript(const QString& script) {
         QSqlQuery q(db);
         if (!q.exec(stmt)) fail(q.lastError(), stmt.left(400));
     };
+    // A block between "-- zelvora: sqlite" (or "-- zelvora: postgres") and "-- zelvora: end" is
+    // one statement, semicolons and all (a trigger or function body), run on that engine only.
+    enum class Block { None, Run, Skip } block = Block::None;
     for (const QString& line : expanded.split(u'\n')) {
         const QString t = line.trimmed();
+        if (t == u"-- zelvora: sqlite" || t == u"-- zelvora: postgres") {
+            if (block != Block::None) throw EDatabaseError(QStringLiteral("Linha de script inválida: %1").arg(t));
+            flush();
+            const bool mine = (t.endsWith(QLatin1String("sqlite"))) == (engine() == Engine::SQLite);
+            block = mine ? Block::Run : Block::Skip;
+            continue;
+        }
+        if (t == u"-- zelvora: end") {
+            if (block == Block::None) throw EDatabaseError(QStringLiteral("Linha de script inválida: %1").arg(t));
+            if (block == Block::Skip) current.clear();
+            current = current.trimmed();
+            if (current.endsWith(u';')) current.chop(1);
+            flush();
+            block = Block::None;
+            continue;
+        }
+        if (block == Block::Skip) continue;
+        if (block == Block::Run) { current += line + u'\n'; continue; }
         if (t.startsWith(QLatin1String("-- zelvora: reset-identity "))) {
             flush();
             const QStringList parts = t.mid(27).split(u' ', Qt::SkipEmptyParts);
@@ -626,6 +770,7 @@ void Database::execScript(const QString& script) {
             flush();
         }
     }
+    if (block != Block::None) throw EDatabaseError(QStringLiteral("Script inválido: bloco sem \"-- zelvora: end\""));
     flush();
 }
 
@@ -752,27 +897,46 @@ ResultSet Database::call(const QString& procedure, const SqlParams& params) {
         if (!known)
             throw EDatabaseError(QStringLiteral("%1 não tem o parâmetro %2").arg(def->name, params.nameAt(i)));
     }
-    QVariantList values;
+    QVariantList raw;
     for (const ProcParam& p : def->params) {
-        QVariant raw;
+        QVariant value;
         for (int i = 0; i < params.size(); ++i)
-            if (sameParamName(p.name, params.nameAt(i))) { raw = params.valueAt(i); break; }
-        values << convertArgument(raw, p.type, def->name, p.name, p.maxLength);
+            if (sameParamName(p.name, params.nameAt(i))) { value = params.valueAt(i); break; }
+        raw << value;
     }
-    ProcArgs args(&def->params, values);
-    if (m_depth == 0 && m_speculation == Speculation::None && !m_multiStatement.contains(def->name)) {
+    return callProcedure(*def, raw);
+}
+
+ResultSet Database::callPositional(const QString& procedure, const QVariantList& raw) {
+    const ProcedureDef* def = ProcedureRegistry::instance().find(procedure);
+    if (!def) throw EDatabaseError(QStringLiteral("Procedimento desconhecido: %1").arg(procedure));
+    if (raw.size() > def->params.size())
+        throw EDatabaseError(QStringLiteral("%1 recebeu parâmetros demais").arg(def->name));
+    return callProcedure(*def, raw);
+}
+
+// The procedure's arguments in the order of its parameters (the missing ones at the end: null).
+ResultSet Database::callProcedure(const ProcedureDef& def, const QVariantList& raw) {
+    QVariantList values;
+    values.reserve(def.params.size());
+    for (int i = 0; i < def.params.size(); ++i) {
+        const ProcParam& p = def.params[i];
+        values << convertArgument(raw.value(i), p.type, def.name, p.name, p.maxLength);
+    }
+    ProcArgs args(&def.params, values);
+    if (m_depth == 0 && m_speculation == Speculation::None && !m_multiStatement.contains(def.name)) {
         // A procedure of one read needs no transaction: it runs as a lone statement. Whatever
         // else begins the call's transaction before its first statement.
         m_speculation = Speculation::FirstPending;
         try {
-            ResultSet rs = def->body(*this, args);
+            ResultSet rs = def.body(*this, args);
             const bool begun = m_speculation == Speculation::Begun;
             m_speculation = Speculation::None;
             if (begun) commit();
             return rs;
         } catch (const RetryInTransaction&) {
             m_speculation = Speculation::None;
-            m_multiStatement << def->name;
+            m_multiStatement << def.name;
         } catch (...) {
             const bool begun = m_speculation == Speculation::Begun;
             m_speculation = Speculation::None;
@@ -782,22 +946,12 @@ ResultSet Database::call(const QString& procedure, const SqlParams& params) {
             throw;
         }
     }
-    if (m_speculation == Speculation::FirstPending) beforeStatement(QString());
+    if (m_speculation == Speculation::FirstPending) beforeStatement(nullptr);
     else if (m_speculation == Speculation::ReadDone) throw RetryInTransaction{};
     Transaction t(*this);
-    ResultSet rs = def->body(*this, args);
+    ResultSet rs = def.body(*this, args);
     t.commit();
     return rs;
-}
-
-ResultSet Database::callPositional(const QString& procedure, const QVariantList& raw) {
-    const ProcedureDef* def = ProcedureRegistry::instance().find(procedure);
-    if (!def) throw EDatabaseError(QStringLiteral("Procedimento desconhecido: %1").arg(procedure));
-    if (raw.size() > def->params.size())
-        throw EDatabaseError(QStringLiteral("%1 recebeu parâmetros demais").arg(def->name));
-    SqlParams named;
-    for (int i = 0; i < raw.size(); ++i) named.set(def->params[i].name, raw[i]);
-    return call(procedure, named);
 }
 
 // ---------------------------------------------------------------- value helpers

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QSqlError;
+struct ProcedureDef;
 
 enum class Engine { SQLite, Postgres };
 
@@ -100,8 +101,9 @@ public:
     bool connectionLost() const { return m_lost; }
 
     // Every statement run through query/exec/call is prepared once per connection and kept,
-    // keyed by its text after the dialect step, then bound and run again at each use. A statement
-    // that fails is prepared anew at its next use; a new connection starts with none kept.
+    // keyed by its text after the dialect step, then bound and run again at each use (the text
+    // itself is read once: the dialect step, its placeholders, its kind). A statement that fails
+    // is prepared anew at its next use; a new connection starts with none kept.
     // How many statements this connection has prepared so far, and how many it keeps now.
     int statementsPrepared() const { return m_prepared; }
     int statementsKept() const;
@@ -109,15 +111,18 @@ public:
 private:
     enum class Speculation { None, FirstPending, ReadDone, Begun };
     struct Statements;
+    struct Parsed;
     struct RetryInTransaction {};
-    void beforeStatement(const QString& sql);
+    std::shared_ptr<const Parsed> parsed(const QString& sql);
+    void beforeStatement(const Parsed* p);
     void dropStatements();
+    ResultSet callProcedure(const ProcedureDef& def, const QVariantList& raw);
 
     enum class Step { Open, Setup, Reconnect };
     enum class CommitFate { Stored, NotStored, Unknown };
     explicit Database(const DbSettings& s);
-    ResultSet run(const QString& sql, const QVariantList& bound, const QStringList& names, bool wantRows, int* affected);
-    ResultSet runStatement(const QString& sql, const QVariantList& bound, bool wantRows, int* affected);
+    ResultSet run(const Parsed& p, const QVariantList& bound, bool wantRows, int* affected);
+    ResultSet runStatement(const Parsed& p, const QVariantList& bound, bool wantRows, int* affected);
     void connectNow(Step step);
     QString connectionError(Step step, const QString& engineText) const;
     QString lostMessage(const QString& fate) const;

@@ -33,12 +33,18 @@ QVariant telephone(const ProcArgs& a, const QString& name) {
 }
 
 ResultSet procCadCliente(Database& db, const ProcArgs& a) {
+    // A second customer under a number would never be shown: the call desk's look-up and the update
+    // take the first one registered under it.
+    const QVariant tel = telephone(a, QStringLiteral("TELEFONE"));
+    if (!db.query(QStringLiteral("SELECT 1 FROM cliente WHERE telefone = :tel"), {{"tel", tel}}).rows.isEmpty())
+        throw EDatabaseError(QStringLiteral(
+            "Telefone: já existe um cliente cadastrado com este número; para alterar o cadastro use \"Atualizar\"."));
     db.exec(QStringLiteral(
         "INSERT INTO cliente (telefone, nome, id_logradouro, numero, complemento, antiga, id_bairro, id_cidade, uf, "
         "cep, id_categoria, referencia, id_usuario, datacad) "
         "VALUES (:tel, :nome, :lograd, :num, :compl, :antiga, :bairro, :cidade, :uf, :cep, :categoria, :ref, "
         ":usuario, :agora)"),
-        {{"tel", telephone(a, QStringLiteral("TELEFONE"))},
+        {{"tel", tel},
          {"nome", text(a, QStringLiteral("NOME"), 80, "Cliente")},
          {"lograd", id(a, QStringLiteral("ID_LOGRADOURO"))},
          {"num", text(a, QStringLiteral("NUMERO"), 15, "Número")},

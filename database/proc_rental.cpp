@@ -62,11 +62,11 @@ void requireRider(Database& db, qint64 matricula, const QString& proc) {
         throw EDatabaseError(QStringLiteral("%1: motoqueiro %2 não cadastrado").arg(proc).arg(matricula));
 }
 
-// The rider's balance: credits less debits, over every movement.
+// The rider's balance, credits less debits over every movement: the running balance the
+// database keeps (migration 017), 0 for a rider without movements.
 Money balanceOf(Database& db, const QVariant& matricula) {
-    const ResultSet rs = db.query(QStringLiteral(
-        "SELECT CAST(COALESCE(SUM(CASE WHEN fl_credito = 1 THEN vl_movimento ELSE -vl_movimento END), 0) AS BIGINT) "
-        "FROM tb_movimento_motoqueiro WHERE nr_matricula = :m"), {{"m", matricula}});
+    const ResultSet rs = db.query(QStringLiteral("SELECT vl_saldo FROM tb_saldo_motoqueiro WHERE nr_matricula = :m"),
+                                  {{"m", matricula}});
     return rs.rows.isEmpty() ? Money() : dbvalue::toMoney(rs.rows[0].value(0));
 }
 
@@ -121,14 +121,14 @@ void registerLookups(ProcedureRegistry& r) {
            }});
 
     // The rider's balance, credits less debits: one row for a registered rider (0 without
-    // movements), none for an unknown number.
+    // movements), none for an unknown number. Read from the running balance: one row, however
+    // long the rider's history.
     r.add({QStringLiteral("PRC_SALDO_MOTOQUEIRO"), {{QStringLiteral("aSaldo"), ParamType::Text}},
            [](Database& db, const ProcArgs& a) {
                return db.query(QStringLiteral(
-                   "SELECT m.nr_matricula AS nr_matricula, "
-                   "CAST(COALESCE((SELECT SUM(CASE WHEN v.fl_credito = 1 THEN v.vl_movimento ELSE -v.vl_movimento END) "
-                   "FROM tb_movimento_motoqueiro v WHERE v.nr_matricula = m.nr_matricula), 0) AS BIGINT) AS Vl_Saldo "
-                   "FROM tb_motoqueiro m WHERE m.nr_matricula = :m"), {{"m", lookupNumber(a, QStringLiteral("aSaldo"))}});
+                   "SELECT m.nr_matricula AS nr_matricula, CAST(COALESCE(s.vl_saldo, 0) AS BIGINT) AS Vl_Saldo "
+                   "FROM tb_motoqueiro m LEFT JOIN tb_saldo_motoqueiro s ON s.nr_matricula = m.nr_matricula "
+                   "WHERE m.nr_matricula = :m"), {{"m", lookupNumber(a, QStringLiteral("aSaldo"))}});
            }});
 
     // The rider's open rental, whatever the rider's standing (a rider who left still returns the
@@ -348,9 +348,14 @@ void registerStatements(ProcedureRegistry& r) {
                              QStringLiteral("VL_RECEITA"), QStringLiteral("VL_SALDO"), QStringLiteral("Fl_Receita"),
                              QStringLiteral("Nm_Motoqueiro")};
                if (src.rows.isEmpty()) return rs;
+               // The balance before the period: today's running balance less the entries from the
+               // period's start on, read in one statement (one snapshot), so that it costs the
+               // entries since then and not the rider's whole history.
                Money saldo = dbvalue::toMoney(db.query(QStringLiteral(
-                   "SELECT CAST(COALESCE(SUM(CASE WHEN fl_credito = 1 THEN vl_movimento ELSE -vl_movimento END), 0) AS BIGINT) "
-                   "FROM tb_movimento_motoqueiro WHERE nr_matricula = :m AND dt_movimento < :di"), {{"m", m}, {"di", di}}).rows.value(0).value(0));
+                   "SELECT CAST(COALESCE((SELECT vl_saldo FROM tb_saldo_motoqueiro WHERE nr_matricula = :m), 0) "
+                   "- COALESCE((SELECT SUM(CASE WHEN fl_credito = 1 THEN vl_movimento ELSE -vl_movimento END) "
+                   "FROM tb_movimento_motoqueiro WHERE nr_matricula = :m AND dt_movimento >= :di), 0) AS BIGINT)"),
+                   {{"m", m}, {"di", di}}).rows.value(0).value(0));
                for (const QVariantList& s : src.rows) {
                    const Money valor = dbvalue::toMoney(s[2]);
                    const bool credito = s[5].toInt() == 1;

@@ -288,9 +288,8 @@ void registerReportProcedures(ProcedureRegistry& r) {
                for (const QVariantList& row : rentals.rows) riders[row.value(0).toLongLong()].first = row.value(1).toLongLong();
                for (const QVariantList& row : paid.rows) riders[row.value(0).toLongLong()].second = dbvalue::toMoney(row.value(1));
                if (riders.isEmpty()) return out;
-               const ResultSet balances = db.query(QStringLiteral(
-                   "SELECT nr_matricula, CAST(SUM(CASE WHEN fl_credito = 1 THEN vl_movimento ELSE -vl_movimento END) AS BIGINT) "
-                   "FROM tb_movimento_motoqueiro GROUP BY nr_matricula"));
+               // Today's balances, as the database keeps them (a rider without a row has 0).
+               const ResultSet balances = db.query(QStringLiteral("SELECT nr_matricula, vl_saldo FROM tb_saldo_motoqueiro"));
                QMap<qint64, Money> balance;
                for (const QVariantList& row : balances.rows) balance[row.value(0).toLongLong()] = dbvalue::toMoney(row.value(1));
                for (auto it = riders.cbegin(); it != riders.cend(); ++it) {

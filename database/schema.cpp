@@ -122,7 +122,7 @@ int currentVersion(Database& db) {
     return newest;
 }
 
-int migrate(Database& db) {
+int migrate(Database& db, int upTo) {
     QSet<int> applied = appliedVersions(db);
     refuseNewer(db, applied);
     if (!tableExists(db, QStringLiteral("schema_version")))
@@ -130,7 +130,7 @@ int migrate(Database& db) {
     // Every migration not yet recorded runs, in order of its number.
     int ran = 0;
     for (const Migration& m : migrations()) {
-        if (applied.contains(m.version)) continue;
+        if (applied.contains(m.version) || m.version > upTo) continue;
         Transaction t(db);
         db.execScript(readScript(m.path));
         db.exec(QStringLiteral("INSERT INTO schema_version (version, applied_at) VALUES (:v, :at)"),

@@ -2,14 +2,16 @@
 // The schema and its migrations: database/migrations/NNN_name.sql, applied in order, each in one
 // transaction, with the version kept in schema_version.
 #include "database/database.h"
+#include <limits>
 
 namespace Schema {
 int latestVersion();
 // 0 when the database has no schema at all.
 int currentVersion(Database& db);
 // Applies the migrations not yet applied; answers how many ran (0: nothing changed). Refuses a
-// database that holds a version this program does not know, touching nothing.
-int migrate(Database& db);
+// database that holds a version this program does not know, touching nothing. With upTo, only the
+// migrations up to that version run (a database as an older program left it).
+int migrate(Database& db, int upTo = std::numeric_limits<int>::max());
 // Throws with a clear message unless the schema is present and exactly the one this program
 // knows: missing or behind (run zelvora-db init), or newer (a newer program's: refused, so that
 // this one never writes into a structure it does not know).

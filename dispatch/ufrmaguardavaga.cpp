@@ -35,11 +35,11 @@ TfrmAguardaVaga::TfrmAguardaVaga(QWidget* parent)
         FormUtils::upperCase(edit);
     }
 
-    DBGrid1->setColumns({{QStringLiteral("NOME_CANDIDATO"), QStringLiteral("NOME_CANDIDATO")},
-                         {QStringLiteral("TELEFONE"), QStringLiteral("TELEFONE")},
-                         {QStringLiteral("CELULAR"), QStringLiteral("CELULAR")},
-                         {QStringLiteral("ENDERECO"), QStringLiteral("ENDERECO")},
-                         {QStringLiteral("OBS"), QStringLiteral("OBS")}});
+    DBGrid1->setColumns({{QStringLiteral("NOME_CANDIDATO"), QStringLiteral("NOME_CANDIDATO"), 250},
+                         {QStringLiteral("TELEFONE"), QStringLiteral("TELEFONE"), 110},
+                         {QStringLiteral("CELULAR"), QStringLiteral("CELULAR"), 110},
+                         {QStringLiteral("ENDERECO"), QStringLiteral("ENDERECO"), 250},
+                         {QStringLiteral("OBS"), QStringLiteral("OBS"), 250}});
 
     Proc_CAD = new TSQLStoredProc(DM ? DM->SQLConnection() : nullptr, QStringLiteral("PRC_AGUARDA_VAGA "), this);
     Proc_CAD->setObjectName(QStringLiteral("Proc_CAD"));

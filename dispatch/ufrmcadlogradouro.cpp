@@ -107,6 +107,12 @@ void TfrmCadLogradouro::cbbCidadeExit()
 {
     if (!cbbCidade->currentText().isEmpty())
         escolhe(cbbCidade, m_cidade, DMBUSCA->CdsListaCidade, QStringLiteral("CIDADE"), QStringLiteral("id_cidade"));
+    // The street keeps no state of its own: "UF" shows the state of the city chosen, none otherwise.
+    TClientDataSet* cidades = DMBUSCA->CdsListaCidade;
+    const bool escolhida = !cbbCidade->currentText().isEmpty() && cbbCidade->currentText() == m_cidade.mostrado;
+    edtUf->setText(escolhida && cidades->Locate(QStringLiteral("id_cidade"), IdCidadeLogradouro)
+                       ? cidades->FieldByName(QStringLiteral("Uf")).AsString()
+                       : QString());
 }
 
 void TfrmCadLogradouro::confere(QComboBox* box, const Escolha& escolha, const QString& rotulo) const

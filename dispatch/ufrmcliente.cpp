@@ -46,6 +46,26 @@ QList<GridColumn> customerColumns()
             {QStringLiteral("DATACAD"), QStringLiteral("Data")}};
 }
 
+// Whether text, turned into capitals, begins with prefix (in capitals): what
+// text.toUpper().startsWith(prefix) says, without making a copy of every row's text. Letters of
+// Latin-1 become one capital each and are compared one by one ("ß", which becomes "SS", and any
+// letter beyond Latin-1 turn the whole text into capitals after all).
+bool upperStartsWith(QStringView text, QStringView prefix)
+{
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        if (i == text.size())
+            return false;
+        const char16_t c = text[i].unicode();
+        if (c >= 0x100 || c == 0xDF)
+            return text.toString().toUpper().startsWith(prefix);
+        const char16_t upper = c < 0x80 ? (c >= u'a' && c <= u'z' ? char16_t(c - 0x20) : c)
+                                        : char16_t(QChar::toUpper(char32_t(c)));
+        if (upper != prefix[i].unicode())
+            return false;
+    }
+    return true;
+}
+
 void fillKeepingText(QComboBox* box, const QStringList& lines, bool sorted)
 {
     const QString shown = box->currentText();
@@ -323,8 +343,17 @@ void TfrmCliente::ConfereEscolhas() const
 
 void TfrmCliente::btnCadlogradouroClick() { AbreForm(frmCadLogradouro, -1); }
 
+void TfrmCliente::TomaEscolhas()
+{
+    // A save by the button's shortcut leaves the focus in the box typed into last: the entry it
+    // shows is taken over first, as leaving the box would (a box already taken over is left alone).
+    cbbEnderecoExit();
+    cbbCategoriaTelefoneExit();
+}
+
 void TfrmCliente::btnCadastrarClick()
 {
+    TomaEscolhas();
     ConfereEscolhas();
     const QString faltam = TServicos::missingRequiredFields(this);
     if (!faltam.isEmpty())
@@ -356,6 +385,7 @@ void TfrmCliente::GravaNovoCliente()
 
 void TfrmCliente::btnATualizarClick()
 {
+    TomaEscolhas();
     ConfereEscolhas();
     TServicos::tag(this);
     GravaAlteracaoCliente();
@@ -415,7 +445,12 @@ void TfrmCliente::btnConsultaClick()
     clientes->Open();
     const TField* campo = &clientes->FieldByName(cbbCriterio->itemText(coluna));
     const QString valor = edtvalor->text().toUpper();
-    clientes->setFilter([campo, valor](const TClientDataSet&) { return campo->AsString().toUpper().startsWith(valor); });
+    // The filter runs over every customer loaded: each text is read where the row holds it.
+    clientes->setFilter([campo, valor](const TClientDataSet&) {
+        if (const QString* text = campo->StoredText())
+            return upperStartsWith(*text, valor);
+        return upperStartsWith(campo->AsString(), valor);
+    });
     clientes->setFiltered(true);
     lblTotal->setText(QString::number(clientes->RecordCount()));
 }
@@ -437,7 +472,7 @@ void TfrmCliente::BuscaEndereco(int minimo)
     ds->ParamByName(QStringLiteral("aEndereco")).setAsString(texto + QLatin1Char('%'));
     bindPrefixRange(ds, texto);
     ds->Open();
-    lblTotalendereco->setText(QString::number(ds->TotalRecordCount()));
+    lblTotalendereco->setText(QString::number(SearchCount(ds, DMBUSCA->addressSearchCount)));
 }
 
 void TfrmCliente::BuscaNome(int minimo)
@@ -450,7 +485,7 @@ void TfrmCliente::BuscaNome(int minimo)
     ds->ParamByName(QStringLiteral("aNome")).setAsString(texto + QLatin1Char('%'));
     bindPrefixRange(ds, texto);
     ds->Open();
-    lbltotalnome->setText(QString::number(ds->TotalRecordCount()));
+    lbltotalnome->setText(QString::number(SearchCount(ds, DMBUSCA->nameSearchCount)));
 }
 
 void TfrmCliente::edtconsultaEnderecoChange() { BuscaEndereco(6); }

@@ -54,6 +54,8 @@ private:
     void CarregaCliente();
     void GravaNovoCliente();
     void GravaAlteracaoCliente();
+    // Takes over the street and category entries the boxes show, as leaving them does.
+    void TomaEscolhas();
     // Refuses, naming the box, a street or category box that does not show the entry chosen.
     void ConfereEscolhas() const;
     void DevolveTelefone();

@@ -21,13 +21,13 @@ TfrmconsultaPedido::TfrmconsultaPedido(QWidget* parent) : TForm(parent)
 
     TClientDataSet* pedidos = DmRelatorio->cdsConsultapedido;   // ds1
     grdconsulta->setDataSet(pedidos, {{QStringLiteral("RecNo"), QString(), 40},
-                                      {QStringLiteral("DAtacad"), QStringLiteral("Data"), 120},
+                                      {QStringLiteral("DAtacad"), QStringLiteral("Data"), 140},
                                       {QStringLiteral("ID_MOTOQUEIRO"), QStringLiteral("Moto"), 45},
                                       {QStringLiteral("TELEFONE"), QStringLiteral("Telefone"), 75},
                                       {QStringLiteral("SOLICITANTE"), QStringLiteral("Solicitante"), 200},
                                       {QStringLiteral("ENDEREÇO"), QStringLiteral("Endereço"), 220},
                                       {QStringLiteral("BAIRRO"), QStringLiteral("Destino"), 140},
-                                      {QStringLiteral("CATEGORIA_TELEFONE"), QStringLiteral("CategoriaTelefone"), 110},
+                                      {QStringLiteral("CATEGORIA_TELEFONE"), QStringLiteral("CategoriaTelefone"), 130},
                                       {QStringLiteral("USUARIO"), QStringLiteral("Atendente"), 80}});
     grdconsulta->horizontalHeader()->setStretchLastSection(true);
 #ifndef ZELVORA_EARLY_BUILD

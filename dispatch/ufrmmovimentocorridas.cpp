@@ -5,7 +5,6 @@
 #include "core/uservicos.h"
 #include "dispatch/ufrmatualizapedido.h"
 #include "dispatch/ufrmcliente.h"
-#include "dispatch/ufrmconsultapedido.h"
 #include "dispatch/ufrmtrajeto.h"
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
@@ -21,16 +20,29 @@ namespace {
 
 // The street screens open from the main window's menu; the popup entries run the same actions,
 // so they open whatever the menu opens.
-void runMenuAction(const char* name)
+QAction* menuAction(const char* name)
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() != QLatin1String("frmPrincipal"))
             continue;
-        if (auto* action = w->findChild<QAction*>(QLatin1String(name))) {
-            action->trigger();
-            return;
-        }
+        if (auto* action = w->findChild<QAction*>(QLatin1String(name)))
+            return action;
     }
+    return nullptr;
+}
+
+void runMenuAction(const char* name)
+{
+    if (QAction* action = menuAction(name))
+        action->trigger();
+}
+
+// "Consulta" opens the orders by shift and date, a management screen: it is the menu's
+// "T&urno e data", offered only to the levels that see that entry.
+QAction* shiftScreenAction()
+{
+    QAction* action = menuAction("ac_Turnoedata");
+    return action && action->isVisible() && action->isEnabled() ? action : nullptr;
 }
 
 } // namespace
@@ -58,9 +70,9 @@ TfrmMovimentoCorridas::TfrmMovimentoCorridas(QWidget* parent) : TForm(parent)
                               {QStringLiteral("Endereco"), QString(), 220},
                               {QStringLiteral("BAIRRO"), QString(), 140},
                               {QStringLiteral("VALOR"), QStringLiteral("R$"), 60},
-                              {QStringLiteral("CATEGORIA_TELEFONE"), QStringLiteral("Telefone ?"), 90},
+                              {QStringLiteral("CATEGORIA_TELEFONE"), QStringLiteral("Telefone ?"), 130},
                               {QStringLiteral("USUARIO"), QStringLiteral("Usuario"), 80},
-                              {QStringLiteral("Data"), QString(), 120},
+                              {QStringLiteral("Data"), QString(), 140},
                               {QStringLiteral("OBS"), QString(), 250}});
     grdMovimento->horizontalHeader()->setStretchLastSection(true);
     colourByPhoneCategory(grdMovimento, QStringLiteral("id_categoria"));
@@ -91,6 +103,7 @@ void TfrmMovimentoCorridas::FormCreate()
     TClientDataSet* radios = DMBUSCA->cdsRelRadioLocado;
     radios->Close();
     radios->Open();
+    ac_Consulta->setEnabled(shiftScreenAction() != nullptr);
     grdMovimento->setFocus();
 }
 
@@ -108,7 +121,11 @@ void TfrmMovimentoCorridas::ac_AtualizaExecute()
     pedidos->Open();
 }
 
-void TfrmMovimentoCorridas::ac_ConsultaExecute() { AbreForm(frmconsultaPedido, -1); }
+void TfrmMovimentoCorridas::ac_ConsultaExecute()
+{
+    if (QAction* action = shiftScreenAction())
+        action->trigger();
+}
 void TfrmMovimentoCorridas::ac_SairExecute() { close(); }
 
 void TfrmMovimentoCorridas::grdMovimentoKeyPress(QChar& key)

@@ -6,14 +6,18 @@
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
 
+#include <QHeaderView>
+
 TfrmOndechamar* frmOndechamar = nullptr;
 
 TfrmOndechamar::TfrmOndechamar(QWidget* parent) : TForm(parent)
 {
     setupUi(this);
     setKeyPreview(true);
+    // The point is what the desk reads here: it takes the rest of the grid's width.
     DBGrid1->setDataSet(DMBUSCA->cdsOndechamar,
-                        {{QStringLiteral("BAIRRO"), QStringLiteral("BAIRRO")}, {QStringLiteral("PONTO"), QStringLiteral("PONTO")}});
+                        {{QStringLiteral("BAIRRO"), QStringLiteral("BAIRRO"), 220}, {QStringLiteral("PONTO"), QStringLiteral("PONTO"), 340}});
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     Guard::connect(edtBairro, &QLineEdit::textChanged, this, [this] { edtBairroChange(); });
     FormUtils::centreOnScreen(this);
 }

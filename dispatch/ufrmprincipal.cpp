@@ -254,12 +254,13 @@ void TfrmPrincipal::connectCard()
 
     if (DMBUSCA)
         grdPedido->setDataSet(DMBUSCA->CdslistaUltimos10pedidos,
+                              // Titled by the columns' own names, which PostgreSQL returns in small letters.
                               {{QStringLiteral("ID_MOTOQUEIRO"), QStringLiteral("Moto"), 50},
-                               {QStringLiteral("SOLICITANTE"), {}, 220},
-                               {QStringLiteral("VALOR"), {}, 70},
-                               {QStringLiteral("USUARIO"), {}, 100},
-                               {QStringLiteral("Data"), {}, 130},
-                               {QStringLiteral("OBS"), {}, 300}});
+                               {QStringLiteral("SOLICITANTE"), QStringLiteral("SOLICITANTE"), 220},
+                               {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 70},
+                               {QStringLiteral("USUARIO"), QStringLiteral("USUARIO"), 100},
+                               {QStringLiteral("Data"), QStringLiteral("Data"), 130},
+                               {QStringLiteral("OBS"), QStringLiteral("OBS"), 300}});
 }
 
 void TfrmPrincipal::connectPanel()
@@ -819,6 +820,8 @@ void TfrmPrincipal::btnRegistraPDClick()
     if (m_telefoneCliente.isEmpty() || edtTelefone->text() != m_telefoneCliente)
         throw Exception(QStringLiteral("Pedido não registrado: nenhum cliente foi encontrado para o telefone informado."));
     resolveOrderIds();
+    typedFare();
+    checkRider();
 
     const Msg::Answer answer = Msg::Question(QStringLiteral("Pedido"),
         QStringLiteral("Todos os dados necessários estão corretos você gostaria de fechar o pedido agora?"));
@@ -844,8 +847,9 @@ void TfrmPrincipal::RegistraPedido()
     // Every value is converted before the first parameter is set: a box that does not convert
     // stops the registration before anything is sent.
     resolveOrderIds();
+    checkRider();
     const int telefone = StrToInt(edtTelefone->text());
-    const Money valor = StrToMoney(edtValorDia->text());
+    const Money valor = typedFare();
     proc->Params(0).setAsInteger(telefone);
     proc->Params(1).setAsString(edtSolicitante->text());
     proc->Params(2).setAsInteger(IdLogradouroPedido);
@@ -861,6 +865,20 @@ void TfrmPrincipal::RegistraPedido()
     proc->Params(12).setAsInteger(IdUsuarioLogado);
     proc->Params(13).setAsString(edtOBSpd->text());
     proc->ExecProc();
+}
+
+void TfrmPrincipal::checkRider() const
+{
+    // A rider number, on duty or typed, or no rider at all.
+    static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
+    if (!digits.match(cbbMotoqueiro->currentText()).hasMatch())
+        throw Exception(QStringLiteral("Moto: informe o número do motoqueiro, só com algarismos."));
+}
+
+Money TfrmPrincipal::typedFare() const
+{
+    // The amount of the order: 0 for a courtesy ride, never below; cents as typed.
+    return TypedAmount(QStringLiteral("Dia"), edtValorDia->text(), AmountRule{false, false});
 }
 
 void TfrmPrincipal::LimpaTela()

@@ -4,6 +4,7 @@
 // panel. Along the right edge, the radios rented now with the riders holding them. The menu bar
 // opens every other screen, each modally, and shows the entries the operator's level allows.
 #include "core/caixaaberto.h"   // IdAberturaCaixa, kept by this window
+#include "database/money.h"
 #include "ui_ufrmprincipal.h"
 #include <QColor>
 #include <QHash>
@@ -260,6 +261,10 @@ private:
     // Sets the three ids of the order from what the boxes show at the registration; refuses, naming
     // the box, a text that names nothing of its list.
     void resolveOrderIds();
+    // The day fare as the box shows it; refused, naming the box, when it is no amount or below zero.
+    Money typedFare() const;
+    // Refuses, naming the box, a rider box that holds anything but digits.
+    void checkRider() const;
 };
 
 extern TfrmPrincipal* frmPrincipal;

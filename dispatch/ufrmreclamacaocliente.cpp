@@ -44,10 +44,10 @@ TfrmReclamacaoCliente::TfrmReclamacaoCliente(QWidget* parent)
     DBMemo1->setDataField(QStringLiteral("DS_MOTIVO_RECLAMACAO"));
 
     DBGrid1->setColumns({{QStringLiteral("TELEFONE_CLIENTE"), QStringLiteral("Telefone Cliente")},
-                         {QStringLiteral("NM_CLIENTE"), QStringLiteral("Cliente")},
-                         {QStringLiteral("DS_MOTIVO_RECLAMACAO"), QStringLiteral("Ds_Motivo_Reclamação")},
-                         {QStringLiteral("status"), QStringLiteral("Status")},
-                         {QStringLiteral("dt_cadastro"), QStringLiteral("Dt_Cadastro")}});
+                         {QStringLiteral("NM_CLIENTE"), QStringLiteral("Cliente"), 250},
+                         {QStringLiteral("DS_MOTIVO_RECLAMACAO"), QStringLiteral("Ds_Motivo_Reclamação"), 400},
+                         {QStringLiteral("status"), QStringLiteral("Status"), 80},
+                         {QStringLiteral("dt_cadastro"), QStringLiteral("Dt_Cadastro"), 140}});
     // Titled by the fields' display labels.
     DBGrid2->setDataSet(nullptr, {{QStringLiteral("TELEFONE_CLIENTE"), QString()},
                                   {QStringLiteral("NM_CLIENTE"), QString()},

@@ -88,6 +88,7 @@ void DataSetModel::removeRows() {
     beginRemoveRows({}, 0, m_rows - 1);
     m_rows = 0;
     endRemoveRows();
+    emit rowsRefreshed();
 }
 
 // The rows of an opening in the place of those the views know: the rows beyond the new ones
@@ -110,6 +111,7 @@ void DataSetModel::refreshRows() {
     }
     const int kept = std::min(before, now);
     if (kept > 0 && !m_shown.isEmpty()) emit dataChanged(index(0, 0), index(kept - 1, int(m_shown.size()) - 1));
+    emit rowsRefreshed();
 }
 
 QStringList DataSetModel::headings() const {
@@ -238,11 +240,10 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
 
 TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent), m_model(new DataSetModel(this)) {
     setModel(m_model);
-    // The model tells of a refresh as rows removed and inserted; a reset may change the columns,
-    // whose widths the header then forgets.
+    // At every opening (a reset, or the rows refreshed in place) the columns take their widths
+    // again, those without one as wide as their new cells.
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyWidths(); followCursor(); });
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { followCursor(); });
-    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { followCursor(); });
+    connect(m_model, &DataSetModel::rowsRefreshed, this, [this] { applyWidths(); followCursor(); });
     connect(m_model, &QAbstractItemModel::headerDataChanged, this, [this] { fitHeadings(); });
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -292,9 +293,12 @@ void TDBGrid::setColumns(QList<GridColumn> columns) {
 }
 
 void TDBGrid::applyWidths() {
+    // A column of a given width keeps it; any other fits its cells, so that none is shown cut.
     const auto& cols = m_model->columns();
-    for (int i = 0; i < cols.size(); ++i)
-        if (cols[i].width > 0) setColumnWidth(i, cols[i].width);
+    for (int i = 0; i < m_model->columnCount(); ++i) {
+        if (i < cols.size() && cols[i].width > 0) setColumnWidth(i, cols[i].width);
+        else resizeColumnToContents(i);
+    }
     fitHeadings();
 }
 

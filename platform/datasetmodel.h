@@ -23,7 +23,7 @@ struct GridColumn {
         : fieldName(std::move(field)), title(std::move(heading)), width(pixels) {}
     QString fieldName;
     QString title;      // empty: the field's display label
-    int width = -1;     // pixels; -1 leaves the view's default
+    int width = -1;     // pixels; -1: as wide as its cells (and heading) need, at every opening
 };
 
 class DataSetModel : public QAbstractTableModel {
@@ -60,6 +60,10 @@ public:
     TField* fieldAt(int column) const;
     // The dataset was closed and the views are not told yet.
     bool closing() const { return m_closing; }
+
+signals:
+    // The rows shown were refreshed in place (an opening, or a closing told), without a reset.
+    void rowsRefreshed();
 
 private:
     void reset();

@@ -50,6 +50,13 @@ Qt::Alignment TField::Alignment() const {
 QVariant TField::RawValue() const { return m_ds->readField(*this); }
 bool TField::IsNull() const { return m_ds->readField(*this).isNull(); }
 
+const QString* TField::StoredText() const {
+    m_ds->checkActive();
+    if (m_calculated) return nullptr;
+    const QVariant& v = m_ds->readField(*this);   // the row's own value, converted if it was not yet
+    return v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData()) : nullptr;
+}
+
 QVariant TField::Value() const {
     const QVariant v = RawValue();
     if (v.isNull())

@@ -48,6 +48,10 @@ public:
     bool IsNull() const;
     QVariant Value() const;           // typed; a NULL raises EConvertError
     QVariant RawValue() const;        // typed, NULL as an invalid QVariant
+    // The text of the current row where the row holds it (no copy), or null (NULL, not a text, a
+    // calculated field): for a pass over many rows, such as a filter, which would otherwise reach
+    // each text's memory once more to share it. Valid while the row stays as it is.
+    const QString* StoredText() const;
     QString AsString() const;         // "" for NULL
     qint64 AsInteger() const;         // 0 for NULL; text converted (EConvertError)
     Money AsMoney() const;            // 0 for NULL; an integer column is read as cents

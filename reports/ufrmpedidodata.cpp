@@ -23,18 +23,18 @@ Tfrmpedidodata::Tfrmpedidodata(QWidget* parent)
     setKeyPreview(true);
     FormUtils::setTextColor(lblTotal, clMaroon);
 
-    grdConsulta->setDataSet(DMBUSCA->cdspedidodata, {{QStringLiteral("Recno"), QString()},
-                                                     {QStringLiteral("datacad"), QStringLiteral("Data")},
+    grdConsulta->setDataSet(DMBUSCA->cdspedidodata, {{QStringLiteral("Recno"), QString(), 50},
+                                                     {QStringLiteral("datacad"), QStringLiteral("Data"), 140},
                                                      {QStringLiteral("ID_PEDIDO"), QStringLiteral("Pedido")},
                                                      {QStringLiteral("ID_MOTOQUEIRO"), QStringLiteral("Moto")},
                                                      {QStringLiteral("TELEFONE"), QStringLiteral("Telefone")},
-                                                     {QStringLiteral("SOLICITANTE"), QStringLiteral("Solicitante ")},
-                                                     {QStringLiteral("ENDEREÇO"), QStringLiteral("Endereço")},
-                                                     {QStringLiteral("BAIRRO"), QStringLiteral("Bairro")},
+                                                     {QStringLiteral("SOLICITANTE"), QStringLiteral("Solicitante "), 200},
+                                                     {QStringLiteral("ENDEREÇO"), QStringLiteral("Endereço"), 220},
+                                                     {QStringLiteral("BAIRRO"), QStringLiteral("Bairro"), 140},
                                                      {QStringLiteral("VALOR"), QStringLiteral("Valor")},
-                                                     {QStringLiteral("CATEGORIA_TELEFONE"), QStringLiteral("Tipo telefone")},
+                                                     {QStringLiteral("CATEGORIA_TELEFONE"), QStringLiteral("Tipo telefone"), 130},
                                                      {QStringLiteral("USUARIO"), QStringLiteral("Atendente")},
-                                                     {QStringLiteral("OBS"), QString()}});
+                                                     {QStringLiteral("OBS"), QString(), 250}});
 #ifndef ZELVORA_EARLY_BUILD
     colourByPhoneCategory(grdConsulta, QStringLiteral("ID_CATEGORIA"));
 #endif

@@ -27,17 +27,17 @@ Tfrmpedidodatas::Tfrmpedidodatas(QWidget* parent)
     FormUtils::setTextColor(lbltotal, clMaroon);
 
     TClientDataSet* ds = DMBUSCA->cdspedidodata;
-    grdConsulta1->setDataSet(ds, {{QStringLiteral("Recno"), QString()},
+    grdConsulta1->setDataSet(ds, {{QStringLiteral("Recno"), QString(), 50},
                                   {QStringLiteral("hora"), QStringLiteral("HS:")},
                                   {QStringLiteral("ID_MOTOQUEIRO"), QStringLiteral("Moto")},
                                   {QStringLiteral("TELEFONE"), QStringLiteral("Telefone")},
-                                  {QStringLiteral("SOLICITANTE"), QStringLiteral("Solicitante")},
-                                  {QStringLiteral("ENDEREÇO"), QStringLiteral("Endereço")},
-                                  {QStringLiteral("BAIRRO"), QStringLiteral("Bairro")},
+                                  {QStringLiteral("SOLICITANTE"), QStringLiteral("Solicitante"), 200},
+                                  {QStringLiteral("ENDEREÇO"), QStringLiteral("Endereço"), 220},
+                                  {QStringLiteral("BAIRRO"), QStringLiteral("Bairro"), 140},
                                   {QStringLiteral("VALOR"), QStringLiteral("Valor")},
-                                  {QStringLiteral("CATEGORIA_TELEFONE"), QStringLiteral("Tipo Telefone")},
+                                  {QStringLiteral("CATEGORIA_TELEFONE"), QStringLiteral("Tipo Telefone"), 130},
                                   {QStringLiteral("USUARIO"), QStringLiteral("Atendente")},
-                                  {QStringLiteral("OBS"), QString()}});
+                                  {QStringLiteral("OBS"), QString(), 250}});
 #ifndef ZELVORA_EARLY_BUILD
     colourByPhoneCategory(grdConsulta1, QStringLiteral("ID_CATEGORIA"));
 #endif

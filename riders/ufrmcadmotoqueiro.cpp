@@ -26,17 +26,6 @@ TfrmCadMotoqueiro* frmCadMotoqueiro = nullptr;
 
 namespace {
 
-// The box turns typed letters into small letters, keeping the cursor where it was.
-void lowerCase(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-        const QString lower = text.toLower();
-        if (lower == text) return;
-        const int cursor = edit->cursorPosition();
-        edit->setText(lower);
-        edit->setCursorPosition(cursor);
-    });
-}
-
 // A column's value as the boxes show it: an empty text for NULL, amounts without thousands separator.
 QString columnText(TField& f) {
     if (f.IsNull()) return QString();

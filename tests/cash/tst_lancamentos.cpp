@@ -140,12 +140,15 @@ private slots:
         QTest::addColumn<QString>("valor");
         QTest::addColumn<qint64>("idTipo");
         QTest::addColumn<qint64>("cents");
-        QTest::newRow("LANCHE 12") << QStringLiteral("LANCHE") << QStringLiteral("12") << qint64(8) << qint64(1200);
-        QTest::newRow("typed in small letters") << QStringLiteral("combustivel") << QStringLiteral("350") << qint64(6) << qint64(35000);
+        QTest::addColumn<bool>("enter");   // pressed by Enter on the focused button, else clicked
+        QTest::newRow("LANCHE 12") << QStringLiteral("LANCHE") << QStringLiteral("12") << qint64(8) << qint64(1200) << false;
+        QTest::newRow("typed in small letters") << QStringLiteral("combustivel") << QStringLiteral("350") << qint64(6) << qint64(35000) << false;
+        // The form does not preview keys: Enter reaches the button, which it presses.
+        QTest::newRow("Enter on the button") << QStringLiteral("LANCHE") << QStringLiteral("12") << qint64(8) << qint64(1200) << true;
     }
     // The expense: the question, the stored row with the operator's id, the form emptied and open.
     void expense() {
-        QFETCH(QString, tipo); QFETCH(QString, valor); QFETCH(qint64, idTipo); QFETCH(qint64, cents);
+        QFETCH(QString, tipo); QFETCH(QString, valor); QFETCH(qint64, idTipo); QFETCH(qint64, cents); QFETCH(bool, enter);
         auto w = openScreen<Tfrmsaidascaixa>();
         QCOMPARE(w->windowTitle(), QStringLiteral("Despezas do caixa"));
         QVERIFY(w->cbbTipoLancamento->findText(QStringLiteral("ADIANTAMENTO"), Qt::MatchContains) < 0);
@@ -153,7 +156,12 @@ private slots:
         QCOMPARE(IdTipoLancamento, int(idTipo));
         typeText(w.get(), w->edtvalorlancamento, valor);
         f->msgs.script(Answer::Yes);
-        QTest::mouseClick(w->btnLancasaida, Qt::LeftButton);
+        if (enter) {
+            QCOMPARE(w->focusWidget(), w->btnLancasaida);
+            Gui::press(w.get(), Qt::Key_Return);
+        } else {
+            QTest::mouseClick(w->btnLancasaida, Qt::LeftButton);
+        }
         QCOMPARE(f->msgs.count(), 2);
         QCOMPARE(f->msgs.at(0).caption, QStringLiteral("Vale"));
         QCOMPARE(f->msgs.at(0).text, kDespesa);
@@ -416,6 +424,20 @@ private slots:
         QCOMPARE(credits(), qint64(0));
     }
 
+    // "&Cancela" drops what was typed and closes the form; nothing is booked.
+    void looseReceiptCancel() {
+        auto w = openScreen<TfrmPagamentoavulso>();
+        typeText(w.get(), w->cbbMotoqueiro, QStringLiteral("1004"));
+        typeText(w.get(), w->edtValor, QStringLiteral("15"));
+        f->msgs.clear();
+        QTest::mouseClick(w->btnCancela, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(f->msgs.count(), 0);
+        QCOMPARE(movements().size(), 0);
+        QCOMPARE(credits(), qint64(0));
+        QVERIFY(pdfFiles().isEmpty());
+    }
+
     // A rider who is not active (left, unknown), an empty box or an amount of 0: the refusal
     // box; nothing stored or printed and the form stays open with its values.
     void looseReceiptRefused_data() {
@@ -579,6 +601,9 @@ private slots:
             // Read when the data module loaded, before this register was opened.
             QCOMPARE(w->cbbCaixa->findText(QString::number(caixa)), -1);
             QCOMPARE(w->cbbCaixa->itemText(0), QStringLiteral("1"));
+            // The box shows a register number whole, up to the ten digits of the largest.
+            QVERIFY(w->cbbCaixa->lineEdit()->fontMetrics().horizontalAdvance(QStringLiteral("9999999999"))
+                    < w->cbbCaixa->lineEdit()->width() - 4);
             typeText(w.get(), w->cbbCaixa, QString::number(caixa));
             QTest::mouseClick(w->btnConsulta, Qt::LeftButton);
             QCOMPARE(w->DBEdit1->text(), QString::number(caixa));

@@ -94,6 +94,7 @@ private slots:
             press(&dlg, Qt::Key_Return);
             QCOMPARE(dlg.focusWidget(), dlg.edtSenha);
             Gui::type(&dlg, QStringLiteral("errada"));
+            QCOMPARE(dlg.edtSenha->displayText(), QStringLiteral("******"));   // each character shown as "*"
             press(&dlg, Qt::Key_Return);
             QCOMPARE(dlg.focusWidget(), dlg.btnLogin);
             press(&dlg, Qt::Key_Return);          // presses "&Logar": refused

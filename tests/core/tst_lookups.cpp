@@ -564,6 +564,12 @@ private slots:
                "FROM tb_movimento_motoqueiro v WHERE v.nr_matricula = m.nr_matricula), 0) AS BIGINT) AS Vl_Saldo "
                "FROM tb_motoqueiro m WHERE m.nr_matricula = :p"
             << "ix_movmoto_saldo" << "ix_movmoto_saldo" << true;
+        // What the balance look-up runs now: the running balance, one row by its key.
+        QTest::newRow("stored rider balance")
+            << "SELECT m.nr_matricula AS nr_matricula, CAST(COALESCE(s.vl_saldo, 0) AS BIGINT) AS Vl_Saldo "
+               "FROM tb_motoqueiro m LEFT JOIN tb_saldo_motoqueiro s ON s.nr_matricula = m.nr_matricula "
+               "WHERE m.nr_matricula = :p"
+            << "INTEGER PRIMARY KEY (rowid=?)" << "tb_saldo_motoqueiro_pkey" << false;
     }
     void lookupsUseAnIndex() {
         QFETCH(QString, sql);

@@ -1,11 +1,13 @@
 // The form services on real widgets: Enter as Tab, Esc closing a screen, the required-field check
 // and the modal opener with its Tag and creation handler.
+#include "core/formutils.h"
 #include "core/tform.h"
 #include "core/uservicos.h"
 #include "database/errors.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -250,6 +252,89 @@ private slots:
         form.btnGrava->setFocus();
         press(&form, Qt::Key_Return);
         QCOMPARE(form.clicks, 1);
+    }
+
+    // Enter on a focused button presses it once and leaves the focus there, whether the screen
+    // previews keys or not and whether it installs the services or not. The buttons of our forms
+    // are not default buttons of their dialog (autoDefault off), as here.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<bool>("keyPreview");
+        QTest::addColumn<bool>("services");
+        QTest::newRow("key preview, services") << true << true;
+        QTest::newRow("key preview, no services") << true << false;
+        QTest::newRow("no key preview, services") << false << true;
+        QTest::newRow("no key preview, no services") << false << false;
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(bool, keyPreview);
+        QFETCH(bool, services);
+        EntryScreen form(nullptr, keyPreview, services);
+        form.btnGrava->setAutoDefault(false);
+        form.show();
+        form.btnGrava->setFocus();
+        press(&form, Qt::Key_Return);
+        QCOMPARE(form.clicks, 1);
+        QCOMPARE(form.focusWidget(), form.btnGrava);
+        press(&form, Qt::Key_Enter);
+        QCOMPARE(form.clicks, 2);
+        QCOMPARE(form.focusWidget(), form.btnGrava);
+        QVERIFY(form.isVisible());
+    }
+
+    // A box in capitals (or in small letters) changes once per typed key, already converted: a
+    // change handler never sees the letter as it was typed.
+    void letterCaseOneChangePerKey_data()
+    {
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<bool>("combo");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("capitals, edit") << true << false << "ab1c" << "AB1C";
+        QTest::newRow("capitals, list box") << true << true << "rua a" << "RUA A";
+        QTest::newRow("capitals, accents") << true << false << QStringLiteral("ção") << QStringLiteral("ÇÃO");
+        QTest::newRow("small letters, edit") << false << false << "AbC" << "abc";
+    }
+    void letterCaseOneChangePerKey()
+    {
+        QFETCH(bool, upper);
+        QFETCH(bool, combo);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        QLineEdit* edit = nullptr;
+        if (combo) {
+            auto* box = new QComboBox(&window);
+            box->setEditable(true);
+            box->setCompleter(nullptr);
+            layout->addWidget(box);
+            edit = box->lineEdit();
+        } else {
+            edit = new QLineEdit(&window);
+            layout->addWidget(edit);
+        }
+        upper ? FormUtils::upperCase(edit) : FormUtils::lowerCase(edit);
+        QStringList changes;
+        QObject::connect(edit, &QLineEdit::textChanged, [&](const QString& t) { changes << t; });
+        window.show();
+        edit->setFocus();
+        for (QChar c : typed) {
+            if (c.unicode() < 128) QTest::keyClick(edit, char(c.unicode()));
+            else QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        QCOMPARE(edit->text(), shown);
+        QStringList expected;
+        for (int i = 1; i <= shown.size(); ++i) expected << shown.left(i);
+        QCOMPARE(changes, expected);
+
+        // A pasted text is converted too, the cursor staying after it.
+        edit->clear();
+        QApplication::clipboard()->setText(typed);
+        edit->paste();
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->cursorPosition(), int(shown.size()));
     }
 
     // The services also work on a dialog that is not one of our screens.

@@ -2,6 +2,7 @@
 // whole, and while one desk closes registers the others' money goes only into open ones.
 #include "core/udmlocacao.h"
 #include "database/procedures.h"
+#include "support/balances.h"
 #include "support/testdb.h"
 #include <QtTest>
 #include <atomic>
@@ -91,6 +92,85 @@ private slots:
         QCOMPARE(dbvalue::toMoney(s.rows[0][0]).cents(), expected);
         QCOMPARE(s.rows[0][1].toInt(), 2 * perDesk);
         QCOMPARE(dbvalue::toMoney(db.query(QStringLiteral("SELECT SUM(valor) FROM lanc_item")).rows[0][0]).cents(), expected);
+    }
+
+    // Two desks post on one rider's account at the same moment, each through its own procedures,
+    // a third now and then posts the monthly fee of every rider, and some postings are undone by
+    // their transaction: the rider's stored balance is the sum of his movements and moved by
+    // exactly what the desks were told was posted.
+    void twoDesksPostForOneRider() {
+        TestDatabase t(true, true);
+        REQUIRE_TEST_DATABASE(t);
+        const int operador = t.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("1"), QStringLiteral("x"));
+        const int moto = 1003;
+        const qint64 before = RiderBalances::stored(t.db()).value(moto);
+        const int perDesk = 120, fees = 6;
+        std::atomic<qint64> posted{0};
+        QStringList errors;
+        std::mutex errorsLock;
+        auto money = [](qint64 c) { return QVariant::fromValue(Money::fromCents(c)); };
+        auto desk = [&](int deskNo) {
+            try {
+                auto db = t.connectAgain();
+                for (int i = 0; i < perDesk; ++i) {
+                    const qint64 c = 101 + 7 * i + deskNo;
+                    const bool credito = (i + deskNo) % 2 == 0;
+                    auto post = [&] {
+                        if (deskNo == 1)
+                            db->call(QStringLiteral("proc_lancadebito_motoqueiro"),
+                                     {{QStringLiteral("@moto"), moto}, {QStringLiteral("@flcredito"), credito ? 1 : 0},
+                                      {QStringLiteral("@vl_movimento"), money(c)}, {QStringLiteral("@tpLancamento"), 7},
+                                      {QStringLiteral("@usuario"), operador}});
+                        else if (credito)
+                            db->call(QStringLiteral("PRI_RECIBO_AVULSO"),
+                                     {{QStringLiteral("aMoto"), moto}, {QStringLiteral("aTpCredito"), 1}, {QStringLiteral("aValor"), money(c)},
+                                      {QStringLiteral("aMovimento"), 1}, {QStringLiteral("aUsuario"), operador}});
+                        else
+                            db->call(QStringLiteral("pri_motoqueiro_movimento"),
+                                     {{QStringLiteral("@PIntMatricula"), moto}, {QStringLiteral("@PIntLocacao"), 0},
+                                      {QStringLiteral("@PBitCredito"), 0}, {QStringLiteral("@PDecMovimento"), money(c)},
+                                      {QStringLiteral("@PSntTipoMovimento"), 1}, {QStringLiteral("@PIndUsuario"), operador}});
+                    };
+                    if (i % 10 == 9) {
+                        Transaction undone(*db);   // posted, then rolled back
+                        post();
+                        continue;
+                    }
+                    post();
+                    posted += credito ? c : -c;
+                }
+            } catch (const Exception& e) {
+                std::lock_guard g(errorsLock);
+                errors << e.message();
+            }
+        };
+        auto monthly = [&] {
+            try {
+                auto db = t.connectAgain();
+                for (int i = 0; i < fees; ++i) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+                    db->call(QStringLiteral("PROC_LANCA_DEBITO_TODOS"),
+                             {{QStringLiteral("@PBitCredito"), 0}, {QStringLiteral("@PDecMovimento"), money(1000)},
+                              {QStringLiteral("@PSntTipoMovimento"), 3}, {QStringLiteral("@PIndUsuario"), operador}});
+                    posted -= 1000;
+                }
+            } catch (const Exception& e) {
+                std::lock_guard g(errorsLock);
+                errors << e.message();
+            }
+        };
+        std::thread a(desk, 1), b(desk, 2), c(monthly);
+        a.join();
+        b.join();
+        c.join();
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+
+        const QStringList wrong = RiderBalances::mismatches(t.db());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        QCOMPARE(RiderBalances::stored(t.db()).value(moto), before + posted);
+        QCOMPARE(t.db().query(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE nr_matricula = :m AND id_tipo_movimento <> 3 "
+                                             "AND id_usuario = :u"), {{"m", moto}, {"u", operador}}).rows[0][0].toInt(),
+                 2 * (perDesk - perDesk / 10));
     }
 
     // Two desks rent and return radios, a third posts expenses, advances and petty receipts, and a
@@ -289,6 +369,10 @@ private slots:
                  qint64(0));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE id_movimento_motoqueiro > %1 AND id_locacao IS NULL")
                            .arg(riderMovesBefore)), qint64(logs[2].petty));
+        // Rider 1004 rented at one desk and paid petty receipts at another: his stored balance,
+        // like every rider's, is the sum of his movements.
+        const QStringList wrongBalances = RiderBalances::mismatches(db);
+        QVERIFY2(wrongBalances.isEmpty(), qPrintable(wrongBalances.join(u'\n')));
     }
 
     void connectionFailureNamesTheServerErrorNotThePassword() {

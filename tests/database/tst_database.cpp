@@ -236,6 +236,24 @@ private slots:
         QCOMPARE(rs.rows.size(), 2);
     }
 
+    // A kept statement answers its table as it is now, also when another desk changed the table's
+    // columns after the statement was prepared and had run here.
+    void keptStatementFollowsATableChangedElsewhere() {
+        Database& db = t->db();
+        db.exec(QStringLiteral("INSERT INTO caixa_teste (nome) VALUES ('A')"));
+        const QString all = QStringLiteral("SELECT * FROM caixa_teste");
+        QCOMPARE(db.query(all).columns.size(), 4);
+        QCOMPARE(db.query(all).columns.size(), 4);
+        auto other = t->connectAgain();
+        other->execScript(QStringLiteral("ALTER TABLE caixa_teste ADD COLUMN extra INTEGER;"));
+        other->exec(QStringLiteral("UPDATE caixa_teste SET extra = 7"));
+        const ResultSet rs = db.query(all);
+        QCOMPARE(rs.columns.size(), 5);
+        QCOMPARE(rs.rows.size(), 1);
+        QCOMPARE(rs.value(0, "extra").toInt(), 7);
+        QCOMPARE(rs.value(0, "nome").toString(), QStringLiteral("A"));
+    }
+
     // A new connection has none of the old one's statements: each is prepared again on it, also
     // inside a transaction, where nothing may fail and be tried again.
     void reconnectDropsKeptStatements() {

@@ -229,7 +229,104 @@ private slots:
         QCOMPARE(w->edtCidade->text(), QStringLiteral("SERRA DO CALDEIRÃO"));
     }
 
+    // A save by the button's shortcut (Alt and its underlined letter) leaves the focus in the box
+    // the operator typed into: the entry that box shows is the one stored, as when it is left.
+    void saveByItsShortcutTakesTheEntryTyped_data() {
+        QTest::addColumn<QString>("telefone");
+        QTest::addColumn<QString>("box");      // the box typed into last, still holding the focus
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("stored");   // id_logradouro|id_bairro|id_categoria
+        QTest::newRow("update, street, Alt+A") << kMaria << "cbbEndereco" << "DA BOA V" << int(Qt::Key_A) << "8|5|1";
+        QTest::newRow("update, category, Alt+A") << kMaria << "cbbCategoriaTelefone" << "comercial" << int(Qt::Key_A)
+                                                << "1|1|2";
+        QTest::newRow("new, category, Alt+C") << kSemCliente << "cbbCategoriaTelefone" << "CELULAR" << int(Qt::Key_C)
+                                             << "5|3|3";
+    }
+    void saveByItsShortcutTakesTheEntryTyped() {
+        QFETCH(QString, telefone);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        QFETCH(QString, stored);
+        w->edtTelefone->setText(telefone.left(7));
+        bool closed = false;
+        withRegister(0, [&](TfrmCliente* form) {
+            form->edtTelefone->setText(telefone);
+            if (telefone == kSemCliente) {
+                form->edtCliente->setFocus();
+                Gui::type(form, QStringLiteral("rita de cassia"));
+                choose(form, form->cbbEndereco, QStringLiteral("DOS IPES - JARDIM DAS ACACIAS"));
+                form->edtNumero->setFocus();
+                Gui::type(form, QStringLiteral("77"));
+            }
+            auto* combo = form->findChild<QComboBox*>(box);
+            combo->setFocus();
+            combo->lineEdit()->selectAll();
+            Gui::type(form, text);
+            f->msgs.clear();
+            press(form, Qt::Key(key), Qt::AltModifier);
+            QTRY_VERIFY(!form->isVisible());
+            closed = true;
+        });
+        QVERIFY2(f->msgs.texts(Msg::Kind::Error).isEmpty(), qPrintable(f->msgs.texts().join(u'\n')));
+        QVERIFY(closed);
+        QCOMPARE(row(QStringLiteral("SELECT id_logradouro, id_bairro, id_categoria FROM cliente WHERE telefone = :t "
+                                    "ORDER BY id_cliente"), {{"t", telefone.toLongLong()}}),
+                 stored);
+    }
+
+    // The state follows the street's city on both saves: the box shows the state that is stored.
+    void stateShownIsTheStateStored_data() {
+        QTest::addColumn<QString>("telefone");
+        QTest::newRow("new customer") << kSemCliente;
+        QTest::newRow("update") << kMaria;
+    }
+    void stateShownIsTheStateStored() {
+        QFETCH(QString, telefone);
+        const bool novo = telefone == kSemCliente;
+        w->edtTelefone->setText(telefone.left(7));
+        QString shown;
+        withRegister(0, [&](TfrmCliente* form) {
+            form->edtTelefone->setText(telefone);
+            if (novo) fillCard(form, QStringLiteral("DOS IPES - JARDIM DAS ACACIAS"), QStringLiteral("CELULAR"));
+            QTest::mouseClick(form->edtUf, Qt::LeftButton);
+            form->edtUf->selectAll();
+            Gui::type(form, QStringLiteral("SP"));
+            shown = form->edtUf->text();
+            QTest::mouseClick(novo ? form->btnCadastrar : form->btnATualizar, Qt::LeftButton);
+            QVERIFY(!form->isVisible());
+        });
+        QVERIFY(f->msgs.texts(Msg::Kind::Error).isEmpty());
+        QCOMPARE(row(QStringLiteral("SELECT uf FROM cliente WHERE telefone = :t"), {{"t", telefone.toLongLong()}}), shown);
+        QCOMPARE(w->edtUF->text(), shown);
+    }
+
     // ------------------------------------------------------------------ refusals of the card
+
+    // "&Cadastar" under a number that already has a customer would store a second one that the call
+    // desk never shows (its look-up and the update take the first): it is refused, naming the box.
+    void registeringAKnownNumberIsRefused() {
+        call(kMaria);
+        Gui::whenModal([&](QDialog* d) {
+            auto* form = qobject_cast<TfrmCliente*>(d);
+            QVERIFY(activate(d));
+            form->edtCliente->setFocus();
+            form->edtCliente->selectAll();
+            Gui::type(form, QStringLiteral("MARIA APARECIDA"));
+            f->msgs.clear();
+            QTest::mouseClick(form->btnCadastrar, Qt::LeftButton);
+            QCOMPARE(f->msgs.texts(Msg::Kind::Error),
+                     QStringList{QStringLiteral("Telefone: já existe um cliente cadastrado com este número; "
+                                                "para alterar o cadastro use \"Atualizar\".")});
+            QVERIFY(form->isVisible());
+            form->reject();
+        });
+        QTest::mouseClick(w->btnAtualizar, Qt::LeftButton);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM cliente WHERE telefone = 35210101")), qint64(1));
+        QCOMPARE(customerRow(kMaria).section(u'|', 0, 0), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+        f->msgs.clear();
+    }
 
     void boxWithoutAChosenEntryRefusesTheSave_data() {
         QTest::addColumn<QString>("telefone");
@@ -352,7 +449,7 @@ private slots:
         QTest::newRow("Complemento") << "edtComplemento" << 60;
         QTest::newRow("Antiga") << "edtAntiga" << 50;
         QTest::newRow("Cep") << "edtCep" << 20;
-        QTest::newRow("Uf") << "edtUf" << 2;
+        QTest::newRow("Uf: the state of the street's city, never typed") << "edtUf" << 0;
         QTest::newRow("Refencia") << "edtReferencia" << 300;
         QTest::newRow("Telefone") << "edtTelefone" << 8;
         QTest::newRow("Nome search") << "Edtconsultanome" << 80;
@@ -466,6 +563,50 @@ private slots:
         QVERIFY(f->msgs.texts(Msg::Kind::Error).isEmpty());
     }
 
+    // The address the search matches is the one its grid shows: the street's name, then ", " and the
+    // number only when there is one. A few customers of Maria's street, with and without a number.
+    void addressSearchMatchesTheShownAddress_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("telefones");   // newest first
+        const QString semNumero = QStringLiteral("36100001"), numeroVazio = QStringLiteral("36100002"),
+                      nove = QStringLiteral("36100003");
+        QTest::newRow("the street's name: every customer of it") << "DAS FLORES" << QStringList{nove, numeroVazio, semNumero, kMaria};
+        QTest::newRow("a comma: only those with a number") << "DAS FLORES," << QStringList{nove, kMaria};
+        QTest::newRow("a number") << "DAS FLORES, 9" << QStringList{nove};
+        QTest::newRow("the whole address") << "DAS FLORES, 120" << QStringList{kMaria};
+        QTest::newRow("longer than any address") << "DAS FLORES, 1201" << QStringList{};
+        QTest::newRow("typed in small letters") << "das flores, 9" << QStringList{nove};
+        QTest::newRow("_ as wildcard for the comma") << "DAS FLORES_ 9" << QStringList{nove};
+        QTest::newRow("% within the street's name") << "DAS%, 9" << QStringList{nove};
+    }
+    void addressSearchMatchesTheShownAddress() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, telefones);
+        const qint64 street = db().query(QStringLiteral("SELECT id_logradouro FROM cliente WHERE telefone = :t"),
+                                         {{"t", kMaria}}).rows[0][0].toLongLong();
+        {
+            Transaction t(db());
+            const QList<std::pair<int, QVariant>> numbers{{36100001, QVariant()}, {36100002, QString()}, {36100003, QStringLiteral("9")}};
+            for (const auto& [telefone, numero] : numbers)
+                db().exec(QStringLiteral("INSERT INTO cliente (telefone, nome, id_logradouro, numero, id_bairro, id_cidade, uf, "
+                                         "id_categoria, datacad) VALUES (:t, 'ZELIA', :l, :n, 1, 1, 'MG', 1, :d)"),
+                          {{"t", telefone}, {"l", street}, {"n", numero}, {"d", QDateTime::currentDateTime()}});
+            t.commit();
+        }
+        DMBUSCA->CdsclienteEndereco->Close();
+        withRegister(2, [&](TfrmCliente* form) {
+            form->edtconsultaEndereco->setFocus();
+            Gui::type(form, text);
+            QCOMPARE(form->lblTotalendereco->text(), QString::number(telefones.size()));
+            QStringList shown;
+            for (int r = 0; r < form->DBGrid1->model()->rowCount(); ++r)
+                shown << form->DBGrid1->model()->index(r, 0).data().toString();
+            QCOMPARE(shown, telefones);
+            form->reject();
+        });
+        QVERIFY(f->msgs.texts(Msg::Kind::Error).isEmpty());
+    }
+
     void filterAcceptsOnlyTheOfferedColumns_data() {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("value");
@@ -504,6 +645,53 @@ private slots:
             form->reject();
         });
         f->msgs.clear();
+    }
+
+    // The filter keeps the rows whose value, in capitals, begins with the typed value in capitals:
+    // letters beyond plain ASCII are turned into capitals too, also where one letter becomes two.
+    void filterComparesInCapitals_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("telefones");
+        QTest::newRow("an accented letter") << QString::fromUtf8("JOSÉ") << QStringList{"36200001"};
+        QTest::newRow("typed in small letters") << QString::fromUtf8("josé l") << QStringList{"36200001"};
+        QTest::newRow("one letter that becomes two") << "STRASS" << QStringList{"36200002"};
+        QTest::newRow("the same letter typed") << QString::fromUtf8("straß") << QStringList{"36200002"};
+        QTest::newRow("a letter beyond Latin-1") << "IRIS" << QStringList{"36200003"};
+        QTest::newRow("a capital beyond Latin-1") << QString::fromUtf8("ŸP") << QStringList{"36200004"};
+        QTest::newRow("longer than the name") << QString::fromUtf8("JOSÉ LIMA ") << QStringList{};
+    }
+    void filterComparesInCapitals() {
+        QFETCH(QString, value);
+        QFETCH(QStringList, telefones);
+        {
+            Transaction t(db());
+            const QList<std::pair<int, QString>> names{{36200001, QString::fromUtf8("josé lima")},
+                                                       {36200002, QString::fromUtf8("straße nova")},
+                                                       {36200003, QString::fromUtf8("ıris bar")},
+                                                       {36200004, QString::fromUtf8("ÿpsilon")}};
+            for (const auto& [telefone, nome] : names)
+                db().exec(QStringLiteral("INSERT INTO cliente (telefone, nome, id_logradouro, numero, id_bairro, id_cidade, uf, "
+                                         "id_categoria, datacad) VALUES (:t, :n, 1, '1', 1, 1, 'MG', 1, :d)"),
+                          {{"t", telefone}, {"n", nome}, {"d", QDateTime::currentDateTime()}});
+            t.commit();
+        }
+        DMBUSCA->cdsCliente->Close();
+        DMBUSCA->cdsCliente->setFiltered(false);
+        withRegister(1, [&](TfrmCliente* form) {
+            form->ac_Filtra->trigger();
+            form->cbbCriterio->setFocus();
+            Gui::type(form, QStringLiteral("NOME"));
+            form->edtvalor->setFocus();
+            Gui::type(form, value);
+            QTest::mouseClick(form->btnConsulta, Qt::LeftButton);
+            QCOMPARE(form->lblTotal->text(), QString::number(telefones.size()));
+            QStringList shown;
+            for (int r = 0; r < form->DBGrid2->model()->rowCount(); ++r)
+                shown << form->DBGrid2->model()->index(r, 1).data().toString();
+            QCOMPARE(shown, telefones);
+            form->reject();
+        });
+        QVERIFY(f->msgs.texts(Msg::Kind::Error).isEmpty());
     }
 
     void listShowsTheNewestRegistrations() {
@@ -619,6 +807,38 @@ private slots:
         w->action(QStringLiteral("ac_Logradouro"))->trigger();
         QCOMPARE(f->msgs.texts(Msg::Kind::Error), QStringList{message});
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM logradouro")), before);
+    }
+
+    // The street keeps no state of its own: the box "UF" shows the state of the city chosen, and
+    // takes no typing that would be stored nowhere.
+    void streetRegisterShowsTheStateOfItsCity() {
+        db().exec(QStringLiteral("INSERT INTO cidade (Cidade, Uf) VALUES ('CAMPO NOVO', 'SP')"));
+        const QString cidade = row(QStringLiteral("SELECT id_cidade FROM cidade WHERE Cidade = 'CAMPO NOVO'"));
+        DMBUSCA->CdsListaCidade->Close();
+        QStringList uf;
+        Gui::whenModal([&](QDialog* d) {
+            auto* s = qobject_cast<TfrmCadLogradouro*>(d);
+            QVERIFY(activate(d));
+            QTest::keyClicks(s->edtNomeLogradouro, QStringLiteral("DO CAMPO"));
+            QTest::keyClicks(s->edtCep, QStringLiteral("37995-100"));
+            QTest::mouseClick(s->edtUf, Qt::LeftButton);
+            Gui::type(s, QStringLiteral("RJ"));
+            uf << s->edtUf->text();
+            s->cbbCidade->setFocus();
+            Gui::type(s, QStringLiteral("CAMPO NOVO"));
+            press(s, Qt::Key_Tab);
+            uf << s->edtUf->text();
+            QTest::mouseClick(s->btnCadastra, Qt::LeftButton);
+            s->cbbCidade->setFocus();
+            s->cbbCidade->lineEdit()->clear();
+            press(s, Qt::Key_Tab);
+            uf << s->edtUf->text();
+            s->reject();
+        });
+        w->action(QStringLiteral("ac_Logradouro"))->trigger();
+        QCOMPARE(f->msgs.texts(), QStringList{QStringLiteral("Logradouro cadastrado com sucesso!")});
+        QCOMPARE(uf, QStringList({QString(), QStringLiteral("SP"), QString()}));
+        QCOMPARE(row(QStringLiteral("SELECT id_cidade FROM logradouro WHERE nome_logradouro = 'DO CAMPO'")), cidade);
     }
 
     void neighbourhoodRegister_data() {

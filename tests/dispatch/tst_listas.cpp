@@ -111,6 +111,36 @@ private slots:
         QCOMPARE(gridColumn(w->DBGrid1, 1).value(2), QStringLiteral("(35) 3521-40409"));
     }
 
+    // "Incluir" leaves the focus in the first box of the record page, so what the operator types
+    // next goes into the new row; the list grids show the sample's rows whole.
+    void includeThenTypeAndListShownWhole_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("waiting list") << "aguardavaga";
+        QTest::newRow("complaints") << "reclamacao";
+    }
+    void includeThenTypeAndListShownWhole() {
+        QFETCH(QString, screen);
+        std::unique_ptr<TfrmModeloCad> w;
+        QLineEdit* first = nullptr;
+        if (screen == u"aguardavaga") {
+            auto s = openScreen<TfrmAguardaVaga>();
+            first = s->DBNOME;
+            w = std::move(s);
+        } else {
+            auto s = openScreen<TfrmReclamacaoCliente>();
+            first = s->DBEdit1;
+            w = std::move(s);
+        }
+        const QStringList cut = Gui::cutCells(w->DBGrid1);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        click(w->btnIncluir);
+        QCOMPARE(w->PageControl1->currentWidget(), w->tbCadastro);
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(first));
+        Gui::type(w.get(), QStringLiteral("35"));
+        QCOMPARE(first->text(), QStringLiteral("35"));
+        click(w->btnCancelar);
+    }
+
     // The procedure takes each text whole up to its column's length and refuses a longer one.
     void procedureRefusesLongText_data() {
         QTest::addColumn<int>("parametro");
@@ -209,12 +239,18 @@ private slots:
         const ResultSet datas = db().query(QStringLiteral(
             "SELECT dt_cadastro FROM TB_RECLAMACAO_CLIENTE WHERE NM_CLIENTE = 'JOSE DAS COUVES' ORDER BY id_reclamacao"));
         QCOMPARE(datas.rows.size(), 2);
+        // The grid's order of two rows of the same customer is not fixed: compare the times as sets.
+        QStringList shown, stored;
         for (int i = 0; i < 2; ++i) {
             const QDateTime gravada = datas.rows.value(i).value(0).toDateTime();
             QVERIFY(gravada >= inicio.addSecs(-1));
             QCOMPARE(w->DBGrid1->model()->index(novas[i], 3).data().toString(), QStringLiteral("ABERTA"));
-            QCOMPARE(w->DBGrid1->model()->index(novas[i], 4).data().toString(), gravada.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+            shown << w->DBGrid1->model()->index(novas[i], 4).data().toString();
+            stored << gravada.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
         }
+        shown.sort();
+        stored.sort();
+        QCOMPARE(shown, stored);
 
         // Edit one of them.
         chooseRow(w->DBGrid1, novas[1]);

@@ -8,7 +8,10 @@
 #include "dispatch/ufrmatualizapedido.h"
 #include "dispatch/ufrmconsultapedido.h"
 #include "dispatch/ufrmmovimentocorridas.h"
+#include "dispatch/ufrmondechamar.h"
 #include "dispatch/ufrmtrajeto.h"
+#include "reports/ufrmpedidodata.h"
+#include "reports/ufrmpedidodatas.h"
 #include "platform/datasetmodel.h"
 #include "platform/dbcontrols.h"
 #include "platform/reportpreview.h"
@@ -133,6 +136,13 @@ private slots:
     // The screen opens on the newest 100 orders, newest first; F2 reads them again and goes back
     // to the newest; Esc, "Sair" close it; "Consulta" and "Trajetos" open their screens.
     void lastOrdersScreen() {
+        // "Consulta" runs the main window's "T&urno e data", shown to this operator.
+        QWidget principal;
+        principal.setObjectName(QStringLiteral("frmPrincipal"));
+        auto* turno = new QAction(&principal);
+        turno->setObjectName(QStringLiteral("ac_Turnoedata"));
+        connect(turno, &QAction::triggered, [] { AbreForm(frmconsultaPedido, -1); });
+        principal.show();
         for (int i = 0; i < 105; ++i)
             addOrder(QStringLiteral("2027-01-01 10:00:00"), 1, QStringLiteral("CLIENTE %1").arg(i));
         const qint64 newest = newestOrder();
@@ -164,6 +174,66 @@ private slots:
             QVERIFY(!s->isVisible());
         });
         AbreForm(frmMovimentoCorridas, -1);
+    }
+
+    // The follow-up grids show each order's date and time, telephone category and pick-up point
+    // whole (a public telephone's order placed today among them), as the desk reads them.
+    void followUpGridsShowWholeCells_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("last orders") << "movimento";
+        QTest::newRow("orders of the day") << "turno";
+        QTest::newRow("where to call") << "ondechamar";
+        QTest::newRow("orders of one day") << "pedidodata";
+        QTest::newRow("orders between two dates") << "pedidodatas";
+    }
+    void followUpGridsShowWholeCells() {
+        QFETCH(QString, screen);
+        const QDateTime now = QDateTime::currentDateTime();
+        addOrder(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), 4, QStringLiteral("PASSAGEIRO DO ORELHAO"));
+        QStringList cut;
+        bool shown = false;
+        if (screen == u"movimento") {
+            inside<TfrmMovimentoCorridas>([&](TfrmMovimentoCorridas* s) {
+                shown = s->grdMovimento->model()->rowCount() > 10;
+                cut = Gui::cutCells(s->grdMovimento);
+            });
+            AbreForm(frmMovimentoCorridas, -1);
+        } else if (screen == u"turno") {
+            inside<TfrmconsultaPedido>([&](TfrmconsultaPedido* s) {
+                s->dtpData->setDate(now.date());
+                s->rbData->setChecked(true);
+                QTest::mouseClick(s->btnConsulta, Qt::LeftButton);
+                shown = s->grdconsulta->model()->rowCount() == 1;
+                cut = Gui::cutCells(s->grdconsulta);
+            });
+            AbreForm(frmconsultaPedido, -1);
+        } else if (screen == u"pedidodata") {
+            inside<Tfrmpedidodata>([&](Tfrmpedidodata* s) {
+                s->dtpDataI->setDate(now.date());
+                QTest::mouseClick(s->btnConsulta, Qt::LeftButton);
+                shown = s->grdConsulta->model()->rowCount() == 1;
+                cut = Gui::cutCells(s->grdConsulta);
+            });
+            AbreForm(frmpedidodata, -1);
+        } else if (screen == u"pedidodatas") {
+            inside<Tfrmpedidodatas>([&](Tfrmpedidodatas* s) {
+                s->dtpInicial->setDate(QDate(2026, 12, 1));
+                s->dtpFinal->setDate(now.date());
+                QTest::mouseClick(s->btnConsulta, Qt::LeftButton);
+                shown = s->grdConsulta1->model()->rowCount() > 10;
+                cut = Gui::cutCells(s->grdConsulta1);
+            });
+            AbreForm(frmpedidodatas, -1);
+        } else {
+            inside<TfrmOndechamar>([&](TfrmOndechamar* s) {
+                Gui::typeInto(s->edtBairro, QStringLiteral("%"));
+                shown = s->DBGrid1->model()->rowCount() == 10;
+                cut = Gui::cutCells(s->DBGrid1);
+            });
+            AbreForm(frmOndechamar, -1);
+        }
+        QVERIFY(shown);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
     // "Onde chamar" and "Antigas" run the main window's menu actions of the street screens.

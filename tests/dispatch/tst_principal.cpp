@@ -6,6 +6,7 @@
 #include "core/udmfinanceiro.h"
 #include "core/ufrmlogin.h"
 #include "dispatch/ufrmcliente.h"
+#include "dispatch/ufrmmovimentocorridas.h"
 #include "dispatch/ufrmprincipal.h"
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
@@ -317,6 +318,43 @@ private slots:
             QCOMPARE(w->lbltotallocados->text(), QString());
     }
 
+    // The last orders' "Consulta" opens the orders by shift and date, a management screen: only for
+    // the levels whose menu offers "T&urno e data".
+    void lastOrdersConsultaFollowsTheAccessLevel_data() {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("level 1") << "bia" << "senha1" << false;
+        QTest::newRow("level 2") << "gil" << "senha2" << true;
+        QTest::newRow("level 3") << "ana" << "segredo" << true;
+    }
+    void lastOrdersConsultaFollowsTheAccessLevel() {
+        QFETCH(QString, login);
+        QFETCH(QString, senha);
+        QFETCH(bool, offered);
+        QVERIFY(start(login, senha));
+        QCOMPARE(w->ac_Turnoedata->isVisible(), offered);
+        bool enabled = !offered;
+        QString opened;
+        Gui::whenModal([&](QDialog* d) {
+            auto* s = qobject_cast<TfrmMovimentoCorridas*>(d);
+            QVERIFY(s);
+            enabled = s->ac_Consulta->isEnabled();
+            // The first modal screen after the press: the one it opens, or, when it opens none,
+            // the last orders' own screen (then closed here).
+            Gui::whenModal([&](QDialog* c) {
+                if (c != s) opened = QString::fromLatin1(c->metaObject()->className());
+                c->reject();
+            });
+            s->ac_Consulta->trigger();
+            QTest::qWait(100);
+            d->reject();
+        });
+        QTest::keyClick(w->edtTelefone, Qt::Key_F2);
+        QCOMPARE(enabled, offered);
+        QCOMPARE(opened, offered ? QStringLiteral("TfrmconsultaPedido") : QString());
+    }
+
     void managementActionsOpenTheirScreens_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("screen");
@@ -483,7 +521,10 @@ private slots:
         QCOMPARE(w->grdPedido->model()->rowCount(), 3);
         ultimos->First();
         QCOMPARE(ultimos->FieldByName(QStringLiteral("SOLICITANTE")).AsString().trimmed(), QStringLiteral("JOSE (NETO)"));
-        QCOMPARE(w->grdPedido->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Moto"));
+        QStringList headings;
+        for (int c = 0; c < w->grdPedido->model()->columnCount(); ++c)
+            headings << w->grdPedido->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headings, (QStringList{"Moto", "SOLICITANTE", "VALOR", "USUARIO", "Data", "OBS"}));
         // The fares in the pt-BR format, two decimals.
         QStringList valores;
         for (int r = 0; r < 3; ++r) valores << w->grdPedido->model()->data(w->grdPedido->model()->index(r, 2)).toString();
@@ -930,6 +971,90 @@ private slots:
         const QList<Order> stored = storedOrders();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(QList<int>({int(stored[0].idLogradouro), int(stored[0].idDestino), int(stored[0].idTrajeto)}), expected);
+    }
+
+    // The day fare is the amount of the order: what the box shows is stored to the cent, a courtesy
+    // ride goes for 0, and a text that is no amount (or one below zero) is refused naming the box
+    // before the question, storing nothing.
+    void dayFareAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("cents");   // -1: refused
+        QTest::newRow("the route's fare") << "7,00" << qint64(700);
+        QTest::newRow("fare with cents") << "12,35" << qint64(1235);
+        QTest::newRow("thousands") << "1.234,56" << qint64(123456);
+        QTest::newRow("courtesy ride") << "0" << qint64(0);
+        QTest::newRow("below zero") << "-3" << qint64(-1);
+        QTest::newRow("point as decimal separator") << "7.5" << qint64(-1);
+        QTest::newRow("empty box") << "" << qint64(-1);
+        QTest::newRow("letters") << "sete" << qint64(-1);
+    }
+    void dayFareAsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(qint64, cents);
+        QVERIFY(start());
+        call(kMaria);
+        w->cbbDestino->setFocus();
+        Gui::type(w.get(), QStringLiteral("VILA NOVA"));
+        press(w.get(), Qt::Key_Return);
+        press(w.get(), Qt::Key_Return);                     // the route's fares
+        w->edtValorDia->setText(typed);
+        f->msgs.clear();
+        if (cents >= 0) f->msgs.script(Answer::Yes);
+        w->btnRegistraPD->setFocus();
+        press(w.get(), Qt::Key_Return);
+        if (cents < 0) {
+            QCOMPARE(f->msgs.count(), 1);                   // no question: the refusal
+            QVERIFY(f->msgs.at(0).kind == Msg::Kind::Error);
+            QCOMPARE(f->msgs.at(0).text, QStringLiteral("Dia: informe um valor de zero ou mais."));
+            QCOMPARE(storedOrders().size(), 0);
+            QVERIFY(w->pnPedido->isVisible());              // nothing cleared
+            QCOMPARE(w->edtValorDia->text(), typed);
+            return;
+        }
+        QVERIFY2(f->msgs.texts(Msg::Kind::Error).isEmpty(), qPrintable(f->msgs.texts().join(u'\n')));
+        const QList<Order> stored = storedOrders();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0].valor, cents);
+    }
+
+    // The rider box takes a rider number, on duty or typed, or nothing; a text that is no number
+    // is refused naming the box before the question, storing nothing.
+    void riderBoxAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("rider on duty") << "1005" << true;
+        QTest::newRow("rider not on duty") << "1011" << true;
+        QTest::newRow("rider below a thousand") << "0042" << true;
+        QTest::newRow("no rider") << "" << true;
+        QTest::newRow("letters") << "MOTO" << false;
+        QTest::newRow("digits and a letter") << "10A5" << false;
+        QTest::newRow("a blank") << "10 5" << false;
+    }
+    void riderBoxAsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(bool, stored);
+        QVERIFY(start());
+        call(kMaria);
+        w->edtValorDia->setText(QStringLiteral("7,00"));
+        w->cbbMotoqueiro->setFocus();
+        Gui::type(w.get(), typed);
+        QCOMPARE(w->cbbMotoqueiro->currentText(), typed);
+        f->msgs.clear();
+        if (stored) f->msgs.script(Answer::Yes);
+        w->btnRegistraPD->setFocus();
+        press(w.get(), Qt::Key_Return);
+        if (!stored) {
+            QCOMPARE(f->msgs.count(), 1);                   // no question: the refusal
+            QVERIFY(f->msgs.at(0).kind == Msg::Kind::Error);
+            QCOMPARE(f->msgs.at(0).text, QStringLiteral("Moto: informe o número do motoqueiro, só com algarismos."));
+            QCOMPARE(storedOrders().size(), 0);
+            QCOMPARE(w->cbbMotoqueiro->currentText(), typed);
+            return;
+        }
+        QVERIFY2(f->msgs.texts(Msg::Kind::Error).isEmpty(), qPrintable(f->msgs.texts().join(u'\n')));
+        const QList<Order> orders = storedOrders();
+        QCOMPARE(orders.size(), 1);
+        QCOMPARE(orders[0].motoqueiro, typed);
     }
 
     // Opening the register at start-up fails: the window stays, with no register, and the first

@@ -957,6 +957,40 @@ private slots:
         QCOMPARE(m->rowCount(), 0);
     }
 
+    // A column given a width keeps it; a column given none is as wide as its widest cell, at
+    // every opening: no cell is shown cut (a date-time, a long remark, an amount).
+    void gridColumnsShowTheirCells() {
+        addPerson("ANA", QVariant::fromValue(Money::fromCents(123456)), QDateTime(QDate(2026, 12, 28), QTime(23, 58, 59)),
+                  QStringLiteral("OBSERVACAO COMPRIDA QUE NAO CABE EM CEM PIXELS"));
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa order by nome"));
+        declarePersonFields(cds);
+        cds.FieldByName("valor").setDisplayFormat({}).setCurrency(true);
+        cds.Open();
+        TDBGrid grid;
+        grid.setDataSet(&cds, {{"nome", "Nome", 120}, {"obs", "Obs"}, {"quando", "Quando"}, {"valor", "Valor"}});
+        grid.resize(300, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        DataSetModel* m = grid.dataSetModel();
+        const QFontMetrics fm(grid.font());
+        auto fits = [&](int column) {
+            for (int row = 0; row < m->rowCount(); ++row)
+                if (fm.horizontalAdvance(m->index(row, column).data().toString()) >= grid.columnWidth(column)) return false;
+            return true;
+        };
+        QCOMPARE(grid.columnWidth(0), 120);
+        for (int c = 1; c < 4; ++c) QVERIFY2(fits(c), qPrintable(m->headerData(c, Qt::Horizontal).toString()));
+
+        // A longer value read at the next opening widens its column again.
+        db().exec(QStringLiteral("UPDATE tst_pessoa SET obs = :o"), {{"o", QStringLiteral("UMA OBSERVACAO AINDA MAIS COMPRIDA, COM CEM CARACTERES QUASE")}});
+        const int before = grid.columnWidth(1);
+        cds.Close();
+        cds.Open();
+        QVERIFY(grid.columnWidth(1) > before);
+        QVERIFY(fits(1));
+        QCOMPARE(grid.columnWidth(0), 120);
+    }
+
     // One grid class serves both uses: read-only unless made editable; editable, the cells of the
     // fields that can be written take typing into the dataset's row, the row edited before is
     // posted when another is typed into, and a refused text is shown and leaves the row as it was.
@@ -1013,8 +1047,9 @@ private slots:
     }
 
     // A refresh (closed, then opened again) is one change to a grid: the rows are changed, added or
-    // removed in place, the columns, their widths and the selection of the cursor's row stay, and
-    // the model is not reset. The model stays sound for its views throughout.
+    // removed in place, the columns and the selection of the cursor's row stay, and the model is not
+    // reset; as at every opening, a column takes its given width again and one without fits its new
+    // cells. The model stays sound for its views throughout.
     void gridRefresh_data() {
         QTest::addColumn<int>("before");
         QTest::addColumn<int>("after");
@@ -1043,6 +1078,7 @@ private slots:
         QSignalSpy inserted(m, &QAbstractItemModel::rowsInserted);
         QSignalSpy changed(m, &QAbstractItemModel::dataChanged);
         grid.setColumnWidth(0, 200);   // widened by the user
+        grid.setColumnWidth(1, 10);    // narrowed
 
         cds.Close();
         QCOMPARE(m->rowCount(), 0);   // at once, as the dataset
@@ -1065,7 +1101,9 @@ private slots:
             QCOMPARE(m->data(m->index(r, 1)).toString(), QStringLiteral("R$%1,00").arg(r + 1));
         }
         QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nome"));
-        QCOMPARE(grid.columnWidth(0), 200);
+        QCOMPARE(grid.columnWidth(0), 120);
+        QVERIFY(grid.columnWidth(1) >= grid.horizontalHeader()->sectionSizeHint(1));
+        if (after > 0) QVERIFY(grid.columnWidth(1) > grid.fontMetrics().horizontalAdvance(QStringLiteral("R$%1,00").arg(after)));
         if (after > 0) {
             QCOMPARE(grid.currentIndex().row(), 0);
             QVERIFY(grid.selectionModel()->isRowSelected(0));

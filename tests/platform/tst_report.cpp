@@ -300,6 +300,49 @@ private slots:
         QCOMPARE(doc.pageText(0), QStringLiteral("1: X1\n2: X2\n3: Y1"));
     }
 
+    // Every date or time column of the program's report projects prints its value whole, at the
+    // width it is given on its page: a printed date is never cut ("20/12/2026 07:…").
+    void dateColumnsOfTheProgramsReportsFit_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<int>("column");
+        static const QRegularExpression dateFormat(QStringLiteral("dd|hh|yyyy"));
+        const QDir folder(QStringLiteral(ZELVORA_SOURCE_DIR "/relatorios"));
+        for (const QString& name : folder.entryList({QStringLiteral("*.rav")}, QDir::Files, QDir::Name)) {
+            const Report::Project p = Report::loadProject(folder.filePath(name));
+            for (const Report::ReportDef& r : p.reports)
+                for (int c = 0; c < r.columns.size(); ++c) {
+                    const Report::Template& v = r.columns[c].value;
+                    if (v.parts.size() == 1 && v.parts[0].expr && v.parts[0].format.contains(dateFormat))
+                        QTest::newRow(qPrintable(QStringLiteral("%1 %2 \"%3\"").arg(name, r.name, r.columns[c].heading)))
+                            << folder.filePath(name) << r.name << c;
+                }
+        }
+    }
+    void dateColumnsOfTheProgramsReportsFit() {
+        QFETCH(QString, file);
+        QFETCH(QString, report);
+        QFETCH(int, column);
+        const Report::Project project = Report::loadProject(file);
+        const Report::ReportDef& r = *project.find(report);
+        addRow(QStringLiteral("23:58"), QStringLiteral("X"), 100, true, QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58)), 1);
+        cds->Open();
+        const QString format = r.columns[column].value.parts[0].format;
+        const QString whole = titleText(QStringLiteral("{quando|%1}").arg(format));
+        // The report's own page, font and columns; the date in its column, a short text in the others.
+        QString text = QStringLiteral("report t\n dataset conCaixa\n orientation %1\n font \"%2\" %3\n margins %4\n [detail]\n")
+                           .arg(r.orientation == QPageLayout::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"),
+                                r.fontFamily, QString::number(r.fontSize), QString::number(r.margin));
+        for (int c = 0; c < r.columns.size(); ++c)
+            text += QStringLiteral(" column \"c%1\" \"%2\" width=%3\n")
+                        .arg(c).arg(c == column ? QStringLiteral("{quando|%1}").arg(format) : QStringLiteral("{descricao}"))
+                        .arg(r.columns[c].width);
+        text += QStringLiteral("end\n");
+        const Report::Project p = Report::parseProject(text, QStringLiteral("t.rav"));
+        const Report::Document doc = Report::layout(*p.find(QStringLiteral("t")), {{QStringLiteral("conCaixa"), cds.get()}});
+        QVERIFY2(doc.pageText(0).contains(whole), qPrintable(doc.pageText(0)));
+    }
+
     void malformedProjects_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");

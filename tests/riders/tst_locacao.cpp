@@ -136,6 +136,8 @@ private slots:
                                              << "" << 0;
         QTest::newRow("matrícula desconhecida") << "9999" << QStringList{"Plain:" + kNaoLocalizado} << "" << 0;
         QTest::newRow("três dígitos: só a grade") << "101" << QStringList{} << "" << 2;
+        // A small letter typed turns into a capital before the box changes: one look-up, one message.
+        QTest::newRow("letra digitada minúscula") << "100a" << QStringList{"Plain:" + kNaoLocalizado} << "" << 0;
     }
     void lookUpRider() {
         QFETCH(QString, matricula);

@@ -175,6 +175,27 @@ void checkCaptions(QWidget* screen, QStringList& faults) {
 
 } // namespace
 
+QStringList cutCells(QTableView* grid) {
+    QStringList faults;
+    QCoreApplication::processEvents();
+    QAbstractItemModel* model = grid->model();
+    if (!model) return faults;
+    // A cell's text is drawn inside the column less the grid line.
+    const int line = grid->showGrid() ? 1 : 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (grid->isColumnHidden(c)) continue;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex index = model->index(r, c);
+            const int needed = grid->sizeHintForIndex(index).width() + line;
+            if (grid->columnWidth(c) < needed)
+                faults << QStringLiteral("%1 column \"%2\" row %3 \"%4\" is cut (%5 < %6)")
+                              .arg(grid->objectName(), model->headerData(c, Qt::Horizontal).toString())
+                              .arg(r + 1).arg(index.data().toString()).arg(grid->columnWidth(c)).arg(needed);
+        }
+    }
+    return faults;
+}
+
 QStringList cutTexts(QWidget* screen) {
     QStringList faults;
     QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 #include "platform/messages.h"
 #include "support/testdb.h"
 #include <QDialog>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -29,6 +30,10 @@ void onDialog(const QString& title, std::function<void(QDialog*)> inspect);
 // text, a grid column narrower than its heading. Each page of the screen's page controls is looked
 // at in turn. Answers one line per fault, naming the control.
 QStringList cutTexts(QWidget* screen);
+
+// Every cell of the grid that its column shows cut (the column narrower than the cell's text), one
+// line each naming the column, the row and the text; the rows loaded now are looked at.
+QStringList cutCells(QTableView* grid);
 
 } // namespace Gui
 

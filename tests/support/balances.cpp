@@ -1,0 +1,28 @@
+#include "balances.h"
+
+namespace RiderBalances {
+
+QStringList mismatches(Database& db) {
+    const ResultSet rs = db.query(QStringLiteral(
+        "SELECT m.nr_matricula, "
+        "       CAST(COALESCE((SELECT s.vl_saldo FROM tb_saldo_motoqueiro s WHERE s.nr_matricula = m.nr_matricula), 0) AS BIGINT), "
+        "       CAST(COALESCE((SELECT SUM(CASE WHEN v.fl_credito = 1 THEN v.vl_movimento ELSE -v.vl_movimento END) "
+        "                        FROM tb_movimento_motoqueiro v WHERE v.nr_matricula = m.nr_matricula), 0) AS BIGINT) "
+        "FROM tb_motoqueiro m ORDER BY m.nr_matricula"));
+    QStringList out;
+    for (const QVariantList& r : rs.rows)
+        if (r[1].toLongLong() != r[2].toLongLong())
+            out << QStringLiteral("rider %1: stored %2, movements %3").arg(r[0].toString(), r[1].toString(), r[2].toString());
+    return out;
+}
+
+QMap<int, qint64> stored(Database& db) {
+    QMap<int, qint64> out;
+    for (const QVariantList& r : db.query(QStringLiteral(
+             "SELECT m.nr_matricula, CAST(COALESCE(s.vl_saldo, 0) AS BIGINT) FROM tb_motoqueiro m "
+             "LEFT JOIN tb_saldo_motoqueiro s ON s.nr_matricula = m.nr_matricula")).rows)
+        out.insert(r[0].toInt(), r[1].toLongLong());
+    return out;
+}
+
+} // namespace RiderBalances

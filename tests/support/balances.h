@@ -1,0 +1,17 @@
+#pragma once
+// The riders' running balances as the database keeps them, beside the sums of their movements.
+#include "database/database.h"
+#include <QMap>
+#include <QStringList>
+
+namespace RiderBalances {
+
+// One line for every rider whose stored balance (tb_saldo_motoqueiro, none counting as 0) is
+// not the sum of his movements (credits less debits): "rider N: stored X, movements Y". Empty
+// when every balance is right.
+QStringList mismatches(Database& db);
+
+// Every registered rider's stored balance in cents (0 for a rider without a row).
+QMap<int, qint64> stored(Database& db);
+
+} // namespace RiderBalances
