@@ -6,6 +6,8 @@
 #include "platform/conversions.h"
 #include "platform/messages.h"
 #include <QDate>
+#include <QHash>
+#include <QPointer>
 
 int IdLogradouroCliente = 0;
 int IdBairroCliente = 0;
@@ -14,10 +16,17 @@ int IdCidadeCliente = 0;
 
 namespace {
 
-// A component of a data module, by its name.
+// A component of a data module, by its name. The one found is kept for the next call (the look-ups
+// run at every key press), as long as it and its module live.
 template <class T> T* component(QObject* module, const char* name) {
+    static QHash<const char*, QPointer<T>> found;
+    if (module) {
+        const QPointer<T> kept = found.value(name);
+        if (kept && kept->parent() == module) return kept.data();
+    }
     T* c = module ? module->findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly) : nullptr;
     if (!c) throw Exception(QStringLiteral("Componente %1 não encontrado").arg(QLatin1String(name)));
+    found.insert(name, c);
     return c;
 }
 
@@ -52,12 +61,12 @@ void setTypedNumber(TParam& p, const QString& text) {
 // Reads of a column "by value": a NULL raises the conversion error.
 QString textByValue(TClientDataSet* ds, const char* column) {
     TField& f = ds->FieldByName(QLatin1String(column));
-    f.Value();
+    if (f.IsNull()) f.Value();
     return f.AsString();
 }
 Money moneyByValue(TClientDataSet* ds, const char* column) {
     TField& f = ds->FieldByName(QLatin1String(column));
-    f.Value();
+    if (f.IsNull()) f.Value();
     return f.AsMoney();
 }
 
@@ -219,7 +228,7 @@ void BuscaDevolucaoRadio(const QString& matricula, TDevolucaoRadio& devolucao) {
     d.vl_limite_debito = moneyByValue(ds, "vl_limite_debito");
     d.valor_locacao = moneyByValue(ds, "valor_locacao");
     TField& id = ds->FieldByName(QStringLiteral("id_locacao"));
-    id.Value();
+    if (id.IsNull()) id.Value();
     d.id_locacao = int(id.AsInteger());
     devolucao = d;
 }

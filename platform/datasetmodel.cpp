@@ -293,17 +293,26 @@ void TDBGrid::setColumns(QList<GridColumn> columns) {
 }
 
 void TDBGrid::applyWidths() {
-    // A column of a given width keeps it; any other fits its cells, so that none is shown cut.
+    // A column of a given width keeps it; any other fits its cells, so that none is shown cut; and
+    // no column is narrower than its heading.
     const auto& cols = m_model->columns();
+    QHeaderView* header = horizontalHeader();
+    const HeadingMeasure measure = headingMeasure();
     for (int i = 0; i < m_model->columnCount(); ++i) {
-        if (i < cols.size() && cols[i].width > 0) setColumnWidth(i, cols[i].width);
-        else resizeColumnToContents(i);
+        const int needed = headingWidth(i, measure);
+        if (i < cols.size() && cols[i].width > 0) {
+            const int width = std::max(cols[i].width, needed);
+            if (header->sectionSize(i) != width) setColumnWidth(i, width);
+        } else {
+            resizeColumnToContents(i);
+            if (header->sectionSize(i) < needed) setColumnWidth(i, needed);
+        }
     }
-    fitHeadings();
 }
 
-// fitColumnsToHeadings, with the width of each heading's text measured once in the header's font.
-void TDBGrid::fitHeadings() {
+// The font and margins of the headings (as fitColumnsToHeadings measures them: a heading over a
+// selected row's cells is drawn in bold); the widths of the texts are kept while the font stays.
+TDBGrid::HeadingMeasure TDBGrid::headingMeasure() {
     QHeaderView* header = horizontalHeader();
     QFont font = header->font();
     font.setBold(true);
@@ -311,13 +320,21 @@ void TDBGrid::fitHeadings() {
         m_headingFont = font;
         m_headingWidths.clear();
     }
-    const QFontMetrics metrics(font);
-    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return {QFontMetrics(font), 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header)};
+}
+
+int TDBGrid::headingWidth(int column, const HeadingMeasure& measure) {
+    const QString heading = m_model->headerData(column, Qt::Horizontal).toString();
+    auto it = m_headingWidths.constFind(heading);
+    if (it == m_headingWidths.cend()) it = m_headingWidths.insert(heading, measure.metrics.horizontalAdvance(heading));
+    return *it + measure.margins;
+}
+
+void TDBGrid::fitHeadings() {
+    const HeadingMeasure measure = headingMeasure();
     for (int i = 0; i < m_model->columnCount(); ++i) {
-        const QString heading = m_model->headerData(i, Qt::Horizontal).toString();
-        auto it = m_headingWidths.constFind(heading);
-        if (it == m_headingWidths.cend()) it = m_headingWidths.insert(heading, metrics.horizontalAdvance(heading));
-        if (header->sectionSize(i) < *it + margins) setColumnWidth(i, *it + margins);
+        const int needed = headingWidth(i, measure);
+        if (horizontalHeader()->sectionSize(i) < needed) setColumnWidth(i, needed);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QTableView>
 #include <functional>
@@ -110,6 +111,9 @@ private:
     void followCursor();
     void applyWidths();
     void fitHeadings();
+    struct HeadingMeasure { QFontMetrics metrics; int margins; };
+    HeadingMeasure headingMeasure();
+    int headingWidth(int column, const HeadingMeasure& measure);
     DataSetModel* m_model;
     QMetaObject::Connection m_cursorConnection;
     bool m_syncing = false;

@@ -108,6 +108,7 @@ void TClientDataSet::parseCommand() {
     m_isProc = false;
     m_procName.clear();
     m_procArgs.clear();
+    m_procArgNames.clear();
     static const QRegularExpression head(
         QStringLiteral(R"(^\s*(?:(exec|execute)\s+)?([A-Za-z_#][\w.#$]*)\s*(.*?)\s*$)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
@@ -138,13 +139,17 @@ void TClientDataSet::parseCommand() {
     m_isProc = true;
     m_procName = procName;
     m_procArgs = args;
+    m_procArgNames.clear();
+    for (const QString& a : args) m_procArgNames << (a.startsWith(u':') ? a.mid(1) : QString());
     Q_UNUSED(exec);
 }
 
 QVariantList TClientDataSet::procedureArguments() const {
     QVariantList values;
-    for (const QString& a : m_procArgs) {
-        if (a.startsWith(u':')) values << m_params.ParamByName(a.mid(1)).Value();
+    values.reserve(m_procArgs.size());
+    for (qsizetype i = 0; i < m_procArgs.size(); ++i) {
+        const QString& a = m_procArgs[i];
+        if (a.startsWith(u':')) values << m_params.ParamByName(m_procArgNames[i]).Value();
         else if (a.startsWith(u'\'')) values << QVariant(a.mid(1, a.size() - 2));
         else if (a.compare(u"null", Qt::CaseInsensitive) == 0) values << QVariant();
         else values << QVariant(a.toLongLong());
@@ -401,10 +406,12 @@ void TClientDataSet::Open() {
     if (declared) {
         for (auto& f : m_fields) {
             if (f->m_calculated) { f->m_column = -1; continue; }
-            const int col = rs.columnIndex(f->m_name);
+            int col = -1;
+            for (int c = 0; c < rs.columns.size() && col < 0; ++c)
+                if (sameName(rs.columns[c], f->m_name)) col = c;
             if (col < 0) throw EDatabaseError(fieldNotFound(this, f->m_name));
             f->m_column = col;
-            f->m_origin = rs.columns[col];
+            if (f->m_origin != rs.columns[col]) f->m_origin = rs.columns[col];
         }
     } else {
         autoFields.reserve(size_t(rs.columns.size()));
@@ -429,7 +436,7 @@ void TClientDataSet::Open() {
             }
             f->m_persistent = false;
             f->m_column = c;
-            f->m_origin = rs.columns[c];
+            if (f->m_origin != rs.columns[c]) f->m_origin = rs.columns[c];
             autoFields.push_back(std::move(f));
         }
     }

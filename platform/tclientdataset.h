@@ -225,6 +225,7 @@ private:
     bool m_isProc = false;
     QString m_procName;
     QStringList m_procArgs;     // ":name" references or literal texts, in order
+    QStringList m_procArgNames; // the names of the references (empty for a literal)
     TParams m_params;
 
     std::vector<std::unique_ptr<TField>> m_fields;

@@ -58,7 +58,7 @@ const QString* TField::StoredText() const {
 }
 
 QVariant TField::Value() const {
-    const QVariant v = RawValue();
+    const QVariant& v = m_ds->readField(*this);
     if (v.isNull())
         throw EConvertError(QStringLiteral("Field '%1' holds no value (Null) and cannot be read as %2").arg(m_name, typeName(m_type)));
     return v;
@@ -110,14 +110,15 @@ qint64 TField::AsInteger() const {
 }
 
 Money TField::AsMoney() const {
-    const QVariant v = RawValue();
+    const QVariant& v = m_ds->readField(*this);
     if (v.isNull()) return {};
     if (m_type == FieldType::Integer) return dbvalue::toMoney(v);   // a money column read as cents
+    if (m_type == FieldType::Money) return v.value<Money>();
     return convertToFieldType(v, FieldType::Money, m_name).value<Money>();
 }
 
 QDateTime TField::AsDateTime() const {
-    const QVariant v = RawValue();
+    const QVariant& v = m_ds->readField(*this);
     if (v.isNull()) return {};
     if (m_type == FieldType::Text) {
         const QDateTime d = dbvalue::toDateTime(v);
@@ -127,7 +128,7 @@ QDateTime TField::AsDateTime() const {
 }
 
 bool TField::AsBoolean() const {
-    const QVariant v = RawValue();
+    const QVariant& v = m_ds->readField(*this);
     if (v.isNull()) return false;
     return convertToFieldType(v, FieldType::Boolean, m_name).toBool();
 }
