@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <map>
 
@@ -29,7 +30,9 @@ const QImage& referenceDevice() {
 class Layouter {
 public:
     using Op = Document::Op;
-    struct Block { double height = 0; QList<Op> ops; };
+    // A laid out piece of a page; breaks are the heights at which it may go on on the next page
+    // (between the lines of a table row, between the elements of a band).
+    struct Block { double height = 0; QList<Op> ops; QList<double> breaks; };
 
     Layouter(const ReportDef& r, const Evaluator& ev, const std::function<void(int)>& onPage)
         : m_r(r), m_ev(ev), m_onPage(onPage) {
@@ -116,9 +119,48 @@ private:
         const QRectF r = fm.boundingRect(QRectF(0, 0, width / kPxToMm, 1e7), flags | Qt::TextWordWrap, text.isEmpty() ? QStringLiteral(" ") : text);
         return std::max(r.height() * kPxToMm, fm.height() * kPxToMm) * 1.1;
     }
-    static QString elide(const QFont& f, const QString& text, double width) {
+    // The lines a cell's text takes in a column width wide (millimetres): the text as it is when it
+    // fits; otherwise broken at its blanks (the blanks at a break are dropped), and a word wider
+    // than the column broken inside it. A line break of the text starts a new line. Nothing of the
+    // text is ever left out.
+    static QStringList wrapLines(const QFont& f, const QString& text, double width) {
         const QFontMetricsF fm(f, &referenceDevice());
-        return fm.elidedText(text, Qt::ElideRight, std::max(0.0, width) / kPxToMm);
+        const double room = std::max(0.0, width) / kPxToMm + 1e-6;
+        auto fits = [&](const QString& s) { return fm.horizontalAdvance(s) <= room; };
+        QStringList out;
+        QString plain = text;
+        plain.remove(u'\r');
+        for (const QString& para : plain.split(u'\n')) {
+            if (fits(para)) { out << para; continue; }
+            QString line;
+            qsizetype i = 0;
+            const qsizetype n = para.size();
+            while (i < n) {
+                qsizetype j = i;
+                while (j < n && para[j].isSpace()) ++j;
+                qsizetype k = j;
+                while (k < n && !para[k].isSpace()) ++k;
+                const QString blanks = para.mid(i, j - i), word = para.mid(j, k - j);
+                i = k;
+                if (word.isEmpty()) break;   // blanks at the end of the text
+                if (fits(line + blanks + word)) { line += blanks + word; continue; }
+                if (!line.isEmpty()) { out << line; line.clear(); }
+                if (fits(word)) { line = word; continue; }
+                // A word wider than the column: as many characters a line as fit (one at least).
+                QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+                qsizetype start = 0, last = 0;
+                for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
+                    if (!fits(word.mid(start, at - start)) && last > start) {
+                        out << word.mid(start, last - start);
+                        start = last;
+                    }
+                    last = at;
+                }
+                line = word.mid(start);
+            }
+            if (!line.isEmpty() || out.isEmpty()) out << line;
+        }
+        return out;
     }
 
     Op textOp(const QRectF& r, const QString& text, const QFont& f, int flags) const {
@@ -131,10 +173,14 @@ private:
         return op;
     }
 
-    // One table line: cells placed on the detail columns (or spread evenly without columns).
+    // One table row: cells placed on the detail columns (or spread evenly without columns). A text
+    // wider than its column wraps onto further lines of the column, and the row is as tall as its
+    // tallest cell; every cell starts on the row's first line. Each line is an operation of its own,
+    // so the lines are the same on every device.
     Block tableLine(const QStringList& cells, const QList<Qt::Alignment>& aligns, const QFont& f) const {
         Block b;
-        b.height = lineHeight(f);
+        const double lh = lineHeight(f);
+        int rowLines = 1;
         const int n = int(cells.size());
         for (int i = 0; i < n; ++i) {
             double x, w;
@@ -142,9 +188,15 @@ private:
             else if (m_colX.isEmpty()) { w = m_width / n; x = m_left + i * w; }
             else continue;   // more cells than columns: left out
             if (i == n - 1 && i < m_colX.size() - 1) w = m_left + m_width - x;   // the last cell takes the rest
-            const QRectF r(x + kCellPad, 0, w - 2 * kCellPad, b.height);
-            b.ops << textOp(r, elide(f, cells[i], r.width()), f, int(aligns.value(i, Qt::AlignLeft)) | Qt::AlignVCenter);
+            const double cw = w - 2 * kCellPad;
+            const QStringList lines = wrapLines(f, cells[i], cw);
+            const int flags = int(aligns.value(i, Qt::AlignLeft)) | Qt::AlignVCenter;
+            for (int l = 0; l < lines.size(); ++l)
+                b.ops << textOp(QRectF(x + kCellPad, l * lh, cw, lh), lines[l], f, flags);
+            rowLines = std::max(rowLines, int(lines.size()));
         }
+        b.height = rowLines * lh;
+        for (int l = 1; l < rowLines; ++l) b.breaks << l * lh;
         return b;
     }
 
@@ -201,8 +253,26 @@ private:
         return out;
     }
     static void append(Block& to, const Block& b) {
+        if (to.height > 0 && b.height > 0) to.breaks << to.height;
+        for (double at : b.breaks) to.breaks << to.height + at;
         for (Op op : b.ops) { op.rect.translate(0, to.height); to.ops << op; }
         to.height += b.height;
+    }
+    // The part of a block above the height at (one of its breaks), and the part below it.
+    static std::pair<Block, Block> split(const Block& b, double at) {
+        Block head, rest;
+        head.height = at;
+        rest.height = b.height - at;
+        for (Op op : b.ops) {
+            if (op.rect.top() < at - 1e-6) { head.ops << op; continue; }
+            op.rect.translate(0, -at);
+            rest.ops << op;
+        }
+        for (double br : b.breaks) {
+            if (br < at - 1e-6) head.breaks << br;
+            else if (br > at + 1e-6) rest.breaks << br - at;
+        }
+        return {head, rest};
     }
 
     Block detail(const Evaluator::Ctx& c) const {
@@ -260,11 +330,25 @@ private:
         put(b);
         ++m_rowsOnPage;
     }
-    // Places a block of the table part (group heading, row, group footer) below the column headings.
-    void placeTable(const Block& b) {
+    // Places a block of the table part (group heading, row, group footer) below the column headings:
+    // a block that does not fit in what is left of the page moves whole to the next page; one taller
+    // than a whole page goes on over the next pages, split between its lines.
+    void placeTable(Block b) {
         if (b.height <= 0 && b.ops.isEmpty()) return;
         if (m_y + headingHeight() + b.height > m_bottom + 1e-6 && m_rowsOnPage > 0) newPage();
-        if (!m_headingsOnPage) { put(headings()); m_headingsOnPage = true; }
+        for (;;) {
+            if (!m_headingsOnPage) { put(headings()); m_headingsOnPage = true; }
+            const double room = m_bottom - m_y;
+            if (b.height <= room + 1e-6) break;
+            double at = 0;
+            for (double br : b.breaks) if (br <= room + 1e-6) at = std::max(at, br);
+            if (at <= 0) break;   // no line fits: placed as it is
+            auto [head, rest] = split(b, at);
+            put(head);
+            ++m_rowsOnPage;
+            newPage();
+            b = rest;
+        }
         put(b);
         ++m_rowsOnPage;
     }

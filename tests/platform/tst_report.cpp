@@ -73,6 +73,60 @@ public:
     QString title, before, after;
 };
 
+using Op = Report::Document::Op;
+
+// The width of a text in millimetres, measured as the engine lays its pages out (720 dots an inch).
+double widthMm(const QFont& f, const QString& text) {
+    static const QImage device = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(qRound(720 / 0.0254));
+        i.setDotsPerMeterY(qRound(720 / 0.0254));
+        return i;
+    }();
+    return QFontMetricsF(f, &device).horizontalAdvance(text) * 25.4 / 720;
+}
+
+// Words of street names and movements, one after the other, until the text is at least times
+// the given width (millimetres) wide.
+QString textWiderThan(const QFont& f, double mm, double times) {
+    static const QStringList words{QStringLiteral("RUA"), QStringLiteral("DOUTOR"), QStringLiteral("JOSÉ"),
+        QStringLiteral("BONIFÁCIO"), QStringLiteral("DE"), QStringLiteral("ANDRADA"), QStringLiteral("E"),
+        QStringLiteral("SILVA"), QStringLiteral("ESQUINA"), QStringLiteral("COM"), QStringLiteral("AVENIDA"),
+        QStringLiteral("GETÚLIO"), QStringLiteral("VARGAS"), QStringLiteral("LOCAÇÃO"), QStringLiteral("DEVOLUÇÃO")};
+    QString text;
+    for (int i = 0; widthMm(f, text) < mm * times; ++i) {
+        if (!text.isEmpty()) text += u' ';
+        text += words[i % words.size()];
+    }
+    return text;
+}
+
+// The text operations of a page in the column whose heading is given (the heading left out), top
+// to bottom.
+QList<Op> cellOps(const Report::Document& doc, int page, const QString& heading) {
+    const QList<Op>& ops = doc.pages.value(page);
+    const auto head = std::find_if(ops.begin(), ops.end(), [&](const Op& op) { return op.kind == Op::Text && op.text == heading; });
+    if (head == ops.end()) return {};
+    QList<Op> out;
+    for (const Op& op : ops)
+        if (op.kind == Op::Text && op.rect.top() > head->rect.top() + 0.1 && qAbs(op.rect.left() - head->rect.left()) < 0.01
+            && qAbs(op.rect.width() - head->rect.width()) < 0.01)
+            out << op;
+    std::stable_sort(out.begin(), out.end(), [](const Op& a, const Op& b) { return a.rect.top() < b.rect.top(); });
+    return out;
+}
+
+QStringList texts(const QList<Op>& ops) {
+    QStringList out;
+    for (const Op& op : ops) out << op.text;
+    return out;
+}
+
+QString withoutBlanks(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
 } // namespace
 
 class TestReport : public QObject {
@@ -142,6 +196,36 @@ class TestReport : public QObject {
             "  [footer]\n"
             "  text \"Página {page} de {pages}\" align=right\n"
             "end\n");
+    }
+
+    // One row per column of every report the program ships whose value template passes `keep`.
+    static void addShippedColumnRows(const std::function<bool(const Report::Template&)>& keep) {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<int>("column");
+        const QDir folder(QStringLiteral(ZELVORA_SOURCE_DIR "/relatorios"));
+        for (const QString& name : folder.entryList({QStringLiteral("*.rav")}, QDir::Files, QDir::Name)) {
+            const Report::Project p = Report::loadProject(folder.filePath(name));
+            for (const Report::ReportDef& r : p.reports)
+                for (int c = 0; c < r.columns.size(); ++c)
+                    if (keep(r.columns[c].value))
+                        QTest::newRow(qPrintable(QStringLiteral("%1 %2 \"%3\"").arg(name, r.name, r.columns[c].heading)))
+                            << folder.filePath(name) << r.name << c;
+        }
+    }
+
+    // A report "t" over conCaixa on `r`'s page, font, margins and columns (widths and alignments),
+    // each column showing the template `cell` gives for it.
+    static QString onTheReportsPage(const Report::ReportDef& r, const std::function<QString(int)>& cell) {
+        QString text = QStringLiteral("report t\n dataset conCaixa\n orientation %1\n font \"%2\" %3\n margins %4\n [detail]\n")
+                           .arg(r.orientation == QPageLayout::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"),
+                                r.fontFamily, QString::number(r.fontSize), QString::number(r.margin));
+        for (int c = 0; c < r.columns.size(); ++c)
+            text += QStringLiteral(" column \"c%1\" \"%2\" width=%3 align=%4\n")
+                        .arg(c).arg(cell(c)).arg(r.columns[c].width)
+                        .arg(r.columns[c].align == Qt::AlignRight ? QStringLiteral("right")
+                             : r.columns[c].align == Qt::AlignHCenter ? QStringLiteral("center") : QStringLiteral("left"));
+        return text + QStringLiteral("end\n");
     }
 
 private slots:
@@ -288,6 +372,152 @@ private slots:
         QCOMPARE(titleText(tmpl), expected);
     }
 
+    // A cell whose text does not fit its column wraps onto further lines of the column, at its
+    // blanks (a word wider than the column breaks inside it): every word printed, in order, each
+    // line within the column and as full as it can be; the row grows to its tallest cell, the
+    // other cells stay on its first line and the next row starts below it.
+    void wrappedCells_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("joiner");   // what stands between two lines in the text
+        QTest::addColumn<int>("minLines");
+        QTest::addColumn<int>("maxLines");
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPointSizeF(9);
+        const double cell = 38;   // the column of 40 mm less its padding
+        QTest::newRow("short text: one line, as it is") << "MENSALIDADE DO MÊS" << " " << 1 << 1;
+        QTest::newRow("twice the column") << textWiderThan(f, cell, 2) << " " << 2 << 4;
+        QTest::newRow("three times the column") << textWiderThan(f, cell, 3) << " " << 3 << 6;
+        const QString word = QStringLiteral("PARALELEPIPEDOPARALELEPIPEDOPARALELEPIPEDO");
+        QVERIFY(widthMm(f, word) > cell * 2);
+        QTest::newRow("one word longer than the column") << word << "" << 3 << 4;
+        QTest::newRow("a line break in the text") << "PRIMEIRA LINHA\nSEGUNDA LINHA" << "\n" << 2 << 2;
+    }
+    void wrappedCells() {
+        QFETCH(QString, text);
+        QFETCH(QString, joiner);
+        QFETCH(int, minLines);
+        QFETCH(int, maxLines);
+        addRow(QStringLiteral("A"), QStringLiteral("ANTES"), 100, true, QDateTime::currentDateTime(), 1);
+        addRow(QStringLiteral("B"), text, 250, true, QDateTime::currentDateTime(), 2);
+        addRow(QStringLiteral("C"), QStringLiteral("DEPOIS"), 300, true, QDateTime::currentDateTime(), 3);
+        cds->Open();
+        const Report::Project p = Report::parseProject(QStringLiteral(
+            "report w\n dataset conCaixa\n [detail]\n column \"Hora\" hora width=20\n"
+            " column \"Descrição\" descricao width=40\n column \"Valor\" valor width=30 align=right\nend\n"), QStringLiteral("w.rav"));
+        const Report::Document doc = Report::layout(*p.find(QStringLiteral("w")), {{QStringLiteral("conCaixa"), cds.get()}});
+        QCOMPARE(doc.pageCount(), 1);
+
+        const QList<Op> hours = cellOps(doc, 0, QStringLiteral("Hora")), values = cellOps(doc, 0, QStringLiteral("Valor"));
+        QCOMPARE(texts(hours), (QStringList{"A", "B", "C"}));
+        QCOMPARE(texts(values), (QStringList{cur(100), cur(250), cur(300)}));
+        QList<Op> lines;
+        for (const Op& op : cellOps(doc, 0, QStringLiteral("Descrição")))
+            if (op.rect.top() > hours[1].rect.top() - 0.01 && op.rect.top() < hours[2].rect.top() - 0.01) lines << op;
+        const QStringList printed = texts(lines);
+        QVERIFY2(printed.size() >= minLines && printed.size() <= maxLines, qPrintable(printed.join(u'|')));
+        QCOMPARE(printed.join(joiner), text);
+        QVERIFY(!doc.pageText(0).contains(u'…'));
+        for (int i = 0; i < printed.size(); ++i) {
+            QVERIFY2(widthMm(lines[i].font, printed[i]) <= lines[i].rect.width() + 1e-3, qPrintable(printed[i]));
+            if (i + 1 < printed.size() && joiner != u"\n") {
+                // Not a line shorter than it need be: the start of the next line would not fit.
+                const QString next = joiner.isEmpty() ? printed[i + 1].left(1) : printed[i + 1].section(u' ', 0, 0);
+                QVERIFY2(widthMm(lines[i].font, printed[i] + joiner + next) > lines[i].rect.width(), qPrintable(printed[i]));
+            }
+        }
+        // The row's height: as many lines as its tallest cell, the next row below them.
+        const double line = hours[1].rect.top() - hours[0].rect.top();
+        QVERIFY(line > 0);
+        for (int i = 0; i < lines.size(); ++i) QVERIFY(qAbs(lines[i].rect.top() - (hours[1].rect.top() + i * line)) < 1e-6);
+        QVERIFY(qAbs(values[1].rect.top() - hours[1].rect.top()) < 1e-6);
+        QVERIFY(qAbs(hours[2].rect.top() - hours[1].rect.top() - printed.size() * line) < 1e-6);
+    }
+
+    // A row that grows at the foot of a page, where a one-line row still fits, moves whole to the
+    // next page, under the column headings again; the totals count every row once.
+    void wrappedRowAtTheFootOfAPageMovesWhole() {
+        const QString text = QStringLiteral(
+            "report w\n dataset conCaixa\n [header]\n text \"Cabeçalho\"\n [detail]\n column \"Hora\" hora width=20\n"
+            " column \"Descrição\" descricao width=40\n column \"Valor\" valor width=30 align=right\n"
+            " [summary]\n value \"Lançamentos:\" \"{count(*)}\"\n value \"Total:\" \"{sum(valor)}\"\n"
+            " [footer]\n text \"Página {page} de {pages}\"\nend\n");
+        const Report::Project p = Report::parseProject(text, QStringLiteral("w.rav"));
+        auto run = [&] { return Report::layout(*p.find(QStringLiteral("w")), {{QStringLiteral("conCaixa"), cds.get()}}); };
+        for (int i = 1; i <= 120; ++i)
+            addRow(QString::number(i), QStringLiteral("CURTA"), 100, true, QDateTime::currentDateTime(), i);
+        cds->Open();
+        const int fit = int(cellOps(run(), 0, QStringLiteral("Hora")).size());   // the one-line rows a page holds
+        QVERIFY(fit > 10);
+
+        cds->Close();
+        t->db().exec(QStringLiteral("DELETE FROM tst_caixa"));
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPointSizeF(9);
+        const QString grown = textWiderThan(f, 38, 2.5);
+        for (int i = 1; i < fit; ++i)
+            addRow(QString::number(i), QStringLiteral("CURTA"), 100, true, QDateTime::currentDateTime(), i);
+        addRow(QString::number(fit), grown, 100, true, QDateTime::currentDateTime(), fit);
+        addRow(QString::number(fit + 1), QStringLiteral("CURTA"), 100, true, QDateTime::currentDateTime(), fit + 1);
+        cds->Open();
+        const Report::Document doc = run();
+        QCOMPARE(doc.pageCount(), 2);
+
+        const QList<Op> first = cellOps(doc, 0, QStringLiteral("Hora"));
+        QCOMPARE(int(first.size()), fit - 1);
+        QCOMPARE(first.last().text, QString::number(fit - 1));
+        QVERIFY(!texts(cellOps(doc, 0, QStringLiteral("Descrição"))).join(u' ').contains(grown.section(u' ', 0, 0)));
+
+        const QList<Op> hours = cellOps(doc, 1, QStringLiteral("Hora")), descriptions = cellOps(doc, 1, QStringLiteral("Descrição"));
+        QCOMPARE(texts(hours), (QStringList{QString::number(fit), QString::number(fit + 1)}));
+        const QStringList lines = texts(descriptions).mid(0, descriptions.size() - 1);
+        QVERIFY2(lines.size() >= 3, qPrintable(lines.join(u'|')));
+        QCOMPARE(lines.join(u' '), grown);
+        QCOMPARE(descriptions.last().text, QStringLiteral("CURTA"));
+        QVERIFY(qAbs(descriptions.first().rect.top() - hours.first().rect.top()) < 1e-6);
+        const QString second = simplified(doc.pageText(1));
+        QVERIFY2(second.startsWith(QStringLiteral("Cabeçalho\nHora Descrição Valor\n")), qPrintable(second));
+        QVERIFY(second.contains(QStringLiteral("Lançamentos: %1").arg(fit + 1)));
+        QVERIFY(second.contains(QStringLiteral("Total: ") + cur(100 * (fit + 1))));
+    }
+
+    // A row taller than a whole page goes on over the next pages, split between its lines, each
+    // page's part between the column headings and the footer; nothing of it is lost.
+    void rowTallerThanAPageGoesOnOverThePages() {
+        const Report::Project p = Report::parseProject(QStringLiteral(
+            "report t\n dataset conCaixa\n font \"DejaVu Sans\" 30\n [header]\n text \"Cabeçalho\" size=9\n"
+            " [detail]\n column \"H\" hora width=40\n column \"D\" descricao width=40\n"
+            " [footer]\n text \"Página {page} de {pages}\" size=9\nend\n"), QStringLiteral("t.rav"));
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPointSizeF(30);
+        const QString tall = textWiderThan(f, 38, 22).left(100);   // a hundred characters, some twenty lines
+        addRow(QStringLiteral("A"), QStringLiteral("ANTES"), 100, true, QDateTime::currentDateTime(), 1);
+        addRow(QStringLiteral("B"), tall, 100, true, QDateTime::currentDateTime(), 2);
+        addRow(QStringLiteral("C"), QStringLiteral("FIM"), 100, true, QDateTime::currentDateTime(), 3);
+        cds->Open();
+        const Report::Document doc = Report::layout(*p.find(QStringLiteral("t")), {{QStringLiteral("conCaixa"), cds.get()}});
+        QVERIFY2(doc.pageCount() >= 3, qPrintable(QString::number(doc.pageCount())));
+
+        QStringList hours, descriptions;
+        for (int page = 0; page < doc.pageCount(); ++page) {
+            const QList<Op>& ops = doc.pages[page];
+            const auto footer = std::find_if(ops.begin(), ops.end(), [](const Op& op) { return op.text.startsWith(QStringLiteral("Página")); });
+            QVERIFY(footer != ops.end());
+            const QList<Op> cells = cellOps(doc, page, QStringLiteral("D"));
+            QVERIFY2(!cells.isEmpty(), qPrintable(QString::number(page)));   // the headings above the part of every page
+            for (const Op& op : cells) {
+                QVERIFY2(op.rect.bottom() <= footer->rect.top() + 1e-6, qPrintable(op.text));
+                descriptions << op.text;
+            }
+            hours << texts(cellOps(doc, page, QStringLiteral("H")));
+        }
+        QCOMPARE(hours, (QStringList{"A", "B", "C"}));
+        QCOMPARE(descriptions.first(), QStringLiteral("ANTES"));
+        QCOMPARE(descriptions.last(), QStringLiteral("FIM"));
+        QCOMPARE(withoutBlanks(descriptions.mid(1, descriptions.size() - 2).join(QString())), withoutBlanks(tall));
+        // The row moved whole off the first page, where it could not fit, before it was split.
+        QCOMPARE(texts(cellOps(doc, 0, QStringLiteral("D"))), QStringList{QStringLiteral("ANTES")});
+    }
+
     // Row numbers follow the printed order, also when groups gather rows that are apart.
     void recnoFollowsPrintedOrder() {
         addRow(QStringLiteral("1"), QStringLiteral("X1"), 100, true, QDateTime::currentDateTime(), 1);
@@ -303,21 +533,10 @@ private slots:
     // Every date or time column of the program's report projects prints its value whole, at the
     // width it is given on its page: a printed date is never cut ("20/12/2026 07:…").
     void dateColumnsOfTheProgramsReportsFit_data() {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("report");
-        QTest::addColumn<int>("column");
         static const QRegularExpression dateFormat(QStringLiteral("dd|hh|yyyy"));
-        const QDir folder(QStringLiteral(ZELVORA_SOURCE_DIR "/relatorios"));
-        for (const QString& name : folder.entryList({QStringLiteral("*.rav")}, QDir::Files, QDir::Name)) {
-            const Report::Project p = Report::loadProject(folder.filePath(name));
-            for (const Report::ReportDef& r : p.reports)
-                for (int c = 0; c < r.columns.size(); ++c) {
-                    const Report::Template& v = r.columns[c].value;
-                    if (v.parts.size() == 1 && v.parts[0].expr && v.parts[0].format.contains(dateFormat))
-                        QTest::newRow(qPrintable(QStringLiteral("%1 %2 \"%3\"").arg(name, r.name, r.columns[c].heading)))
-                            << folder.filePath(name) << r.name << c;
-                }
-        }
+        addShippedColumnRows([](const Report::Template& v) {
+            return v.parts.size() == 1 && v.parts[0].expr && v.parts[0].format.contains(dateFormat);
+        });
     }
     void dateColumnsOfTheProgramsReportsFit() {
         QFETCH(QString, file);
@@ -330,17 +549,45 @@ private slots:
         const QString format = r.columns[column].value.parts[0].format;
         const QString whole = titleText(QStringLiteral("{quando|%1}").arg(format));
         // The report's own page, font and columns; the date in its column, a short text in the others.
-        QString text = QStringLiteral("report t\n dataset conCaixa\n orientation %1\n font \"%2\" %3\n margins %4\n [detail]\n")
-                           .arg(r.orientation == QPageLayout::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"),
-                                r.fontFamily, QString::number(r.fontSize), QString::number(r.margin));
-        for (int c = 0; c < r.columns.size(); ++c)
-            text += QStringLiteral(" column \"c%1\" \"%2\" width=%3\n")
-                        .arg(c).arg(c == column ? QStringLiteral("{quando|%1}").arg(format) : QStringLiteral("{descricao}"))
-                        .arg(r.columns[c].width);
-        text += QStringLiteral("end\n");
+        const QString text = onTheReportsPage(r, [&](int c) {
+            return c == column ? QStringLiteral("{quando|%1}").arg(format) : QStringLiteral("{descricao}");
+        });
         const Report::Project p = Report::parseProject(text, QStringLiteral("t.rav"));
         const Report::Document doc = Report::layout(*p.find(QStringLiteral("t")), {{QStringLiteral("conCaixa"), cds.get()}});
         QVERIFY2(doc.pageText(0).contains(whole), qPrintable(doc.pageText(0)));
+    }
+
+    // Every column of the program's report projects prints a long text whole (three times its
+    // width, on its page, font and columns as the report has them): a name, street or movement is
+    // never cut ("DIARIA - LOCACAO E DEVOL…").
+    void longTextsOfTheProgramsReportsPrintWhole_data() {
+        addShippedColumnRows([](const Report::Template&) { return true; });
+    }
+    void longTextsOfTheProgramsReportsPrintWhole() {
+        QFETCH(QString, file);
+        QFETCH(QString, report);
+        QFETCH(int, column);
+        const Report::Project project = Report::loadProject(file);
+        const Report::ReportDef& r = *project.find(report);
+        addRow(QStringLiteral("23:58"), QStringLiteral("X"), 100, true, QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58)), 1);
+        cds->Open();
+        QFont f(r.fontFamily);
+        f.setPointSizeF(r.fontSize);
+        // A template: the row's hour, then words of three times the column.
+        const QString longText = QStringLiteral("23:58 ") + textWiderThan(f, r.columns[column].width, 3);
+        const QString text = onTheReportsPage(r, [&](int c) {
+            return c == column ? QStringLiteral("{hora} ") + longText.mid(6) : QStringLiteral("{hora}");
+        });
+        const Report::Project p = Report::parseProject(text, QStringLiteral("t.rav"));
+        const Report::Document doc = Report::layout(*p.find(QStringLiteral("t")), {{QStringLiteral("conCaixa"), cds.get()}});
+        const QList<Op> lines = cellOps(doc, 0, QStringLiteral("c%1").arg(column));
+        QVERIFY2(lines.size() >= 3, qPrintable(texts(lines).join(u'|')));
+        QCOMPARE(withoutBlanks(texts(lines).join(QString())), withoutBlanks(longText));
+        for (const Op& op : lines) {
+            QVERIFY2(widthMm(op.font, op.text) <= op.rect.width() + 1e-3 || op.text.size() == 1, qPrintable(op.text));
+            QCOMPARE(op.flags & Qt::AlignHorizontal_Mask, int(r.columns[column].align));
+        }
+        QVERIFY(!doc.pageText(0).contains(u'…'));
     }
 
     void malformedProjects_data() {
