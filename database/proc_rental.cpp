@@ -160,11 +160,14 @@ void registerLookups(ProcedureRegistry& r) {
                     {"df", a.value(QStringLiteral("dataF"))}});
            }});
 
-    // Every rental the rider ever had; always one row.
+    // Every rental the rider ever had; always one row (0 for a rider without rentals or an
+    // unknown number). Read from the count the database keeps (migration 019): one row by the
+    // rider's key, however long his history.
     r.add({QStringLiteral("proc_Total_locacao_motoqueiro"), {{QStringLiteral("aMoto"), ParamType::Text}},
            [](Database& db, const ProcArgs& a) {
-               return db.query(QStringLiteral("SELECT COUNT(*) AS total FROM tb_locacao_radio WHERE nr_matricula = :m"),
-                               {{"m", lookupNumber(a, QStringLiteral("aMoto"))}});
+               return db.query(QStringLiteral(
+                   "SELECT CAST(COALESCE(MAX(qt_locacao), 0) AS BIGINT) AS total FROM tb_total_locacao_motoqueiro "
+                   "WHERE nr_matricula = :m"), {{"m", lookupNumber(a, QStringLiteral("aMoto"))}});
            }});
 
     // The rider's open rentals: a row means the rider holds a radio.

@@ -570,6 +570,10 @@ private slots:
                "FROM tb_motoqueiro m LEFT JOIN tb_saldo_motoqueiro s ON s.nr_matricula = m.nr_matricula "
                "WHERE m.nr_matricula = :p"
             << "INTEGER PRIMARY KEY (rowid=?)" << "tb_saldo_motoqueiro_pkey" << false;
+        // What the count of the rider's rentals runs: the stored count, one row by its key.
+        QTest::newRow("stored rental count")
+            << "SELECT CAST(COALESCE(MAX(qt_locacao), 0) AS BIGINT) AS total FROM tb_total_locacao_motoqueiro WHERE nr_matricula = :p"
+            << "INTEGER PRIMARY KEY (rowid=?)" << "tb_total_locacao_motoqueiro_pkey" << false;
     }
     void lookupsUseAnIndex() {
         QFETCH(QString, sql);

@@ -3,6 +3,7 @@
 #include "core/udmlocacao.h"
 #include "database/procedures.h"
 #include "support/balances.h"
+#include "support/caixa.h"
 #include "support/testdb.h"
 #include <QtTest>
 #include <atomic>
@@ -173,6 +174,77 @@ private slots:
                  2 * (perDesk - perDesk / 10));
     }
 
+    // Two desks rent for one rider at the same moment, a rider who had no rental yet: each desk
+    // now rents him a radio and takes it back through the rental module (the other desk is
+    // refused while he holds one), now writes a returned rental by a statement, as an import does,
+    // and some of those are undone by their transaction. The first rentals of both desks start
+    // together, so both find no count for the rider. His stored count is the number of his rentals
+    // and exactly what the desks were told was stored.
+    void twoDesksRentForOneRider() {
+        TestDatabase t(true, true);
+        REQUIRE_TEST_DATABASE(t);
+        const int operador = t.addOperator(QStringLiteral("ana"), QStringLiteral("Ana Paula"), QStringLiteral("1"), QStringLiteral("x"));
+        const int moto = 1011;
+        const int caixa = CashRegister::open(t.db(), operador);
+        QCOMPARE(RiderRentals::stored(t.db()).value(moto), qint64(0));
+        const int perDesk = 40;
+        std::atomic<int> stored{0}, refused{0}, ready{0};
+        QStringList errors;
+        std::mutex errorsLock;
+        auto desk = [&](int radio) {
+            try {
+                auto db = t.connectAgain();
+                TdmLocacao rentals(*db);
+                ++ready;
+                while (ready < 2) std::this_thread::yield();
+                for (int i = 0; i < perDesk; ++i) {
+                    if (i % 2 == 0) {
+                        Transaction tr(*db);
+                        db->exec(QStringLiteral(
+                            "INSERT INTO tb_locacao_radio (cd_radio, nr_matricula, dt_locacao, valor_locacao, pg_retirada, id_status_radio, "
+                            "dt_devolucao) VALUES (:r, :m, '2026-12-21 08:00:00', 1500, 0, 5, '2026-12-21 18:00:00')"),
+                            {{"r", radio}, {"m", moto}});
+                        if (i % 10 == 8) continue;   // undone
+                        tr.commit();
+                        ++stored;
+                        continue;
+                    }
+                    TLocacaoRadio l;
+                    l.radio = radio; l.matricula = moto; l.usuario = operador; l.caixa = caixa;
+                    l.pagamento = Money::fromUnits(10); l.valor = Money::fromUnits(15);
+                    int rental = 0;
+                    try {
+                        rental = rentals.PostaLocacaoRadio(l);
+                    } catch (const EDatabaseError& e) {
+                        if (!e.message().startsWith(QStringLiteral("Motoqueiro já tem Rádio locado"))) throw;
+                        ++refused;   // the other desk holds his radio now
+                        continue;
+                    }
+                    ++stored;
+                    TDevolucaoRadioPostada d;
+                    d.idLocacao = rental; d.matricula = moto; d.usuario = operador; d.caixa = caixa; d.pagamento = Money::fromUnits(5);
+                    rentals.PostaDevolucaoRadio(d);
+                }
+            } catch (const Exception& e) {
+                std::lock_guard g(errorsLock);
+                errors << e.message();
+            }
+        };
+        std::thread a(desk, 106), b(desk, 107);
+        a.join();
+        b.join();
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+        qInfo("%d rentals stored, %d refused while the other desk held the rider's radio", int(stored), int(refused));
+
+        const QStringList wrong = RiderRentals::mismatches(t.db());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        QCOMPARE(RiderRentals::stored(t.db()).value(moto), qint64(stored));
+        QCOMPARE(t.db().call(QStringLiteral("proc_Total_locacao_motoqueiro"), {{QStringLiteral("aMoto"), QString::number(moto)}})
+                     .value(0, QStringLiteral("total")).toLongLong(), qint64(stored));
+        const QStringList wrongBalances = RiderBalances::mismatches(t.db());
+        QVERIFY2(wrongBalances.isEmpty(), qPrintable(wrongBalances.join(u'\n')));
+    }
+
     // Two desks rent and return radios, a third posts expenses, advances and petty receipts, and a
     // fourth keeps closing the register and opening a new one. Each posting desk books against the
     // register it read last and reads it again after a refusal (and now and then, as a desk that
@@ -189,6 +261,7 @@ private slots:
         const qint64 cashBefore = count(QStringLiteral("SELECT COALESCE(MAX(id_movimento_caixa), 0) FROM tb_movimento_caixa"));
         const qint64 rentalsBefore = count(QStringLiteral("SELECT COALESCE(MAX(id_locacao), 0) FROM tb_locacao_radio"));
         const qint64 riderMovesBefore = count(QStringLiteral("SELECT COALESCE(MAX(id_movimento_motoqueiro), 0) FROM tb_movimento_motoqueiro"));
+        const QMap<int, qint64> rentalCountsBefore = RiderRentals::stored(db);
         db.call(QStringLiteral("PRI_ABERTURA_CAIXA"), {{QStringLiteral("@PCdUsuario"), operador}});
 
         const int cycles = 20;          // rent and return, per renting desk
@@ -373,6 +446,12 @@ private slots:
         // like every rider's, is the sum of his movements.
         const QStringList wrongBalances = RiderBalances::mismatches(db);
         QVERIFY2(wrongBalances.isEmpty(), qPrintable(wrongBalances.join(u'\n')));
+        // Every rental stored is counted once for its rider, the refused ones not at all.
+        const QStringList wrongCounts = RiderRentals::mismatches(db);
+        QVERIFY2(wrongCounts.isEmpty(), qPrintable(wrongCounts.join(u'\n')));
+        const QMap<int, qint64> rentalCounts = RiderRentals::stored(db);
+        QCOMPARE(rentalCounts.value(1004), rentalCountsBefore.value(1004) + logs[0].rentals);
+        QCOMPARE(rentalCounts.value(1010), rentalCountsBefore.value(1010) + logs[1].rentals);
     }
 
     void connectionFailureNamesTheServerErrorNotThePassword() {

@@ -26,3 +26,29 @@ QMap<int, qint64> stored(Database& db) {
 }
 
 } // namespace RiderBalances
+
+namespace RiderRentals {
+
+QStringList mismatches(Database& db) {
+    const ResultSet rs = db.query(QStringLiteral(
+        "SELECT m.nr_matricula, "
+        "       CAST(COALESCE((SELECT t.qt_locacao FROM tb_total_locacao_motoqueiro t WHERE t.nr_matricula = m.nr_matricula), 0) AS BIGINT), "
+        "       (SELECT COUNT(*) FROM tb_locacao_radio l WHERE l.nr_matricula = m.nr_matricula) "
+        "FROM tb_motoqueiro m ORDER BY m.nr_matricula"));
+    QStringList out;
+    for (const QVariantList& r : rs.rows)
+        if (r[1].toLongLong() != r[2].toLongLong())
+            out << QStringLiteral("rider %1: stored %2, rentals %3").arg(r[0].toString(), r[1].toString(), r[2].toString());
+    return out;
+}
+
+QMap<int, qint64> stored(Database& db) {
+    QMap<int, qint64> out;
+    for (const QVariantList& r : db.query(QStringLiteral(
+             "SELECT m.nr_matricula, CAST(COALESCE(t.qt_locacao, 0) AS BIGINT) FROM tb_motoqueiro m "
+             "LEFT JOIN tb_total_locacao_motoqueiro t ON t.nr_matricula = m.nr_matricula")).rows)
+        out.insert(r[0].toInt(), r[1].toLongLong());
+    return out;
+}
+
+} // namespace RiderRentals

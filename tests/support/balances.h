@@ -1,5 +1,6 @@
 #pragma once
-// The riders' running balances as the database keeps them, beside the sums of their movements.
+// The riders' running balances and rental counts as the database keeps them, beside the sums of
+// their movements and the counts of their rentals.
 #include "database/database.h"
 #include <QMap>
 #include <QStringList>
@@ -15,3 +16,15 @@ QStringList mismatches(Database& db);
 QMap<int, qint64> stored(Database& db);
 
 } // namespace RiderBalances
+
+namespace RiderRentals {
+
+// One line for every rider whose stored count of rentals (tb_total_locacao_motoqueiro, none
+// counting as 0) is not the number of his rentals: "rider N: stored X, rentals Y". Empty when
+// every count is right.
+QStringList mismatches(Database& db);
+
+// Every registered rider's stored count of rentals (0 for a rider without a row).
+QMap<int, qint64> stored(Database& db);
+
+} // namespace RiderRentals
