@@ -200,7 +200,9 @@ void BM_UltimosPedidos_Dataset(benchmark::State& st) {
     }
 }
 void BM_UltimosPedidos_Bare(benchmark::State& st) {
-    for (auto _ : st) benchmark::DoNotOptimize(bare(DMBUSCA->CdslistaUltimos10pedidos));
+    TClientDataSet* ds = DMBUSCA->CdslistaUltimos10pedidos;
+    ds->ParamByName(QStringLiteral("pTelefone")).setAsInteger(telefone.toInt());
+    for (auto _ : st) benchmark::DoNotOptimize(bare(ds));
 }
 
 void BM_RadiosLocados_Lista(benchmark::State& st) {

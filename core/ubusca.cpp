@@ -6,6 +6,8 @@
 #include "platform/conversions.h"
 #include "platform/messages.h"
 #include <QDate>
+#include <QHash>
+#include <QPointer>
 
 int IdLogradouroCliente = 0;
 int IdBairroCliente = 0;
@@ -14,10 +16,17 @@ int IdCidadeCliente = 0;
 
 namespace {
 
-// A component of a data module, by its name.
+// A component of a data module, by its name. The one found is kept for the next call (the look-ups
+// run at every key press), as long as it and its module live.
 template <class T> T* component(QObject* module, const char* name) {
+    static QHash<const char*, QPointer<T>> found;
+    if (module) {
+        const QPointer<T> kept = found.value(name);
+        if (kept && kept->parent() == module) return kept.data();
+    }
     T* c = module ? module->findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly) : nullptr;
     if (!c) throw Exception(QStringLiteral("Componente %1 não encontrado").arg(QLatin1String(name)));
+    found.insert(name, c);
     return c;
 }
 
@@ -52,12 +61,12 @@ void setTypedNumber(TParam& p, const QString& text) {
 // Reads of a column "by value": a NULL raises the conversion error.
 QString textByValue(TClientDataSet* ds, const char* column) {
     TField& f = ds->FieldByName(QLatin1String(column));
-    f.Value();
+    if (f.IsNull()) f.Value();
     return f.AsString();
 }
 Money moneyByValue(TClientDataSet* ds, const char* column) {
     TField& f = ds->FieldByName(QLatin1String(column));
-    f.Value();
+    if (f.IsNull()) f.Value();
     return f.AsMoney();
 }
 
@@ -154,32 +163,32 @@ void BuscaCliente(const QString& telefone, TCliente& cliente) {
 
     ds->First();
     TCliente c;
-    auto text = [ds](const char* column, QString& into) {
-        const TField& f = ds->FieldByName(QLatin1String(column));
+    auto text = [ds](const QString& column, QString& into) {
+        const TField& f = ds->FieldByName(column);
         if (!f.IsNull()) into = f.AsString();
     };
-    auto id = [ds](const char* column, int& into) {
-        const TField& f = ds->FieldByName(QLatin1String(column));
+    auto id = [ds](const QString& column, int& into) {
+        const TField& f = ds->FieldByName(column);
         if (!f.IsNull()) into = int(f.AsInteger());
     };
-    text("nome", c.nome);
-    text("logradouro", c.logradouro);
-    text("nome_logradouro", c.nome_logradouro);
-    text("numero", c.numero);
-    text("antiga", c.antiga);
-    text("complemento", c.complemento);
-    text("bairro", c.bairro);
-    text("cidade", c.cidade);
-    text("uf", c.uf);
-    text("cep", c.cep);
-    text("categoria_telefone", c.categoria_telefone);
-    id("CHAMADAS", c.CHAMADAS);
-    text("ponto_Referencia", c.ponto_Referencia);
-    text("PONTO", c.PONTO);
-    id("id_logradouro", IdLogradouroCliente);
-    id("id_bairro", IdBairroCliente);
-    id("id_categoria", IdCategoriaCliente);
-    id("id_cidade", IdCidadeCliente);
+    text(QStringLiteral("nome"), c.nome);
+    text(QStringLiteral("logradouro"), c.logradouro);
+    text(QStringLiteral("nome_logradouro"), c.nome_logradouro);
+    text(QStringLiteral("numero"), c.numero);
+    text(QStringLiteral("antiga"), c.antiga);
+    text(QStringLiteral("complemento"), c.complemento);
+    text(QStringLiteral("bairro"), c.bairro);
+    text(QStringLiteral("cidade"), c.cidade);
+    text(QStringLiteral("uf"), c.uf);
+    text(QStringLiteral("cep"), c.cep);
+    text(QStringLiteral("categoria_telefone"), c.categoria_telefone);
+    id(QStringLiteral("CHAMADAS"), c.CHAMADAS);
+    text(QStringLiteral("ponto_Referencia"), c.ponto_Referencia);
+    text(QStringLiteral("PONTO"), c.PONTO);
+    id(QStringLiteral("id_logradouro"), IdLogradouroCliente);
+    id(QStringLiteral("id_bairro"), IdBairroCliente);
+    id(QStringLiteral("id_categoria"), IdCategoriaCliente);
+    id(QStringLiteral("id_cidade"), IdCidadeCliente);
     cliente = c;
 }
 
@@ -219,7 +228,7 @@ void BuscaDevolucaoRadio(const QString& matricula, TDevolucaoRadio& devolucao) {
     d.vl_limite_debito = moneyByValue(ds, "vl_limite_debito");
     d.valor_locacao = moneyByValue(ds, "valor_locacao");
     TField& id = ds->FieldByName(QStringLiteral("id_locacao"));
-    id.Value();
+    if (id.IsNull()) id.Value();
     d.id_locacao = int(id.AsInteger());
     devolucao = d;
 }

@@ -19,8 +19,11 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     CdsListaTrajeto = dataSet(this, db, "CdsListaTrajeto", QStringLiteral("select * from VW_TRAJETO order by id_trajeto"));
     CdsListaTrajeto->setColumnType(QStringLiteral("valorDia"), FieldType::Money);
     CdsListaTrajeto->setColumnType(QStringLiteral("valorNoite"), FieldType::Money);
+    // The open rentals: their date-time typed here (SQLite gives it as text), not guessed from the rows.
     CdsListaRadioMoto = dataSet(this, db, "CdsListaRadioMoto", QStringLiteral("prs_radio_locado"));
+    CdsListaRadioMoto->setColumnType(QStringLiteral("dt_locacao"), FieldType::DateTime);
     cdsRelRadioLocado = dataSet(this, db, "cdsRelRadioLocado", QStringLiteral("exec prs_radio_locado"));
+    cdsRelRadioLocado->setColumnType(QStringLiteral("dt_locacao"), FieldType::DateTime);
     CdsCategoriaTelefone = dataSet(this, db, "CdsCategoriaTelefone",
         QStringLiteral("Select * from categoria_telefone order by id_categoria"));
     cdsListaCidadeUf = dataSet(this, db, "cdsListaCidadeUf", QStringLiteral("proc_Cidade_uf "));
@@ -56,6 +59,7 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     CdslistaUltimos10pedidos = dataSet(this, db, "CdslistaUltimos10pedidos",
         QStringLiteral("select * from VW_PEDIDO_NEW where telefone = :pTelefone order by id_pedido desc LIMIT 5"));
     CdslistaUltimos10pedidos->setColumnType(QStringLiteral("VALOR"), FieldType::Money);
+    CdslistaUltimos10pedidos->setColumnType(QStringLiteral("Data"), FieldType::DateTime);
     CdslistaUltimos10pedidos->ParamByName(QStringLiteral("pTelefone")).setDataType(FieldType::Integer);
 
     // The login check: the operator is fetched by login; the password is verified against the
@@ -233,6 +237,7 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     cdsRelValeFuncionario = dataSet(this, db, "cdsRelValeFuncionario",
         QStringLiteral("exec proc_vale_funcionario :dataI ,:dataF ,:Funcionario"));
     cdsRelValeFuncionario->setColumnType(QStringLiteral("vl_lancamento"), FieldType::Money);
+    cdsRelValeFuncionario->setColumnType(QStringLiteral("dt_lancamento"), FieldType::DateTime);
 
     // The candidates, with their id as the key a delete is written by (two candidates alike are
     // still two rows).
@@ -291,7 +296,9 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     proc_Cadpedido->addParam(QStringLiteral("@pID_USUARIO"), FieldType::Integer);
     proc_Cadpedido->addParam(QStringLiteral("@pOBS"), FieldType::Text);
 
+    // The rider look-up's statement is set where it runs (VW_CAD_MOTOQUEIRO).
     QryConsultaMotoqueiro = query(this, db, "QryConsultaMotoqueiro");
+    QryConsultaMotoqueiro->setColumnType(QStringLiteral("dt_saida"), FieldType::DateTime);
 }
 
 TDMBUSCA::~TDMBUSCA() = default;

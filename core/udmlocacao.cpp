@@ -51,8 +51,10 @@ TdmLocacao::TdmLocacao(Database& connection, QObject* parent) : QObject(parent),
         QStringLiteral("select * from vw_cad_motoqueiro where matricula  like :matricula and dt_saida is null "));
     cdsConsultaMotoqueiro->setColumnType(QStringLiteral("Vl_Categoria"), FieldType::Money);
     cdsConsultaMotoqueiro->setColumnType(QStringLiteral("LIMITE_DEBITO"), FieldType::Money);
+    cdsConsultaMotoqueiro->setColumnType(QStringLiteral("dt_saida"), FieldType::DateTime);
 
     cdslistaLocados = dataSet(this, db, "cdslistaLocados", QStringLiteral("prs_radio_locado"));
+    cdslistaLocados->setColumnType(QStringLiteral("dt_locacao"), FieldType::DateTime);
 
     cdsParceiroRadio = dataSet(this, db, "cdsParceiroRadio", QStringLiteral("prs_parceiro_radio :amoto"));
 

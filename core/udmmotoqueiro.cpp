@@ -14,10 +14,15 @@ TDMMotoqueiro::TDMMotoqueiro(QObject* parent) : QObject(parent) {
     CdsListaMotoqueiro = dataSet(this, db, "CdsListaMotoqueiro", QStringLiteral("Select * from tb_motoqueiro where dt_saida is null "));
     CdsListaMotoqueiro->setColumnType(QStringLiteral("vl_limite_debito"), FieldType::Money);
     CdsListaMotoqueiro->setColumnType(QStringLiteral("vl_atualiza_limite_debito"), FieldType::Money);
+    CdsListaMotoqueiro->setColumnType(QStringLiteral("dt_cadastro"), FieldType::DateTime);
+    CdsListaMotoqueiro->setColumnType(QStringLiteral("dt_saida"), FieldType::DateTime);
     CdsListaMotoPlantao = dataSet(this, db, "CdsListaMotoPlantao", QStringLiteral("prs_radio_locado"));
+    CdsListaMotoPlantao->setColumnType(QStringLiteral("dt_locacao"), FieldType::DateTime);
     cdsExMotoqueiro = dataSet(this, db, "cdsExMotoqueiro", QStringLiteral("select * from tb_motoqueiro where dt_saida is not null "));
     cdsExMotoqueiro->setColumnType(QStringLiteral("vl_limite_debito"), FieldType::Money);
     cdsExMotoqueiro->setColumnType(QStringLiteral("vl_atualiza_limite_debito"), FieldType::Money);
+    cdsExMotoqueiro->setColumnType(QStringLiteral("dt_cadastro"), FieldType::DateTime);
+    cdsExMotoqueiro->setColumnType(QStringLiteral("dt_saida"), FieldType::DateTime);
 
     cdsmotoqueiroAtendimento = dataSet(this, db, "cdsmotoqueiroAtendimento",
                                        QStringLiteral("PRC_PEDIDO_MOTO_PERIODO :MOTO,:DATAINICIO,:DATAFIM "));
@@ -67,7 +72,10 @@ TDMMotoqueiro::TDMMotoqueiro(QObject* parent) : QObject(parent) {
     }
     dsExtratoDiaria = cdsExtratoDiariaMotoqueiro;
 
+    // The rider's newest rental (tb_locacao_radio), its statement set where it runs.
     qryUltimalocacao = query(this, db, "qryUltimalocacao");
+    qryUltimalocacao->setColumnType(QStringLiteral("dt_locacao"), FieldType::DateTime);
+    qryUltimalocacao->setColumnType(QStringLiteral("dt_devolucao"), FieldType::DateTime);
 
     RvSystem = new TRvSystem(this);
     RvSystem->setObjectName(QStringLiteral("RvSystem"));

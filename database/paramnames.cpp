@@ -52,6 +52,24 @@ QString bareParamName(const QString& name) {
     return n.startsWith(u'@') ? n.mid(1) : n;
 }
 
+namespace {
+QStringView bareView(const QString& name) {
+    const QStringView n = QStringView(name).trimmed();
+    return n.startsWith(u'@') ? n.mid(1) : n;
+}
+}
+
+// Compared in place, ASCII letters directly: the names are matched at every parameter of every call.
 bool sameParamName(const QString& a, const QString& b) {
-    return bareParamName(a).compare(bareParamName(b), Qt::CaseInsensitive) == 0;
+    const QStringView x = bareView(a), y = bareView(b);
+    if (x.size() != y.size()) return false;
+    for (qsizetype i = 0; i < x.size(); ++i) {
+        char16_t c = x[i].unicode(), d = y[i].unicode();
+        if (c == d) continue;
+        if (c >= 0x80 || d >= 0x80) return x.compare(y, Qt::CaseInsensitive) == 0;
+        if (c >= u'A' && c <= u'Z') c += 32;
+        if (d >= u'A' && d <= u'Z') d += 32;
+        if (c != d) return false;
+    }
+    return true;
 }

@@ -16,13 +16,20 @@ void DataSetModel::setDataSet(TClientDataSet* ds) {
     m_connections.clear();
     m_ds = ds;
     if (ds) {
-        m_connections << connect(ds, &TClientDataSet::rowsReset, this, &DataSetModel::reset);
+        m_connections << connect(ds, &TClientDataSet::rowsReset, this, &DataSetModel::dataSetReset);
         m_connections << connect(ds, &TClientDataSet::rowDataChanged, this, [this](int row) {
             if (row >= 0 && row < rowCount()) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
         });
-        m_connections << connect(ds, &TClientDataSet::rowsAboutToBeAppended, this,
-                                 [this](int first, int last) { beginInsertRows({}, first, last); });
-        m_connections << connect(ds, &TClientDataSet::rowsAppended, this, [this] { endInsertRows(); });
+        m_connections << connect(ds, &TClientDataSet::rowsAboutToBeAppended, this, [this](int first, int last) {
+            m_appending = first == m_rows;
+            if (m_appending) beginInsertRows({}, first, last);
+        });
+        m_connections << connect(ds, &TClientDataSet::rowsAppended, this, [this](int, int last) {
+            if (!m_appending) { reset(); return; }
+            m_appending = false;
+            m_rows = last + 1;
+            endInsertRows();
+        });
         m_connections << connect(ds, &QObject::destroyed, this, [this] { m_ds = nullptr; reset(); });
     }
     reset();
@@ -40,8 +47,83 @@ void DataSetModel::setRowColor(std::function<QColor(const TClientDataSet&)> rowC
 
 void DataSetModel::reset() {
     beginResetModel();
+    m_closing = false;
     m_shown = effectiveColumns();
+    m_rows = m_ds ? m_ds->FetchedRecordCount() : 0;
+    m_headings.clear();   // those of other columns
+    m_headings = headings();
     endResetModel();
+}
+
+namespace {
+bool sameColumns(const QList<GridColumn>& a, const QList<GridColumn>& b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].fieldName != b[i].fieldName || a[i].title != b[i].title || a[i].width != b[i].width) return false;
+    return true;
+}
+}
+
+void DataSetModel::dataSetReset() {
+    if (!m_ds) { reset(); return; }
+    if (!m_ds->Active()) {
+        // Closed: the columns stay; the views hear of the rows gone at the opening that normally
+        // follows, or once the events are processed.
+        if (m_rows == 0 || m_closing) return;
+        if (m_editable) { removeRows(); return; }
+        m_closing = true;
+        QMetaObject::invokeMethod(this, [this] { if (m_closing && !(m_ds && m_ds->Active())) removeRows(); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    const bool refresh = m_closing || m_rows == 0;
+    m_closing = false;
+    if (refresh && sameColumns(effectiveColumns(), m_shown)) refreshRows();
+    else reset();
+}
+
+void DataSetModel::removeRows() {
+    m_closing = false;
+    if (m_rows == 0) return;
+    beginRemoveRows({}, 0, m_rows - 1);
+    m_rows = 0;
+    endRemoveRows();
+    emit rowsRefreshed();
+}
+
+// The rows of an opening in the place of those the views know: the rows beyond the new ones
+// removed, the new ones beyond them inserted, the others changed.
+void DataSetModel::refreshRows() {
+    const int before = m_rows, now = m_ds->FetchedRecordCount();
+    if (now < before) {
+        beginRemoveRows({}, now, before - 1);
+        m_rows = now;
+        endRemoveRows();
+    } else if (now > before) {
+        beginInsertRows({}, before, now - 1);
+        m_rows = now;
+        endInsertRows();
+    }
+    const QStringList headingsNow = headings();
+    if (headingsNow != m_headings) {
+        m_headings = headingsNow;
+        if (!m_shown.isEmpty()) emit headerDataChanged(Qt::Horizontal, 0, int(m_shown.size()) - 1);
+    }
+    const int kept = std::min(before, now);
+    if (kept > 0 && !m_shown.isEmpty()) emit dataChanged(index(0, 0), index(kept - 1, int(m_shown.size()) - 1));
+    emit rowsRefreshed();
+}
+
+QStringList DataSetModel::headings() const {
+    QStringList out;
+    out.reserve(m_shown.size());
+    for (int i = 0; i < m_shown.size(); ++i) {
+        const GridColumn& c = m_shown[i];
+        if (!c.title.isEmpty()) out << c.title;
+        else if (TField* f = fieldAt(i)) out << f->DisplayLabel();
+        else out << (i < m_headings.size() ? m_headings[i] : c.fieldName);
+    }
+    return out;
 }
 
 QList<GridColumn> DataSetModel::effectiveColumns() const {
@@ -53,8 +135,8 @@ QList<GridColumn> DataSetModel::effectiveColumns() const {
 }
 
 int DataSetModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() || !m_ds) return 0;
-    return m_ds->FetchedRecordCount();
+    if (parent.isValid() || !m_ds || m_closing) return 0;
+    return m_rows;
 }
 
 bool DataSetModel::canFetchMore(const QModelIndex& parent) const {
@@ -77,7 +159,7 @@ TField* DataSetModel::fieldAt(int column) const {
 }
 
 QVariant DataSetModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || !m_ds || index.row() >= rowCount()) return {};
+    if (!index.isValid() || !m_ds || index.row() >= rowCount() || index.row() >= m_ds->FetchedRecordCount()) return {};
     if (m_editable && (role == Qt::DisplayRole || role == Qt::EditRole)) {
         if (TField* field = fieldAt(index.column())) {
             const bool rowInEdit = m_ds->State() == DataSetState::Edit && m_ds->RecNo() == index.row() + 1;
@@ -147,6 +229,7 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
     if (role == Qt::DisplayRole) {
         if (!c.title.isEmpty()) return c.title;
         if (TField* f = fieldAt(section)) return f->DisplayLabel();
+        if (section < m_headings.size()) return m_headings[section];   // the dataset is closed
         return c.fieldName;
     }
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignLeft | Qt::AlignVCenter);
@@ -157,6 +240,11 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
 
 TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent), m_model(new DataSetModel(this)) {
     setModel(m_model);
+    // At every opening (a reset, or the rows refreshed in place) the columns take their widths
+    // again, those without one as wide as their new cells.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyWidths(); followCursor(); });
+    connect(m_model, &DataSetModel::rowsRefreshed, this, [this] { applyWidths(); followCursor(); });
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this, [this] { fitHeadings(); });
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -191,13 +279,9 @@ void TDBGrid::setEditable(bool on) {
 
 void TDBGrid::setDataSet(TClientDataSet* ds, QList<GridColumn> columns) {
     disconnect(m_cursorConnection);
-    disconnect(m_resetConnection);
     m_model->setColumns(std::move(columns));
     m_model->setDataSet(ds);
-    if (ds) {
-        m_cursorConnection = connect(ds, &TClientDataSet::currentRowChanged, this, &TDBGrid::followCursor);
-        m_resetConnection = connect(ds, &TClientDataSet::rowsReset, this, [this] { applyWidths(); followCursor(); });
-    }
+    if (ds) m_cursorConnection = connect(ds, &TClientDataSet::currentRowChanged, this, &TDBGrid::followCursor);
     applyWidths();
     followCursor();
 }
@@ -209,13 +293,57 @@ void TDBGrid::setColumns(QList<GridColumn> columns) {
 }
 
 void TDBGrid::applyWidths() {
-    // A column of a given width keeps it; any other fits its cells, so that none is shown cut.
+    // A column of a given width keeps it; any other fits its cells, so that none is shown cut; and
+    // no column is narrower than its heading.
     const auto& cols = m_model->columns();
+    QHeaderView* header = horizontalHeader();
+    const HeadingMeasure measure = headingMeasure();
     for (int i = 0; i < m_model->columnCount(); ++i) {
-        if (i < cols.size() && cols[i].width > 0) setColumnWidth(i, cols[i].width);
-        else resizeColumnToContents(i);
+        const int needed = headingWidth(i, measure);
+        if (i < cols.size() && cols[i].width > 0) {
+            const int width = std::max(cols[i].width, needed);
+            if (header->sectionSize(i) != width) setColumnWidth(i, width);
+        } else {
+            resizeColumnToContents(i);
+            if (header->sectionSize(i) < needed) setColumnWidth(i, needed);
+        }
     }
-    fitColumnsToHeadings(this);
+}
+
+// The font and margins of the headings (as fitColumnsToHeadings measures them: a heading over a
+// selected row's cells is drawn in bold); the widths of the texts are kept while the font stays.
+TDBGrid::HeadingMeasure TDBGrid::headingMeasure() {
+    QHeaderView* header = horizontalHeader();
+    QFont font = header->font();
+    font.setBold(true);
+    if (font != m_headingFont) {
+        m_headingFont = font;
+        m_headingWidths.clear();
+    }
+    return {QFontMetrics(font), 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header)};
+}
+
+int TDBGrid::headingWidth(int column, const HeadingMeasure& measure) {
+    const QString heading = m_model->headerData(column, Qt::Horizontal).toString();
+    auto it = m_headingWidths.constFind(heading);
+    if (it == m_headingWidths.cend()) it = m_headingWidths.insert(heading, measure.metrics.horizontalAdvance(heading));
+    return *it + measure.margins;
+}
+
+void TDBGrid::fitHeadings() {
+    const HeadingMeasure measure = headingMeasure();
+    for (int i = 0; i < m_model->columnCount(); ++i) {
+        const int needed = headingWidth(i, measure);
+        if (horizontalHeader()->sectionSize(i) < needed) setColumnWidth(i, needed);
+    }
+}
+
+void TDBGrid::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    if (m_scrollOnShow) {
+        m_scrollOnShow = false;
+        if (currentIndex().isValid()) scrollTo(currentIndex());
+    }
 }
 
 void fitColumnsToHeadings(QTableView* view) {
@@ -235,7 +363,8 @@ void fitColumnsToHeadings(QTableView* view) {
 
 void TDBGrid::followCursor() {
     TClientDataSet* ds = dataSet();
-    if (m_syncing) return;
+    // A closed dataset's rows are still in the view until the model tells it (see DataSetModel).
+    if (m_syncing || m_model->closing()) return;
     m_syncing = true;
     const int row = ds && ds->Active() ? ds->RecNo() - 1 : -1;
     if (row >= 0 && row < m_model->rowCount()) {
@@ -245,8 +374,11 @@ void TDBGrid::followCursor() {
         const QModelIndex idx = m_model->index(row, column);
         QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
         if (!editable()) how |= QItemSelectionModel::Rows;
-        selectionModel()->setCurrentIndex(idx, how);
-        scrollTo(idx);
+        // (The one selection mode: a selected current index is all the selection there is.)
+        if (idx != currentIndex() || !selectionModel()->isSelected(idx)) selectionModel()->setCurrentIndex(idx, how);
+        // A hidden grid is scrolled to the row when it shows (laying it out now would be lost work).
+        if (isVisible()) scrollTo(idx);
+        else m_scrollOnShow = true;
     } else {
         selectionModel()->clearSelection();
     }

@@ -2,9 +2,20 @@
 // Grids over a client dataset: a table model showing chosen fields of the visible rows, and a grid
 // whose selected row follows the dataset's cursor (and moves it). Both are read-only unless made
 // editable.
+//
+// A refresh (the dataset closed, then opened again) is one change to the views. Closing keeps the
+// columns, and the views are told of the rows gone at the opening that follows, or at the next pass
+// of the event loop when none does: an opening with the same columns then tells them of the rows
+// changed, added or removed, the columns and the selection staying. Meanwhile the model answers as
+// the closed dataset does (no rows). The model is reset when the columns change and for every other
+// change of the rows (a filter, an insert or a delete, an apply or a cancel). An editable model
+// removes the rows at the closing (an editor open on a row closes with it).
 #include "platform/dataset.h"
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QTableView>
 #include <functional>
 
@@ -48,13 +59,27 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     // The field shown in a column (nullptr when the dataset is closed or lacks it).
     TField* fieldAt(int column) const;
+    // The dataset was closed and the views are not told yet.
+    bool closing() const { return m_closing; }
+
+signals:
+    // The rows shown were refreshed in place (an opening, or a closing told), without a reset.
+    void rowsRefreshed();
 
 private:
     void reset();
+    void dataSetReset();
+    void removeRows();
+    void refreshRows();
     QList<GridColumn> effectiveColumns() const;
+    QStringList headings() const;
     QPointer<TClientDataSet> m_ds;
     QList<GridColumn> m_columns;
     QList<GridColumn> m_shown;
+    QStringList m_headings;     // the headings of m_shown as last read (shown while the dataset is closed)
+    int m_rows = 0;             // the rows the views were told of
+    bool m_appending = false;
+    bool m_closing = false;
     std::function<QColor(const TClientDataSet&)> m_rowColor;
     QList<QMetaObject::Connection> m_connections;
     bool m_editable = false;
@@ -79,10 +104,20 @@ public:
     void setColumns(QList<GridColumn> columns);
     void setRowColor(std::function<QColor(const TClientDataSet&)> rowColor) { m_model->setRowColor(std::move(rowColor)); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void followCursor();
     void applyWidths();
+    void fitHeadings();
+    struct HeadingMeasure { QFontMetrics metrics; int margins; };
+    HeadingMeasure headingMeasure();
+    int headingWidth(int column, const HeadingMeasure& measure);
     DataSetModel* m_model;
-    QMetaObject::Connection m_cursorConnection, m_resetConnection;
+    QMetaObject::Connection m_cursorConnection;
     bool m_syncing = false;
+    bool m_scrollOnShow = false;          // the cursor moved while the grid was hidden
+    QFont m_headingFont;                  // the font the headings were measured in
+    QHash<QString, int> m_headingWidths;  // the width of each heading's text in that font
 };

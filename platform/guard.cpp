@@ -4,6 +4,8 @@
 #include "platform/exceptions.h"
 #include "platform/messages.h"
 
+#include <QFileInfo>
+#include <ctime>
 #include <exception>
 
 namespace Guard {
@@ -69,6 +71,15 @@ bool run(const std::function<void()>& handler)
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+#if defined(__GLIBC__)
+    // Without TZ the C library checks /etc/localtime again (a call to the file system) at every
+    // conversion of a local date and time, and every date-time read from the database is one:
+    // named, the zone file is read once. A change of the system's zone is seen at the next start.
+    if (!qEnvironmentVariableIsSet("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime"))) {
+        qputenv("TZ", ":/etc/localtime");
+        tzset();
+    }
+#endif
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -3,23 +3,56 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 using namespace FieldValues;
 
 namespace {
 
-// SQLite gives date-times as texts: a column whose every value has that form is a date-time, as
-// PostgreSQL's timestamps are.
+// The form SQLite gives date-times in: "yyyy-MM-dd hh:mm:ss" (or with a "T").
+bool hasDateTimeForm(const QString& t) {
+    if (t.size() != 19) return false;
+    for (int i = 0; i < 19; ++i) {
+        const char16_t c = t[i].unicode();
+        switch (i) {
+        case 4: case 7: if (c != u'-') return false; break;
+        case 10: if (c != u' ' && c != u'T') return false; break;
+        case 13: case 16: if (c != u':') return false; break;
+        default: if (c < u'0' || c > u'9') return false;
+        }
+    }
+    return true;
+}
+
+// For a column whose type the dataset does not declare: SQLite gives date-times as texts, and a
+// text column whose every value has that form is taken for a date-time, as PostgreSQL's timestamps
+// are. The first value of another form ends the look.
 bool looksLikeDateTimes(const ResultSet& rs, int column) {
-    static const QRegularExpression form(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}[ T]\d{2}:\d{2}:\d{2}$)"));
     bool any = false;
     for (const QVariantList& row : rs.rows) {
-        const QVariant v = row.value(column);
+        if (column >= row.size()) continue;
+        const QVariant& v = row[column];
         if (v.isNull()) continue;
-        if (v.metaType().id() != QMetaType::QString || !form.match(v.toString()).hasMatch()) return false;
+        if (v.metaType().id() != QMetaType::QString || !hasDateTimeForm(*static_cast<const QString*>(v.constData())))
+            return false;
         any = true;
     }
     return any;
+}
+
+// Whether a value of the engine is already in the storage form of a field type (the value read
+// is then the value as it came).
+bool storedAsIs(const QVariant& v, FieldType type) {
+    const int id = v.metaType().id();
+    switch (type) {
+    case FieldType::Integer: return id == QMetaType::LongLong;
+    case FieldType::Text: return id == QMetaType::QString;
+    case FieldType::Float: return id == QMetaType::Double;
+    case FieldType::Blob: return id == QMetaType::QByteArray;
+    case FieldType::Boolean: return id == QMetaType::Bool;
+    case FieldType::Money: case FieldType::DateTime: case FieldType::Date: return false;
+    }
+    return false;
 }
 
 bool sameValue(const QVariant& a, const QVariant& b) {
@@ -36,6 +69,21 @@ QString quoted(const QString& column) {
     return u'"' + c + u'"';
 }
 
+// Field names are matched without regard to case; the names in use are ASCII, compared here
+// directly (any other character by Qt's comparison).
+bool sameName(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x == y) continue;
+        if (x >= 0x80 || y >= 0x80) return QtPrivate::compareStrings(a, b, Qt::CaseInsensitive) == 0;
+        if (x >= u'A' && x <= u'Z') x += 32;
+        if (y >= u'A' && y <= u'Z') y += 32;
+        if (x != y) return false;
+    }
+    return true;
+}
+
 QString fieldNotFound(const QObject* ds, const QString& name) {
     const QString prefix = ds->objectName().isEmpty() ? QString() : ds->objectName() + QStringLiteral(": ");
     return prefix + QStringLiteral("Field '%1' not found").arg(name);
@@ -49,6 +97,8 @@ TClientDataSet::TClientDataSet(Database* db, const QString& commandText, QObject
 TClientDataSet::~TClientDataSet() = default;
 
 void TClientDataSet::setCommandText(const QString& text) {
+    // The same text again changes nothing (the look-ups set theirs at every call).
+    if (text == m_commandText && !m_commandText.isEmpty()) return;
     m_commandText = text;
     parseCommand();
     m_params.Reset(parseParamNames(text));
@@ -58,6 +108,7 @@ void TClientDataSet::parseCommand() {
     m_isProc = false;
     m_procName.clear();
     m_procArgs.clear();
+    m_procArgNames.clear();
     static const QRegularExpression head(
         QStringLiteral(R"(^\s*(?:(exec|execute)\s+)?([A-Za-z_#][\w.#$]*)\s*(.*?)\s*$)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
@@ -88,13 +139,17 @@ void TClientDataSet::parseCommand() {
     m_isProc = true;
     m_procName = procName;
     m_procArgs = args;
+    m_procArgNames.clear();
+    for (const QString& a : args) m_procArgNames << (a.startsWith(u':') ? a.mid(1) : QString());
     Q_UNUSED(exec);
 }
 
 QVariantList TClientDataSet::procedureArguments() const {
     QVariantList values;
-    for (const QString& a : m_procArgs) {
-        if (a.startsWith(u':')) values << m_params.ParamByName(a.mid(1)).Value();
+    values.reserve(m_procArgs.size());
+    for (qsizetype i = 0; i < m_procArgs.size(); ++i) {
+        const QString& a = m_procArgs[i];
+        if (a.startsWith(u':')) values << m_params.ParamByName(m_procArgNames[i]).Value();
         else if (a.startsWith(u'\'')) values << QVariant(a.mid(1, a.size() - 2));
         else if (a.compare(u"null", Qt::CaseInsensitive) == 0) values << QVariant();
         else values << QVariant(a.toLongLong());
@@ -129,6 +184,13 @@ TField& TClientDataSet::addField(const QString& name, FieldType type, int size) 
     return f;
 }
 
+void TClientDataSet::setColumnType(const QString& column, FieldType type) {
+    const QString name = column.trimmed();
+    for (auto& declared : m_columnTypes)
+        if (sameName(declared.first, name)) { declared.second = type; return; }
+    m_columnTypes.emplace_back(name, type);
+}
+
 TField& TClientDataSet::addCalculatedField(const QString& name, FieldType type, int size) {
     TField& f = addField(name, type, size);
     f.m_calculated = true;
@@ -141,9 +203,10 @@ TField& TClientDataSet::Fields(int i) const {
 }
 
 TField* TClientDataSet::FindField(const QString& name) const {
-    const QString n = name.trimmed();
+    QStringView n(name);
+    if (!n.isEmpty() && (n.front().isSpace() || n.back().isSpace())) n = n.trimmed();
     for (auto& f : m_fields)
-        if (f->m_name.compare(n, Qt::CaseInsensitive) == 0) return f.get();
+        if (f->m_name.size() == n.size() && sameName(f->m_name, n)) return f.get();
     return nullptr;
 }
 
@@ -212,20 +275,52 @@ ResultSet TClientDataSet::runPacket(int limit, qint64 offset) {
     return m_db->query(sql, p);
 }
 
+// Takes the rows of a result (which it empties) into rows of the fields, by the fields' columns:
+// each value as the engine gave it, marked to be converted at its first reading unless it is
+// already in its field's form; a NULL is an invalid QVariant. (A conversion that fails raises
+// EConvertError and fails the opening.)
+void TClientDataSet::loadRows(ResultSet& rs, const std::vector<std::unique_ptr<TField>>& fields, std::vector<Row>& into) const {
+    const qsizetype n = qsizetype(fields.size());
+    // When each field is its column, in order, a result row becomes the row as it is.
+    bool inOrder = n == rs.columns.size();
+    for (qsizetype i = 0; inOrder && i < n; ++i) inOrder = fields[size_t(i)]->m_column == i;
+    into.reserve(into.size() + size_t(rs.rows.size()));
+    for (QVariantList& src : rs.rows) {
+        Row r;
+        if (inOrder && src.size() == n) {
+            r.values = std::move(src);
+        } else {
+            r.values.resize(n);
+            for (qsizetype i = 0; i < n; ++i) {
+                const int c = fields[size_t(i)]->m_column;
+                if (c >= 0 && c < src.size()) r.values[i] = std::move(src[c]);
+            }
+        }
+        for (qsizetype i = 0; i < n; ++i) {
+            QVariant& v = r.values[i];
+            if (v.isNull()) {
+                if (v.isValid()) v = QVariant();
+                continue;
+            }
+            const TField& f = *fields[size_t(i)];
+            if (storedAsIs(v, f.m_type)) continue;
+            // An integer is converted now: a value that is none fails the opening, as it always
+            // did. No other conversion fails.
+            if (i < LazyFields && f.m_type != FieldType::Integer) r.raw |= quint64(1) << i;
+            else v = fromEngine(v, f.m_type, f.m_name);
+        }
+        into.push_back(std::move(r));
+    }
+    rs.rows.clear();
+}
+
 // Adds the rows of a result to the end of the rows, by the fields' columns (the columns of every
 // packet are those of the first).
-void TClientDataSet::appendRows(const ResultSet& rs) {
+void TClientDataSet::appendRows(ResultSet& rs) {
     const int first = int(m_rows.size());
-    m_rows.reserve(m_rows.size() + size_t(rs.rows.size()));
-    for (const QVariantList& src : rs.rows) {
-        Row r;
-        r.values.reserve(qsizetype(m_fields.size()));
-        for (auto& f : m_fields)
-            r.values << (f->m_column >= 0 ? fromEngine(src.value(f->m_column), f->m_type, f->m_name) : QVariant());
-        r.original = r.values;
-        m_snapshot.push_back(r.values);
-        m_rows.push_back(std::move(r));
-    }
+    loadRows(rs, m_fields, m_rows);
+    if (m_snapshotTaken)
+        for (int i = first; i < int(m_rows.size()); ++i) m_snapshot.push_back({m_rows[size_t(i)].values, m_rows[size_t(i)].raw});
     if (!m_filtered || !m_filter) {
         for (int i = first; i < int(m_rows.size()); ++i) m_visible.push_back(i);
         return;
@@ -246,6 +341,7 @@ int TClientDataSet::fetchPacket(bool rest) {
     m_morePackets = !rest && rs.rows.size() > m_packetRecords;
     if (m_morePackets) rs.rows.resize(m_packetRecords);
     m_serverRows += rs.rows.size();
+    const qsizetype fetched = rs.rows.size();
     const int before = int(m_visible.size());
     // The new rows are counted and read only after rowsAboutToBeAppended, as a view expects.
     std::vector<int> keep = m_visible;
@@ -259,7 +355,7 @@ int TClientDataSet::fetchPacket(bool rest) {
         invalidateCalc();
         emit rowsAppended(before, after - 1);
     }
-    return int(rs.rows.size());
+    return int(fetched);
 }
 
 int TClientDataSet::GetNextPacket() {
@@ -310,44 +406,59 @@ void TClientDataSet::Open() {
     if (declared) {
         for (auto& f : m_fields) {
             if (f->m_calculated) { f->m_column = -1; continue; }
-            const int col = rs.columnIndex(f->m_name);
+            int col = -1;
+            for (int c = 0; c < rs.columns.size() && col < 0; ++c)
+                if (sameName(rs.columns[c], f->m_name)) col = c;
             if (col < 0) throw EDatabaseError(fieldNotFound(this, f->m_name));
             f->m_column = col;
-            f->m_origin = rs.columns[col];
+            if (f->m_origin != rs.columns[col]) f->m_origin = rs.columns[col];
         }
     } else {
+        autoFields.reserve(size_t(rs.columns.size()));
         for (int c = 0; c < rs.columns.size(); ++c) {
+            // The type declared for the column; without one, the type of the engine's values.
             FieldType type = FieldType::Text;
-            for (const QVariantList& row : rs.rows)
-                if (c < row.size() && !row[c].isNull()) { type = typeOfValue(row[c]); break; }
-            if (type == FieldType::Text && looksLikeDateTimes(rs, c)) type = FieldType::DateTime;
-            if (auto hint = m_columnTypes.constFind(rs.columns[c].toLower()); hint != m_columnTypes.cend()) type = *hint;
-            auto f = std::unique_ptr<TField>(new TField(this, rs.columns[c], type));
+            bool typed = false;
+            for (const auto& [column, declaredType] : m_columnTypes)
+                if (sameName(column, rs.columns[c])) { type = declaredType; typed = true; break; }
+            if (!typed) {
+                for (const QVariantList& row : rs.rows)
+                    if (c < row.size() && !row[c].isNull()) { type = typeOfValue(row[c]); break; }
+                if (type == FieldType::Text && looksLikeDateTimes(rs, c)) type = FieldType::DateTime;
+            }
+            // The field of the same column at the last opening is made anew in its place.
+            std::unique_ptr<TField> f;
+            if (size_t(c) < m_spareFields.size() && m_spareFields[size_t(c)] && m_spareFields[size_t(c)]->m_name == rs.columns[c]) {
+                f = std::move(m_spareFields[size_t(c)]);
+                f->remake(type);
+            } else {
+                f = std::unique_ptr<TField>(new TField(this, rs.columns[c], type));
+            }
             f->m_persistent = false;
             f->m_column = c;
-            f->m_origin = rs.columns[c];
+            if (f->m_origin != rs.columns[c]) f->m_origin = rs.columns[c];
             autoFields.push_back(std::move(f));
         }
     }
     const auto& fields = declared ? m_fields : autoFields;
+    if (!declared)
+        for (size_t i = 0; i < autoFields.size(); ++i) autoFields[i]->m_index = int(i);
 
-    std::vector<Row> rows;
-    rows.reserve(size_t(rs.rows.size()));
-    for (const QVariantList& src : rs.rows) {
-        Row r;
-        r.values.reserve(qsizetype(fields.size()));
-        for (auto& f : fields)
-            r.values << (f->m_column >= 0 ? fromEngine(src.value(f->m_column), f->m_type, f->m_name) : QVariant());
-        r.original = r.values;
-        rows.push_back(std::move(r));
+    const qint64 fetched = rs.rows.size();
+    m_rows.clear();   // a closed dataset has none
+    try {
+        loadRows(rs, fields, m_rows);
+    } catch (...) {
+        m_rows.clear();
+        throw;
     }
 
     if (!declared) {
-        for (auto& f : autoFields) { f->m_index = int(m_fields.size()); m_fields.push_back(std::move(f)); }
+        for (auto& f : autoFields) m_fields.push_back(std::move(f));
     }
-    m_rows = std::move(rows);
+    m_spareFields.clear();
     m_morePackets = more;
-    m_serverRows = rs.rows.size();
+    m_serverRows = fetched;
     resetChangeLog();
     m_buffer.clear();
     m_modified = false;
@@ -374,14 +485,18 @@ void TClientDataSet::Close() {
     m_serverRows = 0;
     m_rows.clear();
     m_snapshot.clear();
+    m_snapshotTaken = false;
     m_deleted.clear();
     m_visible.clear();
     m_buffer.clear();
     m_modified = false;
     m_cur = -1;
     m_eof = m_bof = true;
-    m_fields.erase(std::remove_if(m_fields.begin(), m_fields.end(), [](const auto& f) { return !f->m_persistent; }),
-                   m_fields.end());
+    // The fields made from the result go; they are kept aside to be made anew at the next opening.
+    m_spareFields.clear();
+    for (auto& f : m_fields)
+        if (!f->m_persistent) m_spareFields.push_back(std::move(f));
+    m_fields.erase(std::remove(m_fields.begin(), m_fields.end(), nullptr), m_fields.end());
     for (size_t i = 0; i < m_fields.size(); ++i) m_fields[i]->m_index = int(i);
     invalidateCalc();
     emit stateChanged(m_state);
@@ -390,11 +505,15 @@ void TClientDataSet::Close() {
 }
 
 void TClientDataSet::rebuildVisible() {
+    if (!m_filtered || !m_filter) {
+        m_visible.resize(m_rows.size());
+        std::iota(m_visible.begin(), m_visible.end(), 0);
+        invalidateCalc();
+        return;
+    }
     std::vector<int> vis;
     vis.reserve(m_rows.size());
-    const bool filtering = m_filtered && m_filter;
     for (int i = 0; i < int(m_rows.size()); ++i) {
-        if (!filtering) { vis.push_back(i); continue; }
         PeekGuard guard(this, i, int(vis.size()));
         invalidateCalc();
         if (m_filter(*this)) vis.push_back(i);
@@ -408,12 +527,41 @@ int TClientDataSet::currentRowIndex() const {
     return m_visible[size_t(m_cur)];
 }
 
-const QVariantList* TClientDataSet::currentValues() const {
+const TClientDataSet::Row* TClientDataSet::currentRow() const {
     if (m_peekRaw != NotPeeking)
-        return m_peekRaw >= 0 && m_peekRaw < int(m_rows.size()) ? &m_rows[size_t(m_peekRaw)].values : nullptr;
-    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) return &m_buffer;
+        return m_peekRaw >= 0 && m_peekRaw < int(m_rows.size()) ? &m_rows[size_t(m_peekRaw)] : nullptr;
     const int raw = currentRowIndex();
-    return raw >= 0 ? &m_rows[size_t(raw)].values : nullptr;
+    return raw >= 0 ? &m_rows[size_t(raw)] : nullptr;
+}
+
+static const QVariant& noValue() {
+    static const QVariant none;
+    return none;
+}
+
+// A value of a row: converted from the engine's value at its first reading and kept.
+const QVariant& TClientDataSet::cell(const Row& r, const TField& f) const {
+    const int i = f.m_index;
+    if (i < 0 || i >= r.values.size()) return noValue();
+    if (i < LazyFields && (r.raw & (quint64(1) << i))) {
+        QVariant v = fromEngine(r.values.at(i), f.m_type, f.m_name);
+        r.values[i] = std::move(v);
+        r.raw &= ~(quint64(1) << i);
+    }
+    return r.values.at(i);
+}
+
+void TClientDataSet::convertRow(const Row& r) const {
+    for (int i = 0; r.raw && i < LazyFields && i < int(m_fields.size()); ++i)
+        if (r.raw & (quint64(1) << i)) cell(r, *m_fields[size_t(i)]);
+}
+
+void TClientDataSet::takeSnapshot() {
+    if (m_snapshotTaken) return;
+    m_snapshot.clear();
+    m_snapshot.reserve(m_rows.size());
+    for (const Row& r : m_rows) m_snapshot.push_back({r.values, r.raw});
+    m_snapshotTaken = true;
 }
 
 void TClientDataSet::computeCalc() const {
@@ -441,14 +589,17 @@ void TClientDataSet::computeCalc() const {
     }
 }
 
-QVariant TClientDataSet::readField(const TField& f) const {
+const QVariant& TClientDataSet::readField(const TField& f) const {
     checkActive();
+    const qsizetype i = f.m_index;
     if (f.m_calculated) {
         computeCalc();
-        return m_calcValues.value(f.m_index);
+        return i >= 0 && i < m_calcValues.size() ? m_calcValues.at(i) : noValue();
     }
-    const QVariantList* vals = currentValues();
-    return vals ? vals->value(f.m_index) : QVariant();
+    if (m_peekRaw == NotPeeking && (m_state == DataSetState::Edit || m_state == DataSetState::Insert))
+        return i >= 0 && i < m_buffer.size() ? m_buffer.at(i) : noValue();
+    const Row* r = currentRow();
+    return r ? cell(*r, f) : noValue();
 }
 
 void TClientDataSet::writeField(TField& f, const QVariant& v) {
@@ -616,7 +767,9 @@ void TClientDataSet::Edit() {
     checkActive();
     if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) return;
     if (m_visible.empty()) { Insert(); return; }
-    m_buffer = m_rows[size_t(currentRowIndex())].values;
+    const Row& r = m_rows[size_t(currentRowIndex())];
+    convertRow(r);
+    m_buffer = r.values;
     m_modified = false;
     setState(DataSetState::Edit);
 }
@@ -648,6 +801,7 @@ void TClientDataSet::Post() {
             throw EDatabaseError(QStringLiteral("Field '%1' must have a value").arg(f->DisplayLabel()));
     int raw;
     const bool inserting = m_state == DataSetState::Insert;
+    takeSnapshot();
     if (inserting) {
         Row r;
         r.values = m_buffer;
@@ -660,10 +814,10 @@ void TClientDataSet::Post() {
         Row& r = m_rows[size_t(raw)];
         bool changed = false;
         for (qsizetype i = 0; i < m_buffer.size(); ++i)
-            if (!sameValue(m_buffer[i], r.values[i])) changed = true;
+            if (!sameValue(m_buffer.at(i), r.values.value(i))) changed = true;
         if (changed) {
+            if (r.status == Row::Unmodified) { r.original = r.values; r.status = Row::Modified; r.seq = ++m_seq; }
             r.values = m_buffer;
-            if (r.status == Row::Unmodified) { r.status = Row::Modified; r.seq = ++m_seq; }
         }
     }
     m_buffer.clear();
@@ -696,8 +850,11 @@ void TClientDataSet::Delete() {
     if (m_visible.empty())
         throw EDatabaseError(QStringLiteral("%1: cannot perform this operation on an empty dataset").arg(objectName()));
     const int raw = currentRowIndex();
-    if (m_rows[size_t(raw)].status != Row::Inserted)
-        m_deleted.push_back({m_rows[size_t(raw)].original, ++m_seq});
+    const Row& gone = m_rows[size_t(raw)];
+    convertRow(gone);
+    takeSnapshot();
+    if (gone.status != Row::Inserted)
+        m_deleted.push_back({gone.status == Row::Unmodified ? gone.values : gone.original, ++m_seq});
     m_rows.erase(m_rows.begin() + raw);
     rebuildVisible();
     const int n = int(m_visible.size());
@@ -711,13 +868,17 @@ void TClientDataSet::Delete() {
 void TClientDataSet::CancelUpdates() {
     if (!Active()) return;
     Cancel();
-    m_rows.clear();
-    for (const QVariantList& v : m_snapshot) {
-        Row r;
-        r.values = v;
-        r.original = v;
-        m_rows.push_back(std::move(r));
+    if (m_snapshotTaken) {
+        m_rows.clear();
+        for (const Loaded& l : m_snapshot) {
+            Row r;
+            r.values = l.values;
+            r.raw = l.raw;
+            m_rows.push_back(std::move(r));
+        }
     }
+    m_snapshot.clear();
+    m_snapshotTaken = false;
     m_deleted.clear();
     rebuildVisible();
     const int n = int(m_visible.size());
@@ -734,14 +895,13 @@ int TClientDataSet::ChangeCount() const {
 }
 
 void TClientDataSet::resetChangeLog() {
-    m_snapshot.clear();
-    m_snapshot.reserve(m_rows.size());
     for (Row& r : m_rows) {
         r.status = Row::Unmodified;
-        r.original = r.values;
+        r.original.clear();
         r.seq = 0;
-        m_snapshot.push_back(r.values);
     }
+    m_snapshot.clear();
+    m_snapshotTaken = false;
     m_deleted.clear();
 }
 

@@ -87,8 +87,10 @@ public:
     TField& addField(const QString& name, FieldType type, int size = 0);
     TField& addCalculatedField(const QString& name, FieldType type, int size = 0);
     // For a dataset without declared fields: the type its field of that column takes when made from
-    // the result (amounts come back as whole cents, which only a Money field reads as money).
-    void setColumnType(const QString& column, FieldType type) { m_columnTypes.insert(column.toLower(), type); }
+    // the result (amounts come back as whole cents, which only a Money field reads as money; SQLite
+    // gives date-times as texts). A column without a declared type takes the type of the engine's
+    // values, and a text column whose every value has SQLite's date-time form is a date-time.
+    void setColumnType(const QString& column, FieldType type);
     void setOnCalcFields(std::function<void(TClientDataSet&)> handler) { m_onCalc = std::move(handler); invalidateCalc(); }
     int FieldCount() const { return int(m_fields.size()); }
     TField& Fields(int i) const;
@@ -175,18 +177,27 @@ signals:
 private:
     friend class TField;
     friend class TAggregate;
+    // A row holds its values in field order. A value is converted to its field's type when it is
+    // first read: until then it is the engine's value as it came, and its bit in `raw` is set
+    // (fields past the 64th are converted at the load). Reading converts and keeps the value, so
+    // values and raw are mutable. An unmodified row has no copy of its original values: they are
+    // its values.
     struct Row {
-        QVariantList values;
+        mutable QVariantList values;
         enum Status { Unmodified, Modified, Inserted } status = Unmodified;
         QVariantList original;
         qint64 seq = 0;
+        mutable quint64 raw = 0;
     };
     struct Deleted { QVariantList original; qint64 seq; };
+    struct Loaded { QVariantList values; quint64 raw; };
+    static constexpr int LazyFields = 64;
 
     ResultSet runCommand();
     ResultSet runPacket(int limit, qint64 offset);
     bool packetable() const;
-    void appendRows(const ResultSet& rs);
+    void loadRows(ResultSet& rs, const std::vector<std::unique_ptr<TField>>& fields, std::vector<Row>& into) const;
+    void appendRows(ResultSet& rs);
     int fetchPacket(bool rest = false);
     void parseCommand();
     QVariantList procedureArguments() const;
@@ -195,8 +206,12 @@ private:
     void setState(DataSetState s);
     void rebuildVisible();
     void moveCursor(int pos);
-    const QVariantList* currentValues() const;
-    QVariant readField(const TField& f) const;
+    const Row* currentRow() const;   // the row read (peeked or the cursor's), nullptr when none
+    const QVariant& cell(const Row& r, const TField& f) const;
+    void convertRow(const Row& r) const;   // every value of the row converted
+    void takeSnapshot();                   // before the first change after a load or an apply
+    // The value of a field in the row read, until the next change of the dataset.
+    const QVariant& readField(const TField& f) const;
     void writeField(TField& f, const QVariant& v);
     void computeCalc() const;
     void invalidateCalc() const { m_calcValid = false; }
@@ -210,13 +225,15 @@ private:
     bool m_isProc = false;
     QString m_procName;
     QStringList m_procArgs;     // ":name" references or literal texts, in order
+    QStringList m_procArgNames; // the names of the references (empty for a literal)
     TParams m_params;
 
     std::vector<std::unique_ptr<TField>> m_fields;
+    std::vector<std::unique_ptr<TField>> m_spareFields;   // the result's fields of the last opening
     std::vector<std::unique_ptr<TAggregate>> m_aggregates;
     bool m_aggregatesActive = true;
     std::function<void(TClientDataSet&)> m_onCalc;
-    QHash<QString, FieldType> m_columnTypes;
+    std::vector<std::pair<QString, FieldType>> m_columnTypes;   // a few: looked through in order
 
     int m_packetRecords = -1;
     bool m_morePackets = false;
@@ -224,7 +241,8 @@ private:
 
     DataSetState m_state = DataSetState::Inactive;
     std::vector<Row> m_rows;
-    std::vector<QVariantList> m_snapshot;   // the rows as last loaded or applied
+    std::vector<Loaded> m_snapshot;         // the rows as last loaded or applied, once changed
+    bool m_snapshotTaken = false;           // no change since the load or apply while false
     std::vector<Deleted> m_deleted;
     std::vector<int> m_visible;             // indices in m_rows of the rows passing the filter
     int m_cur = -1;                         // index in m_visible

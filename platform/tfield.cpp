@@ -6,6 +6,37 @@
 
 using namespace FieldValues;
 
+namespace {
+
+// "dd/MM/yyyy", and with the time "dd/MM/yyyy hh:mm:ss", as QDate/QDateTime::toString write them,
+// put digit by digit: these are the texts of every date in the grids, and the general formatter
+// takes many times longer. Other years and invalid values go through the general formatter.
+QString defaultDateText(const QDate& d, const QTime* t) {
+    const QString pattern = t ? QStringLiteral("dd/MM/yyyy hh:mm:ss") : QStringLiteral("dd/MM/yyyy");
+    if (!d.isValid() || d.year() < 1000 || d.year() > 9999 || (t && !t->isValid()))
+        return t ? QDateTime(d, *t).toString(pattern) : d.toString(pattern);
+    QString out(t ? 19 : 10, Qt::Uninitialized);
+    QChar* p = out.data();
+    auto two = [&p](int v) { *p++ = QChar(u'0' + v / 10); *p++ = QChar(u'0' + v % 10); };
+    two(d.day());
+    *p++ = u'/';
+    two(d.month());
+    *p++ = u'/';
+    two(d.year() / 100);
+    two(d.year() % 100);
+    if (t) {
+        *p++ = u' ';
+        two(t->hour());
+        *p++ = u':';
+        two(t->minute());
+        *p++ = u':';
+        two(t->second());
+    }
+    return out;
+}
+
+} // namespace
+
 Qt::Alignment TField::Alignment() const {
     if (m_alignmentSet) return m_alignment;
     switch (m_type) {
@@ -17,19 +48,17 @@ Qt::Alignment TField::Alignment() const {
 }
 
 QVariant TField::RawValue() const { return m_ds->readField(*this); }
-bool TField::IsNull() const { return RawValue().isNull(); }
+bool TField::IsNull() const { return m_ds->readField(*this).isNull(); }
 
 const QString* TField::StoredText() const {
     m_ds->checkActive();
     if (m_calculated) return nullptr;
-    const QVariantList* values = m_ds->currentValues();
-    if (!values || m_index < 0 || m_index >= values->size()) return nullptr;
-    const QVariant& v = (*values)[m_index];
+    const QVariant& v = m_ds->readField(*this);   // the row's own value, converted if it was not yet
     return v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData()) : nullptr;
 }
 
 QVariant TField::Value() const {
-    const QVariant v = RawValue();
+    const QVariant& v = m_ds->readField(*this);
     if (v.isNull())
         throw EConvertError(QStringLiteral("Field '%1' holds no value (Null) and cannot be read as %2").arg(m_name, typeName(m_type)));
     return v;
@@ -50,12 +79,14 @@ QString TField::formatText(const QVariant& v, bool display) const {
     case FieldType::DateTime: {
         const QDateTime d = v.toDateTime();
         if (!m_displayFormat.isEmpty()) return d.toString(m_displayFormat);
+        if (!d.isValid()) return d.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
         // The platform's default leaves the time out at midnight exactly.
-        if (d.time() == QTime(0, 0)) return d.toString(QStringLiteral("dd/MM/yyyy"));
-        return d.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+        const QTime time = d.time();
+        return time == QTime(0, 0) ? defaultDateText(d.date(), nullptr) : defaultDateText(d.date(), &time);
     }
     case FieldType::Date:
-        return v.toDate().toString(m_displayFormat.isEmpty() ? QStringLiteral("dd/MM/yyyy") : m_displayFormat);
+        if (m_displayFormat.isEmpty()) return defaultDateText(v.toDate(), nullptr);
+        return v.toDate().toString(m_displayFormat);
     case FieldType::Float:
         return FloatToStr(v.toDouble());
     case FieldType::Boolean:
@@ -68,24 +99,26 @@ QString TField::formatText(const QVariant& v, bool display) const {
     return v.toString();
 }
 
-QString TField::AsString() const { return formatText(RawValue(), false); }
-QString TField::DisplayText() const { return formatText(RawValue(), true); }
+QString TField::AsString() const { return formatText(m_ds->readField(*this), false); }
+QString TField::DisplayText() const { return formatText(m_ds->readField(*this), true); }
 
 qint64 TField::AsInteger() const {
-    const QVariant v = RawValue();
+    const QVariant& v = m_ds->readField(*this);
     if (v.isNull()) return 0;
+    if (m_type == FieldType::Integer) return v.toLongLong();
     return convertToFieldType(v, FieldType::Integer, m_name).toLongLong();
 }
 
 Money TField::AsMoney() const {
-    const QVariant v = RawValue();
+    const QVariant& v = m_ds->readField(*this);
     if (v.isNull()) return {};
     if (m_type == FieldType::Integer) return dbvalue::toMoney(v);   // a money column read as cents
+    if (m_type == FieldType::Money) return v.value<Money>();
     return convertToFieldType(v, FieldType::Money, m_name).value<Money>();
 }
 
 QDateTime TField::AsDateTime() const {
-    const QVariant v = RawValue();
+    const QVariant& v = m_ds->readField(*this);
     if (v.isNull()) return {};
     if (m_type == FieldType::Text) {
         const QDateTime d = dbvalue::toDateTime(v);
@@ -95,7 +128,7 @@ QDateTime TField::AsDateTime() const {
 }
 
 bool TField::AsBoolean() const {
-    const QVariant v = RawValue();
+    const QVariant& v = m_ds->readField(*this);
     if (v.isNull()) return false;
     return convertToFieldType(v, FieldType::Boolean, m_name).toBool();
 }

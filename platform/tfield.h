@@ -75,6 +75,21 @@ private:
     friend class TClientDataSet;
     TField(TClientDataSet* ds, const QString& name, FieldType type) : m_ds(ds), m_name(name), m_type(type) {}
     QString formatText(const QVariant& v, bool display) const;
+    // Back to the field the constructor makes, of this name and the given type: the field of a
+    // column made again at a reopening. Every member below but the dataset, the name and the
+    // column's spelling (which the opening sets again).
+    void remake(FieldType type) {
+        m_type = type;
+        m_index = -1;
+        m_size = 0;
+        m_displayFormat.clear(); m_displayLabel.clear();
+        m_currency = m_required = m_readOnly = false;
+        m_identity = m_calculated = false; m_visible = m_persistent = true;
+        m_alignmentSet = false;
+        m_alignment = {};
+        m_column = -1;
+        m_calc = nullptr;
+    }
 
     TClientDataSet* m_ds;
     QString m_name;
@@ -88,4 +103,5 @@ private:
     Qt::Alignment m_alignment;
     int m_column = -1;   // index in the last result
     std::function<QVariant(const TClientDataSet&)> m_calc;
+    // (remake() sets every member above back to its first value: a member added here goes there too.)
 };

@@ -559,6 +559,8 @@ private slots:
         QTest::newRow("janeiro") << QDate(2026, 1, 5) << "2026/01/05 00:00:00" << "2026/01/05 23:59:59";
         QTest::newRow("fim do ano") << QDate(2026, 12, 31) << "2026/12/31 00:00:00" << "2026/12/31 23:59:59";
         QTest::newRow("bissexto") << QDate(2024, 2, 29) << "2024/02/29 00:00:00" << "2024/02/29 23:59:59";
+        QTest::newRow("year 1000") << QDate(1000, 10, 9) << "1000/10/09 00:00:00" << "1000/10/09 23:59:59";
+        QTest::newRow("year of three digits") << QDate(999, 1, 5) << "0999/01/05 00:00:00" << "0999/01/05 23:59:59";
     }
     void periodTexts()
     {

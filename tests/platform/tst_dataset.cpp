@@ -1,6 +1,7 @@
-// The client dataset: reopening, parameters, procedure calls, persistent fields and NULLs,
-// locate, filters, aggregates, the change log and its one-transaction apply; the grid model and
-// the data-aware edit; the text-to-number conversions.
+// The client dataset: reopening, parameters, procedure calls, persistent fields and NULLs, the
+// values converted when read and the declared column types, locate, filters, aggregates, the
+// change log and its one-transaction apply; the grid model and its refreshes, the data-aware edit;
+// the text-to-number conversions.
 #include "database/procedures.h"
 #include "platform/conversions.h"
 #include "platform/dataset.h"
@@ -8,6 +9,8 @@
 #include "platform/dbcontrols.h"
 #include "platform/messages.h"
 #include "support/testdb.h"
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(LocateOptions)
@@ -199,6 +202,10 @@ private slots:
         QTest::newRow("both with @") << "@x" << "@X" << true;
         QTest::newRow("only one @ is dropped") << "@@x" << "x" << false;
         QTest::newRow("other names") << "@aMoto" << "aMotor" << false;
+        QTest::newRow("as long, another letter") << "@aMoto" << "aMota" << false;
+        QTest::newRow("signs are not letters") << "@a[" << "A{" << false;
+        QTest::newRow("accented letters in another case") << "@pAção" << "PAÇÃO" << true;
+        QTest::newRow("accented letters differ") << "@pAção" << "PACAO" << false;
     }
     // A procedure's declared parameters, a call's named values and a component's parameters are
     // matched by one rule.
@@ -354,6 +361,256 @@ private slots:
         QCOMPARE(cds.atRow(0, [&] { return cds.FieldByName("RecNo").AsString(); }), QStringLiteral("1"));
         QCOMPARE(cds.RecNo(), 2);   // atRow did not move the cursor
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, cds.FieldByName("RecNo").setAsInteger(9));
+    }
+
+    // ---------------------------------------------------------------- values read when first read
+
+    // Field names are matched without regard to case or surrounding blanks.
+    void fieldNames_data() {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("found");   // empty: no field
+        QTest::newRow("as spelt") << "nome" << "nome";
+        QTest::newRow("another case") << "NoMe" << "nome";
+        QTest::newRow("blanks around") << " NOME " << "nome";
+        QTest::newRow("accented letters in another case") << "endereço" << "ENDEREÇO";
+        QTest::newRow("accented letter differs") << "ENDERECO" << "";
+        QTest::newRow("longer") << "nomes" << "";
+        QTest::newRow("as long, another letter") << "nomf" << "";
+    }
+    void fieldNames() {
+        QFETCH(QString, asked);
+        QFETCH(QString, found);
+        addPerson("ANA");
+        TClientDataSet cds(&db(), QStringLiteral("select nome, nome as \"ENDEREÇO\" from tst_pessoa"));
+        cds.Open();
+        TField* f = cds.FindField(asked);
+        QCOMPARE(f ? f->FieldName() : QString(), found);
+        if (found.isEmpty()) QVERIFY_THROWS_EXCEPTION(EDatabaseError, cds.FieldByName(asked));
+        else QCOMPARE(cds.FieldByName(asked).AsString(), QStringLiteral("ANA"));
+    }
+
+    // A value is converted to its field's type when it is first read: on either engine, for a
+    // declared field and for one made from the result with its column's type declared, it reads
+    // as its type, the same at every reading and in the edit buffer.
+    void valuesReadAsTheirTypes_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("text");
+        const QDateTime when(QDate(2026, 3, 7), QTime(18, 5, 9));
+        QTest::newRow("integer") << "n" << int(FieldType::Integer) << QVariant(qint64(42)) << "42";
+        QTest::newRow("text") << "t" << int(FieldType::Text) << QVariant(QStringLiteral("ANA")) << "ANA";
+        QTest::newRow("money") << "m" << int(FieldType::Money) << QVariant::fromValue(Money::fromCents(123456)) << "1.234,56";
+        QTest::newRow("date-time") << "q" << int(FieldType::DateTime) << QVariant(when) << "07/03/2026 18:05:09";
+        QTest::newRow("date-time at midnight") << "q" << int(FieldType::DateTime)
+                                               << QVariant(QDateTime(QDate(2026, 3, 8), QTime(0, 0))) << "08/03/2026";
+        QTest::newRow("date") << "d" << int(FieldType::Date) << QVariant(QDate(2026, 3, 7)) << "07/03/2026";
+        QTest::newRow("NULL date-time") << "q" << int(FieldType::DateTime) << QVariant() << "";
+        QTest::newRow("NULL money") << "m" << int(FieldType::Money) << QVariant() << "";
+    }
+    void valuesReadAsTheirTypes() {
+        QFETCH(QString, column);
+        QFETCH(int, type);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, text);
+        db().execScript(QStringLiteral("CREATE TABLE tst_tipos (id {{PK}}, n INTEGER, t VARCHAR(20), m {{MONEY}}, "
+                                       "q {{DATETIME}}, d {{DATE}});"));
+        db().exec(QStringLiteral("INSERT INTO tst_tipos (%1) VALUES (:v)").arg(column), {{"v", stored}});
+        auto sameValue = [&](const QVariant& v) {
+            if (stored.isNull()) return v.isNull() && !v.isValid();
+            switch (FieldType(type)) {
+            case FieldType::Integer: return v.metaType().id() == QMetaType::LongLong && v.toLongLong() == stored.toLongLong();
+            case FieldType::Text: return v.metaType().id() == QMetaType::QString && v.toString() == stored.toString();
+            case FieldType::Money: return v.metaType() == QMetaType::fromType<Money>() && v.value<Money>() == stored.value<Money>();
+            case FieldType::DateTime:
+                return v.metaType().id() == QMetaType::QDateTime && v.toDateTime().timeSpec() == Qt::LocalTime &&
+                       v.toDateTime() == stored.toDateTime();
+            case FieldType::Date: return v.metaType().id() == QMetaType::QDate && v.toDate() == stored.toDate();
+            default: return false;
+            }
+        };
+        auto check = [&](TClientDataSet& cds) {
+            cds.Open();
+            TField& f = cds.FieldByName(column);
+            QCOMPARE(int(f.DataType()), type);
+            for (int reading = 0; reading < 2; ++reading) {   // the first converts, the second reads what it kept
+                QVERIFY2(sameValue(f.RawValue()), qPrintable(f.RawValue().toString()));
+                QCOMPARE(f.AsString(), text);
+                QCOMPARE(f.IsNull(), stored.isNull());
+            }
+            cds.Edit();
+            QVERIFY(sameValue(f.RawValue()));
+            cds.Cancel();
+            cds.Close();
+            cds.Open();   // a reopening converts its own rows
+            QCOMPARE(f.AsString(), text);
+        };
+        TClientDataSet declared(&db(), QStringLiteral("select * from tst_tipos"));
+        declared.addField(column, FieldType(type));
+        check(declared);
+        TClientDataSet made(&db(), QStringLiteral("select * from tst_tipos"));
+        made.setColumnType(column, FieldType(type));
+        made.Open();
+        TField& f = made.FieldByName(column);
+        QCOMPARE(int(f.DataType()), type);
+        QVERIFY2(sameValue(f.RawValue()), qPrintable(f.RawValue().toString()));
+        QCOMPARE(f.AsString(), text);
+        QCOMPARE(made.FieldByName("id").RawValue().metaType().id(), int(QMetaType::LongLong));
+    }
+
+    // A dataset without declared fields takes the type declared for a column whatever its rows
+    // hold (no rows, only NULLs, texts of another form); an undeclared text column whose every value
+    // has SQLite's date-time form is still taken for a date-time.
+    void declaredColumnTypes() {
+        TClientDataSet cds(&db(), QStringLiteral("select quando, obs, nome from tst_pessoa order by nome"));
+        cds.setColumnType(QStringLiteral("QUANDO"), FieldType::DateTime);
+        cds.setColumnType(QStringLiteral("obs"), FieldType::Text);
+        cds.Open();   // no rows
+        QCOMPARE(cds.FieldByName("quando").DataType(), FieldType::DateTime);
+        cds.Close();
+        const QDateTime when(QDate(2026, 3, 8), QTime(10, 0, 0));
+        addPerson("ANA", {}, {}, QStringLiteral("2026-03-07 18:05:09"));   // quando NULL
+        addPerson("BIA", {}, when, QStringLiteral("2026-03-08 10:00:00"));
+        cds.Open();
+        QCOMPARE(cds.FieldByName("quando").DataType(), FieldType::DateTime);
+        QCOMPARE(cds.FieldByName("obs").DataType(), FieldType::Text);   // declared: its form is not looked at
+        QCOMPARE(cds.FieldByName("obs").AsString(), QStringLiteral("2026-03-07 18:05:09"));
+        QVERIFY(cds.FieldByName("quando").IsNull());
+        cds.Next();
+        QCOMPARE(cds.FieldByName("quando").AsDateTime(), when);
+        QCOMPARE(cds.FieldByName("quando").AsString(), QStringLiteral("08/03/2026 10:00:00"));
+
+        TClientDataSet undeclared(&db(), QStringLiteral("select obs, nome from tst_pessoa order by nome"));
+        undeclared.Open();
+        QCOMPARE(undeclared.FieldByName("obs").DataType(), FieldType::DateTime);
+        QCOMPARE(undeclared.FieldByName("obs").AsString(), QStringLiteral("07/03/2026 18:05:09"));
+        QCOMPARE(undeclared.FieldByName("nome").DataType(), FieldType::Text);
+    }
+
+    // The fields made from a result are made again at each opening: what was set on one is gone,
+    // and the type follows the new rows.
+    void fieldsMadeAgainAtEachOpening() {
+        addPerson("ANA", QVariant::fromValue(Money::fromCents(150)));
+        TClientDataSet cds(&db(), QStringLiteral("select nome, valor from tst_pessoa"));
+        cds.Open();
+        QCOMPARE(cds.FieldByName("valor").DataType(), FieldType::Integer);   // the cents
+        cds.FieldByName("nome").setDisplayLabel(QStringLiteral("Nome do cliente")).setDisplayFormat(QStringLiteral("x"))
+            .setReadOnly(true).setVisible(false).setRequired(true).setAlignment(Qt::AlignRight);
+        cds.Close();
+        QCOMPARE(cds.FieldCount(), 0);
+        db().exec(QStringLiteral("DELETE FROM tst_pessoa"));
+        cds.Open();
+        const TField& nome = cds.FieldByName("NOME");
+        QCOMPARE(nome.DisplayLabel(), QStringLiteral("nome"));
+        QVERIFY(!nome.ReadOnly() && nome.Visible());
+        QCOMPARE(nome.Alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+        QCOMPARE(nome.FieldName(), QStringLiteral("nome"));
+        QCOMPARE(cds.FieldByName("valor").DataType(), FieldType::Text);   // no value to take a type from
+        cds.Append();
+        cds.Post();   // nome is not required any more
+        QCOMPARE(cds.RecordCount(), 1);
+    }
+
+    // Rows changed before any of their values was read: the change log undoes them and writes them
+    // back with the values as they were stored (here every column is the key).
+    void changesOfRowsNotRead() {
+        const QDateTime when(QDate(2026, 3, 7), QTime(18, 5, 9));
+        for (int i = 0; i < 3; ++i)
+            addPerson(QStringLiteral("P%1").arg(i), QVariant::fromValue(Money::fromCents(100 + i)), when.addDays(i));
+        TClientDataSet cds(&db(), QStringLiteral("select nome, valor, quando from tst_pessoa order by nome"));
+        cds.setUpdateTableName(QStringLiteral("tst_pessoa"));
+        cds.addField(QStringLiteral("nome"), FieldType::Text, 50);
+        cds.addField(QStringLiteral("valor"), FieldType::Money);
+        cds.addField(QStringLiteral("quando"), FieldType::DateTime);
+        cds.Open();
+        cds.setRecNo(2);
+        cds.Delete();
+        cds.setRecNo(2);
+        cds.Edit();
+        cds.FieldByName("nome").setAsString(QStringLiteral("P2 NOVO"));
+        cds.Post();
+        cds.CancelUpdates();
+        QCOMPARE(cds.RecordCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            cds.setRecNo(i + 1);
+            QCOMPARE(cds.FieldByName("nome").AsString(), QStringLiteral("P%1").arg(i));
+            QCOMPARE(cds.FieldByName("valor").AsMoney(), Money::fromCents(100 + i));
+            QCOMPARE(cds.FieldByName("quando").AsDateTime(), when.addDays(i));
+        }
+
+        cds.Close();
+        cds.Open();
+        cds.setRecNo(3);
+        cds.Edit();
+        cds.FieldByName("nome").setAsString(QStringLiteral("P2 NOVO"));
+        cds.Post();
+        cds.setRecNo(2);
+        cds.Delete();
+        QCOMPARE(cds.ApplyUpdates(0), 0);
+        QStringList stored;
+        for (const QVariantList& r : db().query(QStringLiteral("SELECT nome, valor FROM tst_pessoa ORDER BY nome")).rows)
+            stored << r[0].toString() + u'=' + r[1].toString();
+        QCOMPARE(stored, (QStringList{"P0=100", "P2 NOVO=102"}));
+    }
+
+    // A refresh reads the new rows only: a filter, an aggregate and a locate over values never read.
+    void filterAggregateAndLocateAfterARefresh() {
+        const QDateTime when(QDate(2026, 3, 7), QTime(18, 5, 9));
+        for (int i = 0; i < 4; ++i)
+            addPerson(QStringLiteral("P%1").arg(i), QVariant::fromValue(Money::fromCents(100 * (i + 1))), when.addDays(i));
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa where nome <> :fora order by nome"));
+        declarePersonFields(cds);
+        TAggregate& total = cds.addAggregate(QStringLiteral("total"), QStringLiteral("sum(valor)"));
+        cds.setFilter([when](const TClientDataSet& d) { return d.FieldByName("quando").AsDateTime() > when; });
+        cds.setFiltered(true);
+        cds.ParamByName("fora").setAsString(QStringLiteral("P3"));
+        cds.Open();
+        QCOMPARE(cds.RecordCount(), 2);   // P1, P2
+        QCOMPARE(total.Value().value<Money>(), Money::fromCents(500));
+        cds.Close();
+        cds.ParamByName("fora").setAsString(QStringLiteral("P1"));
+        cds.Open();
+        QCOMPARE(cds.RecordCount(), 2);   // P2, P3
+        QCOMPARE(total.Value().value<Money>(), Money::fromCents(700));
+        QVERIFY(cds.Locate(QStringLiteral("quando"), QVariant(when.addDays(3))));
+        QCOMPARE(cds.FieldByName("nome").AsString(), QStringLiteral("P3"));
+        QVERIFY(!cds.Locate(QStringLiteral("quando"), QVariant(when.addDays(1))));   // P1 is out
+        cds.setFiltered(false);
+        QCOMPARE(cds.RecordCount(), 3);
+        QVERIFY(cds.Locate(QStringLiteral("valor"), QVariant::fromValue(Money::fromCents(100))));
+        QCOMPARE(cds.FieldByName("nome").AsString(), QStringLiteral("P0"));
+    }
+
+    // The texts of dates and date-times without a display format: as the platform's formatter
+    // writes them ("dd/MM/yyyy", the time after it unless at midnight exactly).
+    void defaultDateTexts_data() {
+        QTest::addColumn<QDateTime>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("dateText");
+        QTest::newRow("afternoon") << QDateTime(QDate(2026, 3, 7), QTime(18, 5, 9, 500)) << "07/03/2026 18:05:09" << "07/03/2026";
+        QTest::newRow("midnight") << QDateTime(QDate(2026, 12, 31), QTime(0, 0)) << "31/12/2026" << "31/12/2026";
+        QTest::newRow("a second after midnight") << QDateTime(QDate(2026, 1, 1), QTime(0, 0, 1)) << "01/01/2026 00:00:01" << "01/01/2026";
+        QTest::newRow("last second of a day") << QDateTime(QDate(2000, 2, 29), QTime(23, 59, 59)) << "29/02/2000 23:59:59" << "29/02/2000";
+        QTest::newRow("year 1000") << QDateTime(QDate(1000, 10, 5), QTime(1, 2, 3)) << "05/10/1000 01:02:03" << "05/10/1000";
+        QTest::newRow("year of three digits") << QDateTime(QDate(999, 10, 5), QTime(1, 2, 3)) << "05/10/0999 01:02:03" << "05/10/0999";
+    }
+    void defaultDateTexts() {
+        QFETCH(QDateTime, value);
+        QFETCH(QString, text);
+        QFETCH(QString, dateText);
+        TClientDataSet cds(&db(), QStringLiteral("select quando, quando as dia from tst_pessoa where 1 = 0"));
+        cds.addField(QStringLiteral("quando"), FieldType::DateTime);
+        cds.addField(QStringLiteral("dia"), FieldType::Date);
+        cds.Open();
+        cds.Append();
+        cds.FieldByName("quando").setAsDateTime(value);
+        cds.FieldByName("dia").setAsDate(value.date());
+        QCOMPARE(cds.FieldByName("quando").AsString(), text);
+        QCOMPARE(cds.FieldByName("quando").DisplayText(), text);
+        QCOMPARE(cds.FieldByName("dia").AsString(), dateText);
+        const QString pattern = value.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd/MM/yyyy hh:mm:ss");
+        QCOMPARE(text, value.toString(pattern));
+        QCOMPARE(dateText, value.date().toString(QStringLiteral("dd/MM/yyyy")));
     }
 
     // ---------------------------------------------------------------- locate and filter
@@ -787,6 +1044,142 @@ private slots:
         QStringList stored;
         for (const QVariantList& r : db().query(QStringLiteral("SELECT nome FROM tst_pessoa ORDER BY nome")).rows) stored << r[0].toString();
         QCOMPARE(stored, (QStringList{"BETO", "ZECA"}));
+    }
+
+    // A refresh (closed, then opened again) is one change to a grid: the rows are changed, added or
+    // removed in place, the columns and the selection of the cursor's row stay, and the model is not
+    // reset; as at every opening, a column takes its given width again and one without fits its new
+    // cells. The model stays sound for its views throughout.
+    void gridRefresh_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("as many rows") << 3 << 3;
+        QTest::newRow("fewer rows") << 3 << 1;
+        QTest::newRow("more rows") << 1 << 3;
+        QTest::newRow("from none") << 0 << 2;
+        QTest::newRow("to none") << 2 << 0;
+    }
+    void gridRefresh() {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        for (int i = 0; i < 3; ++i) addPerson(QStringLiteral("P%1").arg(i), QVariant::fromValue(Money::fromCents(100 * (i + 1))));
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa where nome < :ate order by nome"));
+        declarePersonFields(cds);
+        cds.ParamByName("ate").setAsString(QStringLiteral("P%1").arg(before));
+        cds.Open();
+        TDBGrid grid;
+        grid.setDataSet(&cds, {{"nome", "Nome", 120}, {"VALOR", "Valor", -1}});
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QAbstractItemModel* m = grid.model();
+        QAbstractItemModelTester tester(m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(m, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(m, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(m, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(m, &QAbstractItemModel::dataChanged);
+        grid.setColumnWidth(0, 200);   // widened by the user
+        grid.setColumnWidth(1, 10);    // narrowed
+
+        cds.Close();
+        QCOMPARE(m->rowCount(), 0);   // at once, as the dataset
+        cds.ParamByName("ate").setAsString(QStringLiteral("P%1").arg(after));
+        cds.Open();
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(removed.count(), after < before ? 1 : 0);
+        QCOMPARE(inserted.count(), after > before ? 1 : 0);
+        QCOMPARE(m->rowCount(), after);
+        QCOMPARE(grid.verticalHeader()->count(), after);   // what the view knows
+        // The rows kept in place are repainted with their new values.
+        const int kept = std::min(before, after);
+        QCOMPARE(changed.count(), kept > 0 ? 1 : 0);
+        if (kept > 0) {
+            QCOMPARE(changed[0][0].value<QModelIndex>(), m->index(0, 0));
+            QCOMPARE(changed[0][1].value<QModelIndex>(), m->index(kept - 1, m->columnCount() - 1));
+        }
+        for (int r = 0; r < after; ++r) {
+            QCOMPARE(m->data(m->index(r, 0)).toString(), QStringLiteral("P%1").arg(r));
+            QCOMPARE(m->data(m->index(r, 1)).toString(), QStringLiteral("R$%1,00").arg(r + 1));
+        }
+        QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+        QCOMPARE(grid.columnWidth(0), 120);
+        QVERIFY(grid.columnWidth(1) >= grid.horizontalHeader()->sectionSizeHint(1));
+        if (after > 0) QVERIFY(grid.columnWidth(1) > grid.fontMetrics().horizontalAdvance(QStringLiteral("R$%1,00").arg(after)));
+        if (after > 0) {
+            QCOMPARE(grid.currentIndex().row(), 0);
+            QVERIFY(grid.selectionModel()->isRowSelected(0));
+        }
+        QCoreApplication::processEvents();   // the closing was told with the opening: nothing follows
+        QCOMPARE(removed.count() + inserted.count() + resets.count(), (after != before ? 1 : 0));
+        QCOMPARE(grid.verticalHeader()->count(), after);
+    }
+
+    // A closing not followed by an opening takes the rows out of the views once the events are
+    // processed; an editable grid's rows go at once. An opening with other columns resets the model.
+    void gridOfAClosedDataSet() {
+        for (const char* n : {"ANA", "BIA"}) addPerson(n);
+        TClientDataSet cds(&db(), QStringLiteral("select nome, obs from tst_pessoa order by nome"));
+        cds.Open();
+        TDBGrid grid;
+        grid.setDataSet(&cds);   // every field, made from the result
+        QAbstractItemModel* m = grid.model();
+        QAbstractItemModelTester tester(m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(m, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(m, &QAbstractItemModel::rowsRemoved);
+        grid.selectRow(1);
+        QCOMPARE(cds.RecNo(), 2);
+        cds.Close();
+        QCOMPARE(m->rowCount(), 0);
+        QCOMPARE(m->columnCount(), 2);   // the columns stay for the next opening
+        QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("nome"));
+        QCoreApplication::processEvents();
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(grid.verticalHeader()->count(), 0);
+        QVERIFY(!grid.selectionModel()->hasSelection());
+        QCOMPARE(resets.count(), 0);
+
+        cds.Open();   // the same columns: the rows come in
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(grid.verticalHeader()->count(), 2);
+        QCOMPARE(grid.currentIndex().row(), 0);
+        cds.Close();
+        cds.setCommandText(QStringLiteral("select nome from tst_pessoa order by nome"));
+        cds.Open();   // other columns
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(m->columnCount(), 1);
+        QCOMPARE(m->rowCount(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(grid.verticalHeader()->count(), 2);
+
+        grid.setEditable(true);
+        QSignalSpy removedAtOnce(m, &QAbstractItemModel::rowsRemoved);
+        cds.Close();
+        QCOMPARE(removedAtOnce.count(), 1);
+        QCOMPARE(grid.verticalHeader()->count(), 0);
+    }
+
+    // Fetching packets appends rows to a grid's model (no reset); a refresh starts again.
+    void gridOfPackets() {
+        for (int i = 0; i < 5; ++i) addPerson(QStringLiteral("P%1").arg(i));
+        TClientDataSet cds(&db(), QStringLiteral("select nome, id from tst_pessoa order by nome"));
+        cds.setPacketRecords(2);
+        cds.Open();
+        TDBGrid grid;
+        grid.setDataSet(&cds, {{"nome"}});
+        QAbstractItemModel* m = grid.model();
+        QSignalSpy resets(m, &QAbstractItemModel::modelReset);
+        QCOMPARE(m->rowCount(), 2);
+        QVERIFY(m->canFetchMore({}));
+        m->fetchMore({});
+        QCOMPARE(m->rowCount(), 4);
+        cds.Close();
+        cds.Open();
+        QCOMPARE(m->rowCount(), 2);
+        QCOMPARE(m->data(m->index(1, 0)).toString(), QStringLiteral("P1"));
+        cds.FetchAll();
+        QCOMPARE(m->rowCount(), 5);
+        QCOMPARE(m->data(m->index(4, 0)).toString(), QStringLiteral("P4"));
+        QCOMPARE(resets.count(), 0);
     }
 
     // A text field of a declared size takes no more: typing stops at the size, a longer text set

@@ -198,6 +198,36 @@ class TestReport : public QObject {
             "end\n");
     }
 
+    // One row per column of every report the program ships whose value template passes `keep`.
+    static void addShippedColumnRows(const std::function<bool(const Report::Template&)>& keep) {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<int>("column");
+        const QDir folder(QStringLiteral(ZELVORA_SOURCE_DIR "/relatorios"));
+        for (const QString& name : folder.entryList({QStringLiteral("*.rav")}, QDir::Files, QDir::Name)) {
+            const Report::Project p = Report::loadProject(folder.filePath(name));
+            for (const Report::ReportDef& r : p.reports)
+                for (int c = 0; c < r.columns.size(); ++c)
+                    if (keep(r.columns[c].value))
+                        QTest::newRow(qPrintable(QStringLiteral("%1 %2 \"%3\"").arg(name, r.name, r.columns[c].heading)))
+                            << folder.filePath(name) << r.name << c;
+        }
+    }
+
+    // A report "t" over conCaixa on `r`'s page, font, margins and columns (widths and alignments),
+    // each column showing the template `cell` gives for it.
+    static QString onTheReportsPage(const Report::ReportDef& r, const std::function<QString(int)>& cell) {
+        QString text = QStringLiteral("report t\n dataset conCaixa\n orientation %1\n font \"%2\" %3\n margins %4\n [detail]\n")
+                           .arg(r.orientation == QPageLayout::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"),
+                                r.fontFamily, QString::number(r.fontSize), QString::number(r.margin));
+        for (int c = 0; c < r.columns.size(); ++c)
+            text += QStringLiteral(" column \"c%1\" \"%2\" width=%3 align=%4\n")
+                        .arg(c).arg(cell(c)).arg(r.columns[c].width)
+                        .arg(r.columns[c].align == Qt::AlignRight ? QStringLiteral("right")
+                             : r.columns[c].align == Qt::AlignHCenter ? QStringLiteral("center") : QStringLiteral("left"));
+        return text + QStringLiteral("end\n");
+    }
+
 private slots:
     void init() {
         dir = std::make_unique<QTemporaryDir>();
@@ -503,21 +533,10 @@ private slots:
     // Every date or time column of the program's report projects prints its value whole, at the
     // width it is given on its page: a printed date is never cut ("20/12/2026 07:…").
     void dateColumnsOfTheProgramsReportsFit_data() {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("report");
-        QTest::addColumn<int>("column");
         static const QRegularExpression dateFormat(QStringLiteral("dd|hh|yyyy"));
-        const QDir folder(QStringLiteral(ZELVORA_SOURCE_DIR "/relatorios"));
-        for (const QString& name : folder.entryList({QStringLiteral("*.rav")}, QDir::Files, QDir::Name)) {
-            const Report::Project p = Report::loadProject(folder.filePath(name));
-            for (const Report::ReportDef& r : p.reports)
-                for (int c = 0; c < r.columns.size(); ++c) {
-                    const Report::Template& v = r.columns[c].value;
-                    if (v.parts.size() == 1 && v.parts[0].expr && v.parts[0].format.contains(dateFormat))
-                        QTest::newRow(qPrintable(QStringLiteral("%1 %2 \"%3\"").arg(name, r.name, r.columns[c].heading)))
-                            << folder.filePath(name) << r.name << c;
-                }
-        }
+        addShippedColumnRows([](const Report::Template& v) {
+            return v.parts.size() == 1 && v.parts[0].expr && v.parts[0].format.contains(dateFormat);
+        });
     }
     void dateColumnsOfTheProgramsReportsFit() {
         QFETCH(QString, file);
@@ -530,14 +549,9 @@ private slots:
         const QString format = r.columns[column].value.parts[0].format;
         const QString whole = titleText(QStringLiteral("{quando|%1}").arg(format));
         // The report's own page, font and columns; the date in its column, a short text in the others.
-        QString text = QStringLiteral("report t\n dataset conCaixa\n orientation %1\n font \"%2\" %3\n margins %4\n [detail]\n")
-                           .arg(r.orientation == QPageLayout::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"),
-                                r.fontFamily, QString::number(r.fontSize), QString::number(r.margin));
-        for (int c = 0; c < r.columns.size(); ++c)
-            text += QStringLiteral(" column \"c%1\" \"%2\" width=%3\n")
-                        .arg(c).arg(c == column ? QStringLiteral("{quando|%1}").arg(format) : QStringLiteral("{descricao}"))
-                        .arg(r.columns[c].width);
-        text += QStringLiteral("end\n");
+        const QString text = onTheReportsPage(r, [&](int c) {
+            return c == column ? QStringLiteral("{quando|%1}").arg(format) : QStringLiteral("{descricao}");
+        });
         const Report::Project p = Report::parseProject(text, QStringLiteral("t.rav"));
         const Report::Document doc = Report::layout(*p.find(QStringLiteral("t")), {{QStringLiteral("conCaixa"), cds.get()}});
         QVERIFY2(doc.pageText(0).contains(whole), qPrintable(doc.pageText(0)));
@@ -547,17 +561,7 @@ private slots:
     // width, on its page, font and columns as the report has them): a name, street or movement is
     // never cut ("DIARIA - LOCACAO E DEVOL…").
     void longTextsOfTheProgramsReportsPrintWhole_data() {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("report");
-        QTest::addColumn<int>("column");
-        const QDir folder(QStringLiteral(ZELVORA_SOURCE_DIR "/relatorios"));
-        for (const QString& name : folder.entryList({QStringLiteral("*.rav")}, QDir::Files, QDir::Name)) {
-            const Report::Project p = Report::loadProject(folder.filePath(name));
-            for (const Report::ReportDef& r : p.reports)
-                for (int c = 0; c < r.columns.size(); ++c)
-                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 \"%3\"").arg(name, r.name, r.columns[c].heading)))
-                        << folder.filePath(name) << r.name << c;
-        }
+        addShippedColumnRows([](const Report::Template&) { return true; });
     }
     void longTextsOfTheProgramsReportsPrintWhole() {
         QFETCH(QString, file);
@@ -571,15 +575,9 @@ private slots:
         f.setPointSizeF(r.fontSize);
         // A template: the row's hour, then words of three times the column.
         const QString longText = QStringLiteral("23:58 ") + textWiderThan(f, r.columns[column].width, 3);
-        QString text = QStringLiteral("report t\n dataset conCaixa\n orientation %1\n font \"%2\" %3\n margins %4\n [detail]\n")
-                           .arg(r.orientation == QPageLayout::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"),
-                                r.fontFamily, QString::number(r.fontSize), QString::number(r.margin));
-        for (int c = 0; c < r.columns.size(); ++c)
-            text += QStringLiteral(" column \"c%1\" \"%2\" width=%3 align=%4\n")
-                        .arg(c).arg(c == column ? QStringLiteral("{hora} ") + longText.mid(6) : QStringLiteral("{hora}")).arg(r.columns[c].width)
-                        .arg(r.columns[c].align == Qt::AlignRight ? QStringLiteral("right")
-                             : r.columns[c].align == Qt::AlignHCenter ? QStringLiteral("center") : QStringLiteral("left"));
-        text += QStringLiteral("end\n");
+        const QString text = onTheReportsPage(r, [&](int c) {
+            return c == column ? QStringLiteral("{hora} ") + longText.mid(6) : QStringLiteral("{hora}");
+        });
         const Report::Project p = Report::parseProject(text, QStringLiteral("t.rav"));
         const Report::Document doc = Report::layout(*p.find(QStringLiteral("t")), {{QStringLiteral("conCaixa"), cds.get()}});
         const QList<Op> lines = cellOps(doc, 0, QStringLiteral("c%1").arg(column));
