@@ -1,10 +1,12 @@
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
+#include "platform/textwidths.h"
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
 #include <QItemSelectionModel>
 #include <algorithm>
+#include <cmath>
 
 DataSetModel::DataSetModel(TClientDataSet* ds, QList<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), m_columns(std::move(columns)) {
@@ -304,10 +306,48 @@ void TDBGrid::applyWidths() {
             const int width = std::max(cols[i].width, needed);
             if (header->sectionSize(i) != width) setColumnWidth(i, width);
         } else {
-            resizeColumnToContents(i);
-            if (header->sectionSize(i) < needed) setColumnWidth(i, needed);
+            const int width = std::max({cellsWidth(i), header->sectionSizeHint(i), needed});
+            if (header->sectionSize(i) != width) setColumnWidth(i, width);
         }
     }
+}
+
+// The width the cells of a column need, as the delegate lays their texts out: the widest of every
+// row's text (found through TextWidths, without laying each out) with the delegate's margins; a
+// text TextWidths leaves (another script, several lines...) is laid out by the delegate itself.
+int TDBGrid::cellsWidth(int column) {
+    TClientDataSet* ds = dataSet();
+    TField* field = m_model->fieldAt(column);
+    const int rows = m_model->rowCount();
+    if (!ds || !field || rows == 0) return 0;
+    // The row being typed into shows what was typed, as the model gives it.
+    const int editRow = editable() && ds->State() == DataSetState::Edit ? ds->RecNo() - 1 : -1;
+    m_cellTexts.resize(size_t(rows));
+    for (int row = 0; row < rows; ++row) {
+        QString& text = m_cellTexts[size_t(row)];
+        if (row == editRow) {
+            text = m_model->data(m_model->index(row, column)).toString();
+            continue;
+        }
+        try {
+            text = ds->atRow(row, [&] { return field->DisplayText(); });
+        } catch (const std::exception&) {
+            text.clear();
+        }
+    }
+    // (The model gives no font of its own: the cells are drawn in the grid's.)
+    TextWidths& measure = TextWidths::forFont(font());
+    std::vector<qsizetype> others;
+    const TextWidths::Widest widest = measure.widest(m_cellTexts, &others);
+    int width = widest.index < 0 ? 0 : int(std::ceil(widest.advance)) + measure.delegateMargins(this);
+    if (!others.empty()) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        for (qsizetype row : others)
+            width = std::max(width, itemDelegate()->sizeHint(option, m_model->index(int(row), column)).width());
+    }
+    m_cellTexts.clear();
+    return width > 0 && showGrid() ? width + 1 : width;
 }
 
 // The font and margins of the headings (as fitColumnsToHeadings measures them: a heading over a

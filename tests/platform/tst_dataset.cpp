@@ -15,6 +15,18 @@
 
 Q_DECLARE_METATYPE(LocateOptions)
 
+namespace {
+// A grid that tells what its delegate needs for a cell.
+class MeasuredGrid : public TDBGrid {
+public:
+    int cellWidth(const QModelIndex& index) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        return itemDelegate()->sizeHint(option, index).width();
+    }
+};
+}
+
 class TestDataSet : public QObject {
     Q_OBJECT
     std::unique_ptr<TestDatabase> t;
@@ -957,38 +969,98 @@ private slots:
         QCOMPARE(m->rowCount(), 0);
     }
 
-    // A column given a width keeps it; a column given none is as wide as its widest cell, at
-    // every opening: no cell is shown cut (a date-time, a long remark, an amount).
+    // A column given a width keeps it (widened to its heading); a column given none is as wide as
+    // the widest of all its cells' texts as the grid's delegate lays them out, and at least its
+    // heading, at every opening: no cell is shown cut, whichever row holds the widest text.
+    void gridColumnsShowTheirCells_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("remark");       // every row's remark but one
+        QTest::addColumn<int>("wideRow");          // the row of the other remark
+        QTest::addColumn<QString>("wideRemark");
+        QTest::addColumn<QString>("remarkHeading");
+        const QString longRemark = QStringLiteral("OBSERVACAO COMPRIDA QUE NAO CABE EM CEM PIXELS");
+        QTest::newRow("one row") << 1 << longRemark << 0 << longRemark << QStringLiteral("Obs");
+        QTest::newRow("wide text beyond the first thousand rows")
+            << 1500 << QStringLiteral("CURTA") << 1400 << QStringLiteral("UMA OBSERVACAO BEM MAIS LARGA") << QStringLiteral("Obs");
+        QTest::newRow("wide glyphs against more narrow ones")
+            << 40 << QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiii") << 27 << QStringLiteral("WWWWWWWWWW") << QStringLiteral("Obs");
+        QTest::newRow("narrow glyphs against fewer wide ones")
+            << 40 << QStringLiteral("WWWW") << 3 << QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii") << QStringLiteral("Obs");
+        QTest::newRow("blanks at the end and a second line")
+            << 3 << QStringLiteral("LINHA          ") << 1 << QStringLiteral("CURTA\nSEGUNDA LINHA BEM MAIS LARGA") << QStringLiteral("Obs");
+        QTest::newRow("letters beyond ASCII") << 5 << QStringLiteral("CONCEIÇÃO ÁGUA") << 2 << QStringLiteral("ŁÓDŹ ЖЖЖ 東京") << QStringLiteral("Obs");
+        QTest::newRow("no rows") << 0 << QString() << -1 << QString() << QStringLiteral("Obs");
+        QTest::newRow("headings wider than the cells")
+            << 4 << QStringLiteral("A") << 0 << QStringLiteral("B") << QStringLiteral("Observações do atendimento");
+    }
     void gridColumnsShowTheirCells() {
-        addPerson("ANA", QVariant::fromValue(Money::fromCents(123456)), QDateTime(QDate(2026, 12, 28), QTime(23, 58, 59)),
-                  QStringLiteral("OBSERVACAO COMPRIDA QUE NAO CABE EM CEM PIXELS"));
+        QFETCH(int, rows);
+        QFETCH(QString, remark);
+        QFETCH(int, wideRow);
+        QFETCH(QString, wideRemark);
+        QFETCH(QString, remarkHeading);
+        {
+            // Amounts and dates of every width (midnight shows no time; no amount for some rows).
+            Transaction tx(db());
+            for (int r = 0; r < rows; ++r)
+                addPerson(QStringLiteral("P%1").arg(r, 4, 10, QLatin1Char('0')),
+                          r % 7 == 3 ? QVariant() : QVariant::fromValue(Money::fromCents(qint64(r) * r * r * 7919 % 100000000)),
+                          QDateTime(QDate(2026, 1 + r % 12, 1 + r % 28), r % 5 == 0 ? QTime(0, 0) : QTime(r % 24, r % 60, 59)),
+                          r == wideRow ? wideRemark : remark);
+            tx.commit();
+        }
         TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa order by nome"));
         declarePersonFields(cds);
         cds.FieldByName("valor").setDisplayFormat({}).setCurrency(true);
         cds.Open();
-        TDBGrid grid;
-        grid.setDataSet(&cds, {{"nome", "Nome", 120}, {"obs", "Obs"}, {"quando", "Quando"}, {"valor", "Valor"}});
+        MeasuredGrid grid;
+        grid.setDataSet(&cds, {{"nome", "Nome", 120}, {"obs", remarkHeading}, {"quando", "Quando"}, {"valor", "Valor"}, {"id", "N"}});
         grid.resize(300, 200);
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         DataSetModel* m = grid.dataSetModel();
-        const QFontMetrics fm(grid.font());
-        auto fits = [&](int column) {
-            for (int row = 0; row < m->rowCount(); ++row)
-                if (fm.horizontalAdvance(m->index(row, column).data().toString()) >= grid.columnWidth(column)) return false;
-            return true;
+        QHeaderView* header = grid.horizontalHeader();
+        QFont bold = header->font();
+        bold.setBold(true);
+        const int headingMargins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        auto headingWidth = [&](int column) {
+            return std::max(header->sectionSizeHint(column),
+                            QFontMetrics(bold).horizontalAdvance(m->headerData(column, Qt::Horizontal).toString()) + headingMargins);
         };
-        QCOMPARE(grid.columnWidth(0), 120);
-        for (int c = 1; c < 4; ++c) QVERIFY2(fits(c), qPrintable(m->headerData(c, Qt::Horizontal).toString()));
+        // What the delegate needs for every row (no row left out), the grid line included.
+        auto cellsWidth = [&](int column) {
+            int width = 0;
+            for (int r = 0; r < m->rowCount(); ++r) width = std::max(width, grid.cellWidth(m->index(r, column)));
+            return width > 0 && grid.showGrid() ? width + 1 : width;
+        };
+        auto check = [&](const char* when) {
+            QCOMPARE(m->rowCount(), rows);
+            QCOMPARE(grid.columnWidth(0), std::max(120, headingWidth(0)));
+            for (int c = 1; c < m->columnCount(); ++c) {
+                const QString what = QStringLiteral("%1, column %2").arg(QLatin1String(when), m->headerData(c, Qt::Horizontal).toString());
+                const int cells = cellsWidth(c);
+                qDebug() << "DBG" << c << cells << grid.columnWidth(c);
+                QVERIFY2(grid.columnWidth(c) >= cells, qPrintable(what));
+                QVERIFY2(grid.columnWidth(c) >= headingWidth(c), qPrintable(what));
+                QCOMPARE(grid.columnWidth(c), std::max(cells, headingWidth(c)));   // and no wider
+            }
+        };
+        check("opened");
+        if (rows == 0) return;
 
-        // A longer value read at the next opening widens its column again.
-        db().exec(QStringLiteral("UPDATE tst_pessoa SET obs = :o"), {{"o", QStringLiteral("UMA OBSERVACAO AINDA MAIS COMPRIDA, COM CEM CARACTERES QUASE")}});
+        // A longer value read at the next opening widens its column again; a shorter one narrows it.
         const int before = grid.columnWidth(1);
+        db().exec(QStringLiteral("UPDATE tst_pessoa SET obs = :o WHERE nome = :n"),
+                  {{"o", QStringLiteral("UMA OBSERVACAO AINDA MAIS COMPRIDA, COM CEM CARACTERES QUASE")},
+                   {"n", QStringLiteral("P%1").arg(rows - 1, 4, 10, QLatin1Char('0'))}});
         cds.Close();
         cds.Open();
         QVERIFY(grid.columnWidth(1) > before);
-        QVERIFY(fits(1));
-        QCOMPARE(grid.columnWidth(0), 120);
+        check("widened");
+        db().exec(QStringLiteral("UPDATE tst_pessoa SET obs = 'X'"));
+        cds.Close();
+        cds.Open();
+        check("narrowed");
     }
 
     // One grid class serves both uses: read-only unless made editable; editable, the cells of the

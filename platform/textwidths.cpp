@@ -1,0 +1,167 @@
+#include "platform/textwidths.h"
+#include <QAbstractItemView>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QGlyphRun>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+// The characters estimated: printable ASCII and the printable half of Latin-1 but the soft hyphen
+// (drawn or not by where it falls).
+constexpr int kSlots = 95 + 96;
+constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();
+// Texts shaped whole are kept up to this many per font (then forgotten all at once).
+constexpr qsizetype kKeptTexts = 20000;
+
+// What the delegate's text layout gives a text: its width on one line (the last glyph's overhang
+// counted) and its glyphs.
+struct Laid { qreal width; qsizetype glyphs; };
+Laid layOut(const QString& text, const QFont& font, bool countGlyphs) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e7);
+    layout.endLayout();
+    qsizetype glyphs = 0;
+    if (countGlyphs)
+        for (const QGlyphRun& run : layout.glyphRuns()) glyphs += run.glyphIndexes().size();
+    return {line.naturalTextWidth(), glyphs};
+}
+
+}
+
+int TextWidths::slot(char16_t c) {
+    if (c >= 0x20 && c <= 0x7E) return c - 0x20;
+    if (c >= 0xA0 && c <= 0xFF && c != 0xAD) return 95 + (c - 0xA0);
+    return -1;
+}
+
+TextWidths& TextWidths::forFont(const QFont& font) {
+    static QHash<QFont, std::shared_ptr<TextWidths>> measures;
+    auto it = measures.find(font);
+    if (it == measures.end()) it = measures.insert(font, std::shared_ptr<TextWidths>(new TextWidths(font)));
+    return **it;
+}
+
+TextWidths::TextWidths(const QFont& font)
+    : m_font(font), m_metrics(font),
+      m_estimates(font.letterSpacing() == 0 && font.wordSpacing() == 0 && font.capitalization() == QFont::MixedCase),
+      m_advances(kSlots, kUnknown), m_ends(kSlots, kUnknown), m_pairs(size_t(kSlots) * kSlots, kUnknown),
+      m_pairEnds(size_t(kSlots) * kSlots, kUnknown) {
+    if (!m_estimates) return;
+    for (int c = 0x20; c <= 0xFF; ++c) {
+        const int s = slot(char16_t(c));
+        if (s < 0 || !m_metrics.inFont(QChar(c))) continue;
+        const QString one{QChar(c)};
+        m_advances[size_t(s)] = float(m_metrics.horizontalAdvance(one));
+        m_ends[size_t(s)] = float(layOut(one, m_font, false).width - m_advances[size_t(s)]);
+    }
+}
+
+qreal TextWidths::shape(QStringView text) {
+    const QString key = text.toString();
+    auto it = m_shapedTexts.constFind(key);
+    if (it != m_shapedTexts.cend()) return *it;
+    if (m_shapedTexts.size() >= kKeptTexts) m_shapedTexts.clear();
+    ++m_shaped;
+    const qreal advance = layOut(key, m_font, false).width;
+    m_shapedTexts.insert(key, advance);
+    return advance;
+}
+
+// A pair of characters shaped together: the second's advance adjusted for the first (kerning), and
+// the overhang of the second when it ends a text; a pair shaped as one glyph (a ligature, which
+// may take in further characters too) is not estimated.
+void TextWidths::shapePair(int a, int b) {
+    auto character = [](int s) { return QChar(s < 95 ? 0x20 + s : 0xA0 + (s - 95)); };
+    const QChar chars[2] = {character(a), character(b)};
+    const QString pair(chars, 2);
+    const size_t at = size_t(a) * kSlots + size_t(b);
+    const qreal advance = m_metrics.horizontalAdvance(pair);
+    const Laid laid = layOut(pair, m_font, true);
+    m_pairs[at] = laid.glyphs == 2 ? float(advance - m_advances[size_t(a)] - m_advances[size_t(b)])
+                                   : std::numeric_limits<float>::infinity();
+    m_pairEnds[at] = float(laid.width - advance);
+}
+
+bool TextWidths::estimate(QStringView text, qreal* out) {
+    if (!m_estimates) return false;
+    qreal sum = 0;
+    int previous = -1;
+    size_t lastPair = 0;
+    for (QChar c : text) {
+        const int s = slot(c.unicode());
+        if (s < 0) return false;
+        const float a = m_advances[size_t(s)];
+        if (std::isnan(a)) return false;
+        sum += a;
+        if (previous >= 0) {
+            lastPair = size_t(previous) * kSlots + size_t(s);
+            if (std::isnan(m_pairs[lastPair])) shapePair(previous, s);
+            if (std::isinf(m_pairs[lastPair])) return false;
+            sum += m_pairs[lastPair];
+        }
+        previous = s;
+    }
+    if (previous < 0) return false;
+    sum += text.size() == 1 ? m_ends[size_t(previous)] : m_pairEnds[lastPair];
+    *out = sum;
+    return true;
+}
+
+TextWidths::Widest TextWidths::widest(const std::vector<QString>& texts, std::vector<qsizetype>* others) {
+    // Every text estimated; then those whose estimate is above the widest shaped so far are shaped,
+    // widest estimate first, until none is left above it.
+    Widest out;
+    std::vector<qreal> estimates(texts.size(), -1);
+    qsizetype top = -1;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const QStringView text = QStringView(texts[i]);
+        if (text.isEmpty()) continue;
+        if (!estimate(text, &estimates[i])) {
+            if (others) others->push_back(qsizetype(i));
+        } else if (top < 0 || estimates[i] > estimates[size_t(top)]) {
+            top = qsizetype(i);
+        }
+    }
+    if (top < 0) return out;
+    out = {top, shape(texts[size_t(top)])};
+    std::vector<qsizetype> above;
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (estimates[i] > out.advance) above.push_back(qsizetype(i));
+    std::sort(above.begin(), above.end(), [&](qsizetype a, qsizetype b) { return estimates[size_t(a)] > estimates[size_t(b)]; });
+    for (qsizetype i : above) {
+        if (estimates[size_t(i)] <= out.advance) break;
+        const qreal a = shape(texts[size_t(i)]);
+        if (a > out.advance) out = {i, a};
+    }
+    return out;
+}
+
+int TextWidths::delegateMargins(QAbstractItemView* view) {
+    // A text the delegate lays out beside its advance: the rest is its margins.
+    QAbstractItemDelegate* delegate = view->itemDelegate();
+    const void* key = view->style();
+    auto it = m_margins.constFind(key);
+    if (it != m_margins.cend() && delegate && delegate->metaObject() == &QStyledItemDelegate::staticMetaObject) return *it;
+    const QString probe = QStringLiteral("0");
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), probe);
+    QStyleOptionViewItem option;
+    option.widget = view;
+    option.font = m_font;
+    option.fontMetrics = QFontMetrics(m_font);
+    option.decorationSize = view->iconSize();
+    const int hint = delegate ? delegate->sizeHint(option, model.index(0, 0)).width() : 0;
+    const int margins = std::max(0, hint - int(std::ceil(layOut(probe, m_font, false).width)));
+    if (delegate && delegate->metaObject() == &QStyledItemDelegate::staticMetaObject) m_margins.insert(key, margins);
+    return margins;
+}
