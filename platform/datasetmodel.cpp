@@ -300,54 +300,74 @@ void TDBGrid::applyWidths() {
     const auto& cols = m_model->columns();
     QHeaderView* header = horizontalHeader();
     const HeadingMeasure measure = headingMeasure();
-    for (int i = 0; i < m_model->columnCount(); ++i) {
+    QList<int> fitted;
+    for (int i = 0; i < m_model->columnCount(); ++i)
+        if (i >= cols.size() || cols[i].width <= 0) fitted << i;
+    const QList<int> cells = cellsWidths(fitted);
+    for (int i = 0, next = 0; i < m_model->columnCount(); ++i) {
         const int needed = headingWidth(i, measure);
-        if (i < cols.size() && cols[i].width > 0) {
-            const int width = std::max(cols[i].width, needed);
-            if (header->sectionSize(i) != width) setColumnWidth(i, width);
-        } else {
-            const int width = std::max({cellsWidth(i), header->sectionSizeHint(i), needed});
-            if (header->sectionSize(i) != width) setColumnWidth(i, width);
-        }
+        const int width = next < fitted.size() && fitted[next] == i
+                              ? std::max({cells[next++], header->sectionSizeHint(i), needed})
+                              : std::max(cols[i].width, needed);
+        if (header->sectionSize(i) != width) setColumnWidth(i, width);
     }
 }
 
-// The width the cells of a column need, as the delegate lays their texts out: the widest of every
-// row's text (found through TextWidths, without laying each out) with the delegate's margins; a
-// text TextWidths leaves (another script, several lines...) is laid out by the delegate itself.
-int TDBGrid::cellsWidth(int column) {
+// The widths the cells of these columns need, as the delegate lays their texts out: the widest of
+// every row's text (found through TextWidths, without laying each out) with the delegate's margins;
+// a text TextWidths leaves (another script, several lines...) is laid out by the delegate itself.
+// The rows are read once for all the columns.
+QList<int> TDBGrid::cellsWidths(const QList<int>& columns) {
+    QList<int> widths(columns.size(), 0);
     TClientDataSet* ds = dataSet();
-    TField* field = m_model->fieldAt(column);
     const int rows = m_model->rowCount();
-    if (!ds || !field || rows == 0) return 0;
+    if (!ds || rows == 0 || columns.isEmpty()) return widths;
+    std::vector<TField*> fields;
+    for (int column : columns) fields.push_back(m_model->fieldAt(column));
     // The row being typed into shows what was typed, as the model gives it.
     const int editRow = editable() && ds->State() == DataSetState::Edit ? ds->RecNo() - 1 : -1;
-    m_cellTexts.resize(size_t(rows));
+    // The texts of text fields are read where the rows hold them; the others are made.
+    std::vector<std::vector<QStringView>> texts(fields.size(), std::vector<QStringView>(static_cast<size_t>(rows)));
+    std::vector<QString> made;
+    for (TField* field : fields)
+        if (field && !field->IsTextType()) made.reserve(made.capacity() + size_t(rows));
+    auto keep = [&](QString text) -> QStringView {
+        made.push_back(std::move(text));   // (its characters stay where they are when made grows)
+        return made.back();
+    };
     for (int row = 0; row < rows; ++row) {
-        QString& text = m_cellTexts[size_t(row)];
         if (row == editRow) {
-            text = m_model->data(m_model->index(row, column)).toString();
+            for (size_t c = 0; c < fields.size(); ++c)
+                if (fields[c]) texts[c][size_t(row)] = keep(m_model->data(m_model->index(row, columns[qsizetype(c)])).toString());
             continue;
         }
-        try {
-            text = ds->atRow(row, [&] { return field->DisplayText(); });
-        } catch (const std::exception&) {
-            text.clear();
-        }
+        ds->atRow(row, [&] {
+            for (size_t c = 0; c < fields.size(); ++c) {
+                TField* field = fields[c];
+                if (!field) continue;
+                try {
+                    if (const QString* stored = field->IsTextType() ? field->StoredText() : nullptr) texts[c][size_t(row)] = *stored;
+                    else texts[c][size_t(row)] = keep(field->DisplayText());
+                } catch (const std::exception&) {
+                }
+            }
+        });
     }
     // (The model gives no font of its own: the cells are drawn in the grid's.)
     TextWidths& measure = TextWidths::forFont(font());
-    std::vector<qsizetype> others;
-    const TextWidths::Widest widest = measure.widest(m_cellTexts, &others);
-    int width = widest.index < 0 ? 0 : int(std::ceil(widest.advance)) + measure.delegateMargins(this);
-    if (!others.empty()) {
-        QStyleOptionViewItem option;
-        initViewItemOption(&option);
-        for (qsizetype row : others)
-            width = std::max(width, itemDelegate()->sizeHint(option, m_model->index(int(row), column)).width());
+    QStyleOptionViewItem option;
+    for (size_t c = 0; c < fields.size(); ++c) {
+        if (!fields[c]) continue;
+        std::vector<qsizetype> others;
+        const TextWidths::Widest widest = measure.widest(texts[c], &others);
+        int width = widest.index < 0 ? 0 : int(std::ceil(widest.advance)) + measure.delegateMargins(this);
+        for (qsizetype row : others) {
+            if (!option.widget) initViewItemOption(&option);
+            width = std::max(width, itemDelegate()->sizeHint(option, m_model->index(int(row), columns[qsizetype(c)])).width());
+        }
+        widths[qsizetype(c)] = width > 0 && showGrid() ? width + 1 : width;
     }
-    m_cellTexts.clear();
-    return width > 0 && showGrid() ? width + 1 : width;
+    return widths;
 }
 
 // The font and margins of the headings (as fitColumnsToHeadings measures them: a heading over a

@@ -18,7 +18,6 @@
 #include <QHash>
 #include <QTableView>
 #include <functional>
-#include <vector>
 
 struct GridColumn {
     GridColumn(QString field = {}, QString heading = {}, int pixels = -1)
@@ -111,7 +110,7 @@ protected:
 private:
     void followCursor();
     void applyWidths();
-    int cellsWidth(int column);
+    QList<int> cellsWidths(const QList<int>& columns);
     void fitHeadings();
     struct HeadingMeasure { QFontMetrics metrics; int margins; };
     HeadingMeasure headingMeasure();
@@ -122,5 +121,4 @@ private:
     bool m_scrollOnShow = false;          // the cursor moved while the grid was hidden
     QFont m_headingFont;                  // the font the headings were measured in
     QHash<QString, int> m_headingWidths;  // the width of each heading's text in that font
-    std::vector<QString> m_cellTexts;     // the texts of the column being fitted
 };

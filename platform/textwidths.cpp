@@ -14,7 +14,16 @@ namespace {
 // The characters estimated: printable ASCII and the printable half of Latin-1 but the soft hyphen
 // (drawn or not by where it falls).
 constexpr int kSlots = 95 + 96;
-constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();
+// The tables hold widths in 64ths of a pixel, the unit text shaping works in (so that a sum of them
+// is exact); a step not shaped yet, or of a pair drawn as one glyph, holds a mark instead.
+constexpr qint16 kNotShaped = std::numeric_limits<qint16>::min();
+constexpr qint16 kOneGlyph = std::numeric_limits<qint16>::max();
+// A width in 64ths of a pixel, or a mark when it does not fit the tables.
+qint64 units64(qreal pixels) { return qRound64(pixels * 64); }
+qint16 units(qreal pixels) {
+    const qint64 u = qRound64(pixels * 64);
+    return u > kNotShaped && u < kOneGlyph ? qint16(u) : kOneGlyph;
+}
 // Texts shaped whole are kept up to this many per font (then forgotten all at once).
 constexpr qsizetype kKeptTexts = 20000;
 
@@ -54,15 +63,20 @@ TextWidths& TextWidths::forFont(const QFont& font) {
 TextWidths::TextWidths(const QFont& font)
     : m_font(font), m_metrics(font),
       m_estimates(font.letterSpacing() == 0 && font.wordSpacing() == 0 && font.capitalization() == QFont::MixedCase),
-      m_advances(kSlots, kUnknown), m_ends(kSlots, kUnknown), m_pairs(size_t(kSlots) * kSlots, kUnknown),
-      m_pairEnds(size_t(kSlots) * kSlots, kUnknown) {
+      m_advances(kSlots, 0), m_ends(kSlots, 0), m_steps(size_t(kSlots) * kSlots, kNotShaped),
+      m_pairEnds(size_t(kSlots) * kSlots, 0) {
+    m_slotOf.fill(-1);
     if (!m_estimates) return;
     for (int c = 0x20; c <= 0xFF; ++c) {
         const int s = slot(char16_t(c));
         if (s < 0 || !m_metrics.inFont(QChar(c))) continue;
         const QString one{QChar(c)};
-        m_advances[size_t(s)] = float(m_metrics.horizontalAdvance(one));
-        m_ends[size_t(s)] = float(layOut(one, m_font, false).width - m_advances[size_t(s)]);
+        const qreal advance = m_metrics.horizontalAdvance(one);
+        const qint16 a = units(advance), end = units(layOut(one, m_font, false).width - advance);
+        if (a == kOneGlyph || end == kOneGlyph) continue;
+        m_advances[size_t(s)] = a;
+        m_ends[size_t(s)] = end;
+        m_slotOf[size_t(c)] = qint16(s);
     }
 }
 
@@ -77,9 +91,9 @@ qreal TextWidths::shape(QStringView text) {
     return advance;
 }
 
-// A pair of characters shaped together: the second's advance adjusted for the first (kerning), and
-// the overhang of the second when it ends a text; a pair shaped as one glyph (a ligature, which
-// may take in further characters too) is not estimated.
+// A pair of characters shaped together: the second's advance after the first (kerned), and the
+// overhang of the second when it ends a text; a pair shaped as one glyph (a ligature, which may take
+// in further characters too) is not estimated.
 void TextWidths::shapePair(int a, int b) {
     auto character = [](int s) { return QChar(s < 95 ? 0x20 + s : 0xA0 + (s - 95)); };
     const QChar chars[2] = {character(a), character(b)};
@@ -87,46 +101,47 @@ void TextWidths::shapePair(int a, int b) {
     const size_t at = size_t(a) * kSlots + size_t(b);
     const qreal advance = m_metrics.horizontalAdvance(pair);
     const Laid laid = layOut(pair, m_font, true);
-    m_pairs[at] = laid.glyphs == 2 ? float(advance - m_advances[size_t(a)] - m_advances[size_t(b)])
-                                   : std::numeric_limits<float>::infinity();
-    m_pairEnds[at] = float(laid.width - advance);
+    const qint16 end = units(laid.width - advance);
+    m_steps[at] = laid.glyphs == 2 && end != kOneGlyph ? units(advance - m_advances[size_t(a)] / 64.0) : kOneGlyph;
+    m_pairEnds[at] = end;
 }
 
-bool TextWidths::estimate(QStringView text, qreal* out) {
-    if (!m_estimates) return false;
-    qreal sum = 0;
-    int previous = -1;
-    size_t lastPair = 0;
-    for (QChar c : text) {
-        const int s = slot(c.unicode());
+bool TextWidths::estimate(QStringView text, qint64* out) {
+    const qsizetype n = text.size();
+    if (!m_estimates || n == 0) return false;
+    const char16_t* c = text.utf16();
+    auto slotOf = [this](char16_t u) { return u < 0x100 ? int(m_slotOf[u]) : -1; };
+    int previous = slotOf(c[0]);
+    if (previous < 0) return false;
+    if (n == 1) {
+        *out = m_advances[size_t(previous)] + m_ends[size_t(previous)];
+        return true;
+    }
+    qint64 sum = m_advances[size_t(previous)];
+    size_t at = 0;
+    for (qsizetype i = 1; i < n; ++i) {
+        const int s = slotOf(c[i]);
         if (s < 0) return false;
-        const float a = m_advances[size_t(s)];
-        if (std::isnan(a)) return false;
-        sum += a;
-        if (previous >= 0) {
-            lastPair = size_t(previous) * kSlots + size_t(s);
-            if (std::isnan(m_pairs[lastPair])) shapePair(previous, s);
-            if (std::isinf(m_pairs[lastPair])) return false;
-            sum += m_pairs[lastPair];
-        }
+        at = size_t(previous) * kSlots + size_t(s);
+        if (m_steps[at] == kNotShaped) shapePair(previous, s);
+        const qint16 step = m_steps[at];
+        if (step == kOneGlyph) return false;
+        sum += step;
         previous = s;
     }
-    if (previous < 0) return false;
-    sum += text.size() == 1 ? m_ends[size_t(previous)] : m_pairEnds[lastPair];
-    *out = sum;
+    *out = sum + m_pairEnds[at];
     return true;
 }
 
-TextWidths::Widest TextWidths::widest(const std::vector<QString>& texts, std::vector<qsizetype>* others) {
+TextWidths::Widest TextWidths::widest(const std::vector<QStringView>& texts, std::vector<qsizetype>* others) {
     // Every text estimated; then those whose estimate is above the widest shaped so far are shaped,
     // widest estimate first, until none is left above it.
     Widest out;
-    std::vector<qreal> estimates(texts.size(), -1);
+    std::vector<qint64> estimates(texts.size(), -1);
     qsizetype top = -1;
     for (size_t i = 0; i < texts.size(); ++i) {
-        const QStringView text = QStringView(texts[i]);
-        if (text.isEmpty()) continue;
-        if (!estimate(text, &estimates[i])) {
+        if (texts[i].isEmpty()) continue;
+        if (!estimate(texts[i], &estimates[i])) {
             if (others) others->push_back(qsizetype(i));
         } else if (top < 0 || estimates[i] > estimates[size_t(top)]) {
             top = qsizetype(i);
@@ -136,10 +151,10 @@ TextWidths::Widest TextWidths::widest(const std::vector<QString>& texts, std::ve
     out = {top, shape(texts[size_t(top)])};
     std::vector<qsizetype> above;
     for (size_t i = 0; i < texts.size(); ++i)
-        if (estimates[i] > out.advance) above.push_back(qsizetype(i));
+        if (estimates[i] > units64(out.advance)) above.push_back(qsizetype(i));
     std::sort(above.begin(), above.end(), [&](qsizetype a, qsizetype b) { return estimates[size_t(a)] > estimates[size_t(b)]; });
     for (qsizetype i : above) {
-        if (estimates[size_t(i)] <= out.advance) break;
+        if (estimates[size_t(i)] <= units64(out.advance)) break;
         const qreal a = shape(texts[size_t(i)]);
         if (a > out.advance) out = {i, a};
     }

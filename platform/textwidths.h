@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QString>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     // estimate are taken: the others (empty ones aside) are added to others, for the caller to
     // lay out.
     struct Widest { qsizetype index = -1; qreal advance = 0; };
-    Widest widest(const std::vector<QString>& texts, std::vector<qsizetype>* others);
+    Widest widest(const std::vector<QStringView>& texts, std::vector<qsizetype>* others);
     // What the view's item delegate adds to a text's advance (its margins), found once per style.
     int delegateMargins(QAbstractItemView* view);
     // How many texts were laid out whole since the font's measure was made.
@@ -37,7 +38,7 @@ public:
 private:
     explicit TextWidths(const QFont& font);
     // The estimate of a text from its characters and pairs; false when it cannot be estimated.
-    bool estimate(QStringView text, qreal* out);
+    bool estimate(QStringView text, qint64* out);   // in 64ths of a pixel
     void shapePair(int a, int b);
     qreal shape(QStringView text);
     static int slot(char16_t c);   // the character's place in the tables, -1 outside them
@@ -45,10 +46,13 @@ private:
     QFont m_font;
     QFontMetricsF m_metrics;
     bool m_estimates;                    // whether this font's texts may be estimated at all
-    std::vector<float> m_advances;       // per slot; NaN: not held by the font
-    std::vector<float> m_ends;           // per slot: its overhang when it ends a text
-    std::vector<float> m_pairs;          // per pair of slots: the kerning; NaN: not shaped yet
-    std::vector<float> m_pairEnds;       // per pair of slots: the overhang of the second ending a text
+    std::array<qint16, 256> m_slotOf;    // per Latin-1 character held by the font; -1: none
+    // In 64ths of a pixel:
+    std::vector<qint16> m_advances;      // per slot
+    std::vector<qint16> m_ends;          // per slot: its overhang when it ends a text
+    std::vector<qint16> m_steps;         // per pair of slots: the second's advance after the first
+                                         // (or a mark: not shaped yet, drawn as one glyph)
+    std::vector<qint16> m_pairEnds;      // per pair of slots: the overhang of the second ending a text
     QHash<QString, qreal> m_shapedTexts; // the advances of the texts shaped whole
     QHash<const void*, int> m_margins;   // per style
     qsizetype m_shaped = 0;

@@ -65,7 +65,8 @@ private slots:
                 texts.push_back(text);
             }
             std::vector<qsizetype> others;
-            const TextWidths::Widest widest = measure.widest(texts, &others);
+            const std::vector<QStringView> views(texts.begin(), texts.end());
+            const TextWidths::Widest widest = measure.widest(views, &others);
             qreal expected = 0;
             for (const QString& text : texts) expected = std::max(expected, laidOutWidth(text, font));
             qreal found = widest.index < 0 ? 0 : laidOutWidth(texts[size_t(widest.index)], font);
