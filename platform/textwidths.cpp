@@ -137,9 +137,12 @@ TextWidths::Widest TextWidths::widest(const std::vector<QStringView>& texts, std
     // Every text estimated; then those whose estimate is above the widest shaped so far are shaped,
     // widest estimate first, until none is left above it.
     Widest out;
-    std::vector<qint64> estimates(texts.size(), -1);
+    std::vector<qint64>& estimates = m_estimatesKept;
+    estimates.assign(texts.size(), -1);
     qsizetype top = -1;
     for (size_t i = 0; i < texts.size(); ++i) {
+        // (The texts lie apart in memory: the characters of one a few ahead are fetched meanwhile.)
+        if (i + 8 < texts.size() && !texts[i + 8].isEmpty()) __builtin_prefetch(texts[i + 8].utf16());
         if (texts[i].isEmpty()) continue;
         if (!estimate(texts[i], &estimates[i])) {
             if (others) others->push_back(qsizetype(i));
@@ -149,7 +152,8 @@ TextWidths::Widest TextWidths::widest(const std::vector<QStringView>& texts, std
     }
     if (top < 0) return out;
     out = {top, shape(texts[size_t(top)])};
-    std::vector<qsizetype> above;
+    std::vector<qsizetype>& above = m_aboveKept;
+    above.clear();
     for (size_t i = 0; i < texts.size(); ++i)
         if (estimates[i] > units64(out.advance)) above.push_back(qsizetype(i));
     std::sort(above.begin(), above.end(), [&](qsizetype a, qsizetype b) { return estimates[size_t(a)] > estimates[size_t(b)]; });

@@ -55,5 +55,7 @@ private:
     std::vector<qint16> m_pairEnds;      // per pair of slots: the overhang of the second ending a text
     QHash<QString, qreal> m_shapedTexts; // the advances of the texts shaped whole
     QHash<const void*, int> m_margins;   // per style
+    std::vector<qint64> m_estimatesKept; // (widest's, kept for its next call)
+    std::vector<qsizetype> m_aboveKept;
     qsizetype m_shaped = 0;
 };
