@@ -103,10 +103,14 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     const bool postgres = db && db->engine() == Engine::Postgres;
     // The value matches the pattern ignoring case. PostgreSQL's ILIKE ignores the case of every
     // letter; SQLite's LIKE only that of ASCII letters, so where it fails both sides are matched
-    // again in capitals, accented letters included ("joão" is found by "JOÃO").
+    // again in capitals, accented letters included ("joão" is found by "JOÃO"). That second match
+    // is only needed when the pattern holds a letter beyond ASCII (its bytes outnumber its
+    // characters): a pattern of ASCII alone is decided by LIKE, and the costly comparison is not
+    // made for the rows it refuses (a pattern that begins with "%" reads every customer).
     auto ignoringCase = [postgres](const QString& value, const QString& pattern) {
         if (postgres) return QStringLiteral("%1 ILIKE %2").arg(value, pattern);
-        return QStringLiteral("(%1 LIKE %2 OR {{UPPER_ACCENTS(%1)}} LIKE {{UPPER_ACCENTS(%2)}})").arg(value, pattern);
+        return QStringLiteral("(%1 LIKE %2 OR (length(CAST(%2 AS BLOB)) <> length(%2) "
+                              "AND {{UPPER_ACCENTS(%1)}} LIKE {{UPPER_ACCENTS(%2)}}))").arg(value, pattern);
     };
     auto newestOf = [postgres](const QString& ids) {
         const QString among = postgres ? QStringLiteral("= ANY(ARRAY(select c.id_cliente %1))")
