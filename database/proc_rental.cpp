@@ -436,6 +436,7 @@ void registerRiders(ProcedureRegistry& r) {
     r.add({QStringLiteral("proc_cad_motoqueiro"), cad, [cad](Database& db, const ProcArgs& a) {
                const QString proc = QStringLiteral("proc_cad_motoqueiro");
                const qlonglong moto = requireInteger(a, QStringLiteral("Nr_Matricula"), proc);
+               if (moto < 1) throw EDatabaseError(QStringLiteral("%1: número de matrícula inválido (%2)").arg(proc).arg(moto));
                if (a.text(QStringLiteral("Nm_Motoqueiro")).trimmed().isEmpty())
                    throw EDatabaseError(QStringLiteral("%1: informe o nome do motoqueiro").arg(proc));
                const Money limite = amount(a, QStringLiteral("Vl_Limite_Debito"), proc);

@@ -66,6 +66,16 @@ int wholeNumber(const QLineEdit* box) {
     return n;
 }
 
+// The rider number of a rider to store: a whole number of 1 to 9999 (the box takes four characters,
+// so a sign would otherwise pass as a number of its own).
+int riderNumber(const QLineEdit* box) {
+    const int n = wholeNumber(box);
+    if (n < 1 || n > 9999)
+        throw Exception(QStringLiteral("O campo \"%1\" deve conter um número de 1 a 9999: \"%2\" não é válido.")
+                            .arg(labelOf(box), box->text()));
+    return n;
+}
+
 // An amount box: reais with at most two decimals, as the box shows it ("50,00", "1.234,56", "50").
 Money amountBox(const QLineEdit* box) {
     const QString text = box->text().trimmed();
@@ -399,7 +409,7 @@ void TfrmCadMotoqueiro::GravaMotoqueiro() {
             throw Exception(QStringLiteral("Escolha um item da lista no campo \"%1\".").arg(labelOf(combo)));
         return l->idBox->text().toInt();
     };
-    const int matricula = wholeNumber(edtMatricula);
+    const int matricula = riderNumber(edtMatricula);
     const int turno = id(cbbTurno);
     const int logradouro = id(cbbEndereco);
     const int bairro = id(cbbBairro);

@@ -385,6 +385,11 @@ private slots:
             << "O campo \"Data de nascimento\" deve conter uma data válida (dia/mês/ano): \"31/02/1990\" não é válido.";
         QTest::newRow("data pela metade") << "mskValidadeCnh" << "0101"
             << "O campo \"Validade Cnh\" deve conter uma data válida (dia/mês/ano): \"01/01/\" não é válido.";
+        // A sign fits the four characters of the number box: no rider is stored under -12 or 0.
+        QTest::newRow("matrícula negativa") << "edtMatricula" << "-12"
+            << "O campo \"Matricula\" deve conter um número de 1 a 9999: \"-12\" não é válido.";
+        QTest::newRow("matrícula zero") << "edtMatricula" << "0"
+            << "O campo \"Matricula\" deve conter um número de 1 a 9999: \"0\" não é válido.";
     }
     void conversion() {
         QFETCH(QString, caixa);
@@ -393,6 +398,7 @@ private slots:
         openScreen();
         lookUp("1004");
         const QString antes = row(1004);
+        const QString motoqueiros = rowsAsText(db(), {QStringLiteral("SELECT nr_matricula FROM tb_motoqueiro ORDER BY 1")});
         if (auto* c = w->findChild<QComboBox*>(caixa)) {
             typeText(c, texto);
             f->msgs.clear();
@@ -414,6 +420,7 @@ private slots:
         // (Leaving the licence box on the way to the button says what its check found.)
         QCOMPARE(f->msgs.texts(Kind::Error), QStringList{mensagem});
         QCOMPARE(row(1004), antes);
+        QCOMPARE(rowsAsText(db(), {QStringLiteral("SELECT nr_matricula FROM tb_motoqueiro ORDER BY 1")}), motoqueiros);
     }
 
     // The debit limit shows as money, and what it shows, or an amount typed as the operator writes
