@@ -320,6 +320,7 @@ void TfrmCadMotoqueiro::btnConsultaClick() {
     q->Open();
     if (q->IsEmpty()) return;
     MostraMotoqueiro(matricula);
+    m_matriculaNaTela = matricula;
 }
 
 void TfrmCadMotoqueiro::MostraMotoqueiro(int matricula) {
@@ -479,6 +480,26 @@ void TfrmCadMotoqueiro::GravaMotoqueiro() {
     date(p->Params(35), expedicao);
     text(p->Params(36), edtAno->text());
     p->Params(37).setAsInteger(entrega);
+    if (matricula != m_matriculaNaTela && !ConfirmaOutroMotoqueiro(matricula)) return;
     p->ExecProc();
+    m_matriculaNaTela = matricula;
     Msg::Plain(QStringLiteral("Motoqueiro cadastrado com sucesso !"));
+}
+
+// A number that is another rider's than the one the form shows: storing replaces that rider's
+// register with the boxes' data, so the operator says so first. False: nothing is stored.
+bool TfrmCadMotoqueiro::ConfirmaOutroMotoqueiro(int matricula) {
+    TSQLQuery* q = qryConsultaMotoqueiro;
+    q->Close();
+    q->setSQL(QStringLiteral("select nm_motoqueiro from tb_motoqueiro where nr_matricula = :pMatricula"));
+    q->ParamByName(QStringLiteral("pMatricula")).setAsInteger(matricula);
+    q->Open();
+    const bool existe = !q->IsEmpty();
+    const QString nome = existe ? q->FieldByName(QStringLiteral("nm_motoqueiro")).AsString() : QString();
+    q->Close();
+    if (!existe) return true;
+    return Msg::Question(QStringLiteral("Cadastro de Motoqueiro"),
+                         QStringLiteral("A matricula %1 já está cadastrada para %2. Gravar os dados da tela no cadastro dele?")
+                             .arg(matricula).arg(nome))
+        == Msg::Answer::Yes;
 }

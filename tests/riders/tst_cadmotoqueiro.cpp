@@ -203,6 +203,46 @@ private slots:
         QCOMPARE(row(1013), esperado);
     }
 
+    // A number that is another rider's than the one the form shows is stored only after the
+    // operator says so: a new rider typed under 1005, or rider 1004 loaded and his number changed
+    // to 1005, would otherwise replace EDSON's register without a word.
+    void anotherRidersNumber_data() {
+        QTest::addColumn<QString>("carrega");
+        QTest::addColumn<bool>("sim");
+        QTest::newRow("novo, não") << QString() << false;
+        QTest::newRow("novo, sim") << QString() << true;
+        QTest::newRow("1004 carregado, não") << "1004" << false;
+        QTest::newRow("1004 carregado, sim") << "1004" << true;
+    }
+    void anotherRidersNumber() {
+        QFETCH(QString, carrega);
+        QFETCH(bool, sim);
+        openScreen();
+        if (carrega.isEmpty()) fillNew();
+        else lookUp(carrega);
+        const QString outro = row(1005), carregado = row(1004);
+        typeText(w->edtMatricula, "1005");
+        f->msgs.clear();
+        f->msgs.script(sim ? Msg::Answer::Yes : Msg::Answer::No);
+        registerRider();
+        const QString pergunta =
+            QStringLiteral("A matricula 1005 já está cadastrada para EDSON LUIZ NASCIMENTO. Gravar os dados da tela no cadastro dele?");
+        QCOMPARE(f->msgs.texts(), sim ? (QStringList{pergunta, kSucesso}) : (QStringList{pergunta}));
+        QCOMPARE(f->msgs.at(0).caption, QStringLiteral("Cadastro de Motoqueiro"));
+        QCOMPARE(row(1004), carregado);
+        if (!sim) {
+            QCOMPARE(row(1005), outro);
+            return;
+        }
+        QVERIFY(row(1005) != outro);
+        QCOMPARE(db().query("SELECT nm_motoqueiro FROM tb_motoqueiro WHERE nr_matricula = 1005").rows.value(0).value(0).toString(),
+                 carrega.isEmpty() ? QStringLiteral("NOVO MOTOQUEIRO DA SILVA") : QStringLiteral("DOUGLAS HENRIQUE COSTA"));
+        // The form now shows 1005: storing again asks nothing.
+        f->msgs.clear();
+        registerRider();
+        QCOMPARE(f->msgs.texts(), QStringList{kSucesso});
+    }
+
     // A second load shows only the second rider: the boxes his columns leave empty are empty, and
     // storing him again keeps his row as it was.
     void secondLoad() {
