@@ -151,7 +151,8 @@ private slots:
                            "Saldo do período: R$ 13,75", "Saldo após o período: R$ 113,75"};
         // A period without entries still says whose statement it is, of when, and the balance.
         QTest::newRow("por dia, sem lançamentos") << true << QDate(2025, 3, 10) << QDate(2025, 3, 14) << 0
-            << QStringList{"Extrato de diárias", "10/03/2025 a 14/03/2025", "1004 - DOUGLAS HENRIQUE COSTA", "Lançamentos: 0"};
+            << QStringList{"Extrato de diárias", "10/03/2025 a 14/03/2025", "1004 - DOUGLAS HENRIQUE COSTA", "Lançamentos: 0",
+                           "Total do período: R$ 0,00"};
         QTest::newRow("extrato, sem lançamentos") << false << QDate(2025, 3, 10) << QDate(2025, 3, 14) << 0
             << QStringList{"Extrato do motoqueiro", "10/03/2025 a 14/03/2025", "1004 - DOUGLAS HENRIQUE COSTA",
                            "Saldo anterior: R$ 120,00", "Saldo após o período: R$ 120,00"};
