@@ -663,6 +663,22 @@ private slots:
 
     // ------------------------------------------------------------------ row colours
 
+    // Setting a closed register's status is for level 3 alone: the other levels are not offered it.
+    void registerStatusCommandByLevel_data() {
+        QTest::addColumn<int>("acesso");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("level 1") << 1 << false;
+        QTest::newRow("level 2") << 2 << false;
+        QTest::newRow("level 3") << 3 << true;
+    }
+    void registerStatusCommandByLevel() {
+        QFETCH(int, acesso);
+        QFETCH(bool, offered);
+        AcessoUsuario = acesso;
+        auto w = openScreen<TfrmCaixaNumero>();
+        QCOMPARE(w->btnstatuscaixa->isVisible(), offered);
+    }
+
     void rowColours_data() {
         QTest::addColumn<qint64>("cents");
         QTest::addColumn<QColor>("cor");
