@@ -454,6 +454,42 @@ private slots:
         QCOMPARE(rentalCounts.value(1010), rentalCountsBefore.value(1010) + logs[1].rentals);
     }
 
+    // Two desks register a customer under the same new telephone at the same moment: one is
+    // stored, the other is refused as a number already registered (a second customer under a
+    // number is never shown). Desk B's registration is held open while desk A's runs.
+    void twoDesksRegisterOneTelephone() {
+        TestDatabase t(true, true);
+        REQUIRE_TEST_DATABASE(t);
+        const int telefone = 39990001;
+        auto args = [&](const QString& nome) {
+            return SqlParams{{QStringLiteral("@TELEFONE"), telefone}, {QStringLiteral("@NOME"), nome}};
+        };
+        auto deskB = t.connectAgain();
+        QString refusal;
+        bool storedA = false;
+        {
+            Transaction tb(*deskB);
+            deskB->call(QStringLiteral("PROC_CAD_CLIENTE"), args(QStringLiteral("CLIENTE DA MESA B")));
+            std::thread a([&] {
+                try {
+                    auto deskA = t.connectAgain();   // a connection belongs to its thread
+                    deskA->call(QStringLiteral("PROC_CAD_CLIENTE"), args(QStringLiteral("CLIENTE DA MESA A")));
+                    storedA = true;
+                } catch (const Exception& e) {
+                    refusal = e.message();
+                }
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            tb.commit();
+            a.join();
+        }
+        QVERIFY2(!storedA, "both desks stored a customer under one telephone");
+        QVERIFY2(refusal.startsWith(QStringLiteral("Telefone: já existe um cliente cadastrado com este número")), qPrintable(refusal));
+        const ResultSet rs = t.db().query(QStringLiteral("SELECT nome FROM cliente WHERE telefone = :t"), {{"t", telefone}});
+        QCOMPARE(rs.rows.size(), 1);
+        QCOMPARE(rs.rows[0][0].toString(), QStringLiteral("CLIENTE DA MESA B"));
+    }
+
     void connectionFailureNamesTheServerErrorNotThePassword() {
         if (TestDatabase::engine() != Engine::Postgres) QSKIP("a server connection is a PostgreSQL matter");
         TestDatabase t(false);
