@@ -281,7 +281,8 @@ void registerRental(ProcedureRegistry& r) {
            }});
 
     // Opens the cash register for the operator. One register serves every desk: when one is open
-    // already none is opened and its id is answered (column retorno, as id_abertura_caixa too).
+    // already none is opened and its id is answered (column retorno, as id_abertura_caixa too);
+    // fl_novo is 1 when this call opened it, 0 when it was open already (another desk's).
     r.add({QStringLiteral("PRI_ABERTURA_CAIXA"),
            {{QStringLiteral("@PCdUsuario"), ParamType::Integer}, {QStringLiteral("@retorno"), ParamType::Integer}},
            [](Database& db, const ProcArgs& a) {
@@ -292,7 +293,8 @@ void registerRental(ProcedureRegistry& r) {
                    "SELECT id_abertura_caixa FROM tb_abertura_caixa WHERE dt_fechamento IS NULL "
                    "ORDER BY id_abertura_caixa DESC LIMIT 1"));
                QVariant id;
-               if (!open.rows.isEmpty()) {
+               const bool novo = open.rows.isEmpty();
+               if (!novo) {
                    id = open.rows[0].value(0);
                } else {
                    id = db.query(QStringLiteral(
@@ -300,8 +302,8 @@ void registerRental(ProcedureRegistry& r) {
                        {{"u", idOrNull(a, QStringLiteral("PCdUsuario"))}}).rows.value(0).value(0);
                }
                ResultSet rs;
-               rs.columns << QStringLiteral("id_abertura_caixa") << QStringLiteral("retorno");
-               rs.rows << QVariantList{id, id};
+               rs.columns << QStringLiteral("id_abertura_caixa") << QStringLiteral("retorno") << QStringLiteral("fl_novo");
+               rs.rows << QVariantList{id, id, novo ? 1 : 0};
                return rs;
            }});
 }
