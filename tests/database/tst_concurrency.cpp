@@ -490,6 +490,41 @@ private slots:
         QCOMPARE(rs.rows[0][0].toString(), QStringLiteral("CLIENTE DA MESA B"));
     }
 
+    // One SQLite file shared by two desks: while one keeps it locked past the busy timeout, the
+    // other's posting is refused with a message that says so and that nothing was stored; once
+    // the file is free the same posting goes through once.
+    void busyFileIsReportedClearly() {
+        if (TestDatabase::engine() != Engine::SQLite) QSKIP("the busy file is an SQLite matter");
+        TestDatabase t(true, true);
+        REQUIRE_TEST_DATABASE(t);
+        auto count = [&] {
+            return t.db().query(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE nr_matricula = 1011"))
+                .rows.value(0).value(0).toInt();
+        };
+        const int before = count();
+        const SqlParams recibo{{QStringLiteral("@aMoto"), 1011}, {QStringLiteral("@aTpCredito"), 1},
+                               {QStringLiteral("@aValor"), QVariant::fromValue(Money::fromUnits(20))},
+                               {QStringLiteral("@aMovimento"), 1}, {QStringLiteral("@aUsuario"), 0}};
+        QString message;
+        {
+            auto other = t.connectAgain();
+            Transaction hold(*other);   // the other desk holds the file's write lock
+            try {
+                t.db().call(QStringLiteral("PRI_RECIBO_AVULSO"), recibo);
+                QFAIL("the posting went through while the file was locked");
+            } catch (const EDatabaseError& e) {
+                message = e.message();
+            }
+        }
+        QVERIFY2(message.startsWith(QStringLiteral("O banco de dados SQLite \"")), qPrintable(message));
+        QVERIFY2(message.endsWith(QStringLiteral("\" está em uso por outro terminal e não ficou livre a tempo (15 segundos): "
+                                                 "a operação não foi feita e nada dela foi gravado. Tente de novo.")),
+                 qPrintable(message));
+        QCOMPARE(count(), before);
+        t.db().call(QStringLiteral("PRI_RECIBO_AVULSO"), recibo);
+        QCOMPARE(count(), before + 1);
+    }
+
     void connectionFailureNamesTheServerErrorNotThePassword() {
         if (TestDatabase::engine() != Engine::Postgres) QSKIP("a server connection is a PostgreSQL matter");
         TestDatabase t(false);
