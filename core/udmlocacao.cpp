@@ -143,6 +143,11 @@ void TdmLocacao::ConfereLimite(const TLocacaoRadio& l) {
     q->Close();
     if (-novoSaldo > limite)
         throw Exception(QStringLiteral("Limite do motoqueiro insuficiente para uma nova locação !"));
+    // The next limit shown was worked out from the limit shown: a limit changed since (by a
+    // manager at another desk) would be overwritten by a figure nobody chose.
+    if (l.valor <= Money() && l.limiteMostrado && *l.limiteMostrado != limite)
+        throw Exception(QStringLiteral("O limite do motoqueiro foi alterado em outro terminal (agora %1); "
+                                       "digite a matrícula de novo para ver o próximo limite.").arg(limite.toPlainString()));
 }
 
 // The cash entry of the payment, only when something was paid.

@@ -9,6 +9,7 @@
 #include "database/money.h"
 #include "platform/dataset.h"
 #include <QObject>
+#include <optional>
 
 class Database;
 
@@ -21,6 +22,9 @@ struct TLocacaoRadio {
     Money pagamento;        // paid now, whole reais
     Money valor;            // rental value (the daily value of the rider's category)
     Money proximoLimite;    // the debit limit the rider gets when the rental value is 0 or less
+    // The debit limit the screen showed with that next limit, when there is a screen: a rental
+    // that would set the next limit is refused when the stored limit is no longer this one.
+    std::optional<Money> limiteMostrado;
     int caixa = 0;          // the open cash register (IdAberturaCaixa)
 };
 

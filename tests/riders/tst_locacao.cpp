@@ -378,6 +378,35 @@ private slots:
         QVERIFY(screenIsClear());
     }
 
+    // Rental value 0 sets the next limit shown, worked out from the limit shown: when a manager at
+    // another desk has changed the limit since the look-up, the rental is refused (nothing stored,
+    // the manager's limit kept); a new look-up shows the new figures and the rental goes through.
+    void zeroAmountAfterTheLimitChangedElsewhere() {
+        db().exec(QStringLiteral("UPDATE tb_motoqueiro SET id_categoria = 4, vl_atualiza_limite_debito = 3000 WHERE nr_matricula = 1010"));
+        openScreen();
+        fill(QStringLiteral("1010"), QStringLiteral("111"), QStringLiteral("0"));
+        QCOMPARE(w->edtproxlimite->text(), QStringLiteral("80,00"));
+        f->db.connectAgain()->call(QStringLiteral("proc_atualiza_limite_debito"),
+                                   {{"valor", QVariant::fromValue(Money::fromUnits(40))}, {"matricula", 1010}});
+        const QString antes = snapshot();
+        f->msgs.clear();
+        f->msgs.script(Answer::Yes);
+        rent();
+        QCOMPARE(f->msgs.texts(), (QStringList{kConfirma, QStringLiteral(
+            "O limite do motoqueiro foi alterado em outro terminal (agora 40,00); digite a matrícula de novo para ver o próximo limite.")}));
+        QVERIFY(f->msgs.last().kind == Kind::Error);
+        QCOMPARE(snapshot(), antes);
+
+        for (QLineEdit* box : {w->edtMatricula, w->edtRadio, w->edtvalorpagamento}) box->clear();
+        fill(QStringLiteral("1010"), QStringLiteral("111"), QStringLiteral("0"));
+        QCOMPARE(w->edtproxlimite->text(), QStringLiteral("70,00"));
+        f->msgs.clear();
+        f->msgs.script(Answer::Yes);
+        rent();
+        QCOMPARE(f->msgs.texts(), (QStringList{kConfirma, kSucesso}));
+        QCOMPARE(dbvalue::toMoney(scalarOf(QStringLiteral("SELECT vl_limite_debito FROM tb_motoqueiro WHERE nr_matricula = 1010"))).cents(), 7000);
+    }
+
     // A daily value with cents is shown, sent and debited exactly.
     void amountWithCents() {
         db().exec(QStringLiteral("UPDATE Tb_categoria_diaria SET Vl_Categoria = 750 WHERE id_categoria = 2"));
