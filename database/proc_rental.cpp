@@ -18,6 +18,9 @@ constexpr int kStatusDisponivel = 1;
 constexpr int kStatusLocado = 2;
 constexpr int kStatusDevolvido = 5;
 
+// The class of PostgreSQL advisory locks taken on a rider number being registered.
+constexpr int kNovoMotoqueiroLock = 8101;
+
 // The number in a look-up argument (a text as typed, or an integer); NULL when it holds none, so
 // that the statement runs and answers no row, with its columns.
 QVariant lookupNumber(const ProcArgs& a, const QString& name) {
@@ -425,8 +428,18 @@ void registerRiders(ProcedureRegistry& r) {
                    if (col == u"vl_limite_debito") v = money(limite);
                    p.set(col, v);
                }
-               const bool exists = !db.query(QStringLiteral("SELECT nr_matricula FROM tb_motoqueiro WHERE nr_matricula = :m {{FOR_UPDATE}}"),
-                                             {{"m", moto}}).rows.isEmpty();
+               auto registered = [&] {
+                   return !db.query(QStringLiteral("SELECT nr_matricula FROM tb_motoqueiro WHERE nr_matricula = :m {{FOR_UPDATE}}"),
+                                    {{"m", moto}}).rows.isEmpty();
+               };
+               bool exists = registered();
+               // A new number saved at two desks at once: on PostgreSQL the second save waits for
+               // the first and then updates the rider it stored, as it would one save later (SQLite
+               // writers are serialised already).
+               if (!exists && db.engine() == Engine::Postgres) {
+                   db.query(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(:k AS INTEGER), CAST(:m AS INTEGER))"), {{"k", kNovoMotoqueiroLock}, {"m", moto}});
+                   exists = registered();
+               }
                if (exists) {
                    QStringList sets;
                    for (const QString& c : cols) if (c != u"nr_matricula") sets << c + QStringLiteral(" = :") + c;

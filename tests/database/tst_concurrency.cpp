@@ -490,6 +490,41 @@ private slots:
         QCOMPARE(rs.rows[0][0].toString(), QStringLiteral("CLIENTE DA MESA B"));
     }
 
+    // Two desks save a new rider under the same number at the same moment: as when they save one
+    // after the other, the number holds one rider, with what the later save sent; neither desk
+    // gets an error.
+    void twoDesksRegisterOneRiderNumber() {
+        TestDatabase t(true, true);
+        REQUIRE_TEST_DATABASE(t);
+        const int matricula = 9001;
+        auto args = [&](const QString& nome) {
+            return SqlParams{{QStringLiteral("@Nr_Matricula"), matricula}, {QStringLiteral("@Nm_Motoqueiro"), nome},
+                             {QStringLiteral("@Vl_Limite_Debito"), QVariant::fromValue(Money::fromUnits(50))}};
+        };
+        auto deskB = t.connectAgain();
+        QString errorA;
+        {
+            Transaction tb(*deskB);
+            deskB->call(QStringLiteral("proc_cad_motoqueiro"), args(QStringLiteral("MOTOQUEIRO DA MESA B")));
+            std::thread a([&] {
+                try {
+                    auto deskA = t.connectAgain();
+                    deskA->call(QStringLiteral("proc_cad_motoqueiro"), args(QStringLiteral("MOTOQUEIRO DA MESA A")));
+                } catch (const Exception& e) {
+                    errorA = e.message();
+                }
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            tb.commit();
+            a.join();
+        }
+        QVERIFY2(errorA.isEmpty(), qPrintable(errorA));
+        const ResultSet rs = t.db().query(QStringLiteral("SELECT nm_motoqueiro FROM tb_motoqueiro WHERE nr_matricula = :m"),
+                                          {{"m", matricula}});
+        QCOMPARE(rs.rows.size(), 1);
+        QCOMPARE(rs.rows[0][0].toString(), QStringLiteral("MOTOQUEIRO DA MESA A"));
+    }
+
     // One SQLite file shared by two desks: while one keeps it locked past the busy timeout, the
     // other's posting is refused with a message that says so and that nothing was stored; once
     // the file is free the same posting goes through once.
