@@ -9,6 +9,11 @@ using DataModule::query;
 
 TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     Database* db = DM->SQLConnection();
+    // Texts typed into the searches match ignoring the case of every letter, on either engine.
+    const Engine engine = db ? db->engine() : Engine::SQLite;
+    auto ignoringCase = [engine](const QString& value, const QString& pattern) {
+        return Database::ignoringCase(engine, value, pattern);
+    };
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
 
     // ---------------------------------------------------------------- lookup lists
@@ -74,7 +79,8 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     cdsVerificaUsuario->addField(QStringLiteral("Nm_usuario"), FieldType::Text, 100);
 
     CdsConsultaTrajeto = dataSet(this, db, "CdsConsultaTrajeto",
-        QStringLiteral("select * from VW_TRAJETO where trajeto {{ILIKE}} :aTrajeto order by id_trajeto"));
+        QStringLiteral("select * from VW_TRAJETO where ") + ignoringCase(QStringLiteral("trajeto"), QStringLiteral(":aTrajeto")) +
+            QStringLiteral(" order by id_trajeto"));
     CdsConsultaTrajeto->addCalculatedField(QStringLiteral("RecNo"), FieldType::Integer).setAlignment(left);
     CdsConsultaTrajeto->addField(QStringLiteral("id_trajeto"), FieldType::Integer).setRequired(true).setAlignment(left);
     CdsConsultaTrajeto->addField(QStringLiteral("TRAJETO"), FieldType::Text, 200).setRequired(true);
@@ -100,7 +106,7 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     // SQLite walks an IN list of the ids in their order. PostgreSQL would join an IN subquery with
     // the whole view (a hash join over every customer), so there the ids are one array, computed
     // once, over which the primary key is walked backwards.
-    const bool postgres = db && db->engine() == Engine::Postgres;
+    const bool postgres = engine == Engine::Postgres;
     auto newestOf = [postgres](const QString& ids) {
         const QString among = postgres ? QStringLiteral("= ANY(ARRAY(select c.id_cliente %1))")
                                        : QStringLiteral("in (select c.id_cliente %1)");
@@ -109,9 +115,8 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     };
     // By name: ix_cliente_nome_busca holds the name in capitals and the name itself, so the pattern
     // is matched in the index too.
-    const QString porNome = QStringLiteral(
-        "from cliente c where c.nome {{ILIKE}} :aNome "
-        "and UPPER(c.nome){{BYTEWISE}} >= :aInicio and UPPER(c.nome){{BYTEWISE}} < :aFim");
+    const QString porNome = QStringLiteral("from cliente c where ") + ignoringCase(QStringLiteral("c.nome"), QStringLiteral(":aNome")) +
+        QStringLiteral(" and UPPER(c.nome){{BYTEWISE}} >= :aInicio and UPPER(c.nome){{BYTEWISE}} < :aFim");
     CdsClienteNome = dataSet(this, db, "CdsClienteNome", newestOf(porNome));
     CdsClienteNome->setPacketRecords(PacoteBusca);
     nameSearchCount = dataSet(this, db, "nameSearchCount", QStringLiteral("select count(*) as total ") + porNome);
@@ -121,11 +126,12 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     // there is one) matches the pattern. The two sets of streets are a union, so that the first
     // reads the street-name index; the customers of each street and their numbers come from
     // ix_cliente_logradouro_numero.
+    const QString endereco = QStringLiteral(
+        "COALESCE(l.nome_logradouro, '') || CASE WHEN COALESCE(c.numero, '') = '' THEN '' ELSE ', ' || c.numero END");
     const QString porEndereco = QStringLiteral(
-        "from cliente c join logradouro l on l.id_logradouro = c.id_logradouro "
-        "where COALESCE(l.nome_logradouro, '') "
-        "|| CASE WHEN COALESCE(c.numero, '') = '' THEN '' ELSE ', ' || c.numero END {{ILIKE}} :aEndereco "
-        "and c.id_logradouro in ("
+        "from cliente c join logradouro l on l.id_logradouro = c.id_logradouro where ") +
+        ignoringCase(endereco, QStringLiteral(":aEndereco")) + QStringLiteral(
+        " and c.id_logradouro in ("
         "select r.id_logradouro from logradouro r "
         "where UPPER(r.nome_logradouro){{BYTEWISE}} >= :aInicio and UPPER(r.nome_logradouro){{BYTEWISE}} < :aFim "
         "union select r.id_logradouro from logradouro r where :aRua {{ILIKE}} r.nome_logradouro || '%')");
@@ -180,10 +186,12 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     cdsMovimentoPedido->setOnCalcFields([this](TClientDataSet& d) { cdsMovimentoPedidoCalcFields(d); });
 
     cdsOndechamar = dataSet(this, db, "cdsOndechamar",
-        QStringLiteral("select * from bairro where bairro {{ILIKE}} :abairro order by id_bairro"));
+        QStringLiteral("select * from bairro where ") + ignoringCase(QStringLiteral("bairro"), QStringLiteral(":abairro")) +
+            QStringLiteral(" order by id_bairro"));
     cdsConsultaRuasAntigas = dataSet(this, db, "cdsConsultaRuasAntigas",
-        QStringLiteral("select * from RUA_ANTIGA where antiga {{ILIKE}} :antiga or nome {{ILIKE}} :nome "
-                       "order by id_rua_antiga"));
+        QStringLiteral("select * from RUA_ANTIGA where ") + ignoringCase(QStringLiteral("antiga"), QStringLiteral(":antiga")) +
+            QStringLiteral(" or ") + ignoringCase(QStringLiteral("nome"), QStringLiteral(":nome")) +
+            QStringLiteral(" order by id_rua_antiga"));
 
     cdsPradioDia = dataSet(this, db, "cdsPradioDia", QStringLiteral("proc_radioDia :pDia"));
     cdsPRadioN = dataSet(this, db, "cdsPRadioN", QStringLiteral("proc_radioNoite :pNoite"));
