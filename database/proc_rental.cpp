@@ -18,6 +18,9 @@ constexpr int kStatusDisponivel = 1;
 constexpr int kStatusLocado = 2;
 constexpr int kStatusDevolvido = 5;
 
+// The class of PostgreSQL advisory locks taken on a rider number being registered.
+constexpr int kNovoMotoqueiroLock = 8101;
+
 // The number in a look-up argument (a text as typed, or an integer); NULL when it holds none, so
 // that the statement runs and answers no row, with its columns.
 QVariant lookupNumber(const ProcArgs& a, const QString& name) {
@@ -281,7 +284,8 @@ void registerRental(ProcedureRegistry& r) {
            }});
 
     // Opens the cash register for the operator. One register serves every desk: when one is open
-    // already none is opened and its id is answered (column retorno, as id_abertura_caixa too).
+    // already none is opened and its id is answered (column retorno, as id_abertura_caixa too);
+    // fl_novo is 1 when this call opened it, 0 when it was open already (another desk's).
     r.add({QStringLiteral("PRI_ABERTURA_CAIXA"),
            {{QStringLiteral("@PCdUsuario"), ParamType::Integer}, {QStringLiteral("@retorno"), ParamType::Integer}},
            [](Database& db, const ProcArgs& a) {
@@ -292,7 +296,8 @@ void registerRental(ProcedureRegistry& r) {
                    "SELECT id_abertura_caixa FROM tb_abertura_caixa WHERE dt_fechamento IS NULL "
                    "ORDER BY id_abertura_caixa DESC LIMIT 1"));
                QVariant id;
-               if (!open.rows.isEmpty()) {
+               const bool novo = open.rows.isEmpty();
+               if (!novo) {
                    id = open.rows[0].value(0);
                } else {
                    id = db.query(QStringLiteral(
@@ -300,13 +305,24 @@ void registerRental(ProcedureRegistry& r) {
                        {{"u", idOrNull(a, QStringLiteral("PCdUsuario"))}}).rows.value(0).value(0);
                }
                ResultSet rs;
-               rs.columns << QStringLiteral("id_abertura_caixa") << QStringLiteral("retorno");
-               rs.rows << QVariantList{id, id};
+               rs.columns << QStringLiteral("id_abertura_caixa") << QStringLiteral("retorno") << QStringLiteral("fl_novo");
+               rs.rows << QVariantList{id, id, novo ? 1 : 0};
                return rs;
            }});
 }
 
 // ------------------------------------------------------------------------------ rider statements
+
+// The rider's balance before the moment di: today's running balance less the entries from di on,
+// read in one statement (one snapshot), so that it costs the entries since then and not the
+// rider's whole history.
+Money balanceBefore(Database& db, const QVariant& matricula, const QVariant& di) {
+    return dbvalue::toMoney(db.query(QStringLiteral(
+        "SELECT CAST(COALESCE((SELECT vl_saldo FROM tb_saldo_motoqueiro WHERE nr_matricula = :m), 0) "
+        "- COALESCE((SELECT SUM(CASE WHEN fl_credito = 1 THEN vl_movimento ELSE -vl_movimento END) "
+        "FROM tb_movimento_motoqueiro WHERE nr_matricula = :m AND dt_movimento >= :di), 0) AS BIGINT)"),
+        {{"m", matricula}, {"di", di}}).rows.value(0).value(0));
+}
 
 void registerStatements(ProcedureRegistry& r) {
     // The rides of the rider in the period (order time, both ends included), oldest first.
@@ -351,14 +367,7 @@ void registerStatements(ProcedureRegistry& r) {
                              QStringLiteral("VL_RECEITA"), QStringLiteral("VL_SALDO"), QStringLiteral("Fl_Receita"),
                              QStringLiteral("Nm_Motoqueiro")};
                if (src.rows.isEmpty()) return rs;
-               // The balance before the period: today's running balance less the entries from the
-               // period's start on, read in one statement (one snapshot), so that it costs the
-               // entries since then and not the rider's whole history.
-               Money saldo = dbvalue::toMoney(db.query(QStringLiteral(
-                   "SELECT CAST(COALESCE((SELECT vl_saldo FROM tb_saldo_motoqueiro WHERE nr_matricula = :m), 0) "
-                   "- COALESCE((SELECT SUM(CASE WHEN fl_credito = 1 THEN vl_movimento ELSE -vl_movimento END) "
-                   "FROM tb_movimento_motoqueiro WHERE nr_matricula = :m AND dt_movimento >= :di), 0) AS BIGINT)"),
-                   {{"m", m}, {"di", di}}).rows.value(0).value(0));
+               Money saldo = balanceBefore(db, m, di);
                for (const QVariantList& s : src.rows) {
                    const Money valor = dbvalue::toMoney(s[2]);
                    const bool credito = s[5].toInt() == 1;
@@ -368,6 +377,33 @@ void registerStatements(ProcedureRegistry& r) {
                                            qlonglong(credito ? 0 : valor.cents()), qlonglong(credito ? valor.cents() : 0),
                                            qlonglong(saldo.cents()), credito ? 1 : 0, s[6]};
                }
+               return rs;
+           }});
+
+    // The heading of the rider's statement, one row whatever the period holds (none for a text
+    // that is no number): the rider's number and name (empty for a number no rider has), the
+    // balance before the period and the balance after the period's entries, so that the printed
+    // statement says whose it is and what its running balance starts from also without entries.
+    r.add({QStringLiteral("proc_extrato_saldo"),
+           {{QStringLiteral("Moto"), ParamType::Text}, {QStringLiteral("DataInicio"), ParamType::DateTime},
+            {QStringLiteral("DataFim"), ParamType::DateTime}},
+           [](Database& db, const ProcArgs& a) {
+               const QVariant m = lookupNumber(a, QStringLiteral("Moto"));
+               ResultSet rs;
+               rs.columns = {QStringLiteral("NR_MATRICULA"), QStringLiteral("Nm_Motoqueiro"), QStringLiteral("VL_SALDO_ANTERIOR"),
+                             QStringLiteral("VL_SALDO_FINAL")};
+               if (m.isNull()) return rs;
+               const QVariant di = a.value(QStringLiteral("DataInicio"));
+               const QVariant df = a.value(QStringLiteral("DataFim"));
+               const ResultSet nome = db.query(QStringLiteral("SELECT nm_motoqueiro FROM tb_motoqueiro WHERE nr_matricula = :m"),
+                                               {{"m", m}});
+               const Money anterior = balanceBefore(db, m, di);
+               const Money periodo = dbvalue::toMoney(db.query(QStringLiteral(
+                   "SELECT CAST(COALESCE(SUM(CASE WHEN fl_credito = 1 THEN vl_movimento ELSE -vl_movimento END), 0) AS BIGINT) "
+                   "FROM tb_movimento_motoqueiro WHERE nr_matricula = :m AND dt_movimento >= :di AND dt_movimento <= :df"),
+                   {{"m", m}, {"di", di}, {"df", df}}).rows.value(0).value(0));
+               rs.rows << QVariantList{m, nome.rows.isEmpty() ? QVariant(QString()) : nome.rows[0].value(0),
+                                       qlonglong(anterior.cents()), qlonglong((anterior + periodo).cents())};
                return rs;
            }});
 }
@@ -405,6 +441,7 @@ void registerRiders(ProcedureRegistry& r) {
     r.add({QStringLiteral("proc_cad_motoqueiro"), cad, [cad](Database& db, const ProcArgs& a) {
                const QString proc = QStringLiteral("proc_cad_motoqueiro");
                const qlonglong moto = requireInteger(a, QStringLiteral("Nr_Matricula"), proc);
+               if (moto < 1) throw EDatabaseError(QStringLiteral("%1: número de matrícula inválido (%2)").arg(proc).arg(moto));
                if (a.text(QStringLiteral("Nm_Motoqueiro")).trimmed().isEmpty())
                    throw EDatabaseError(QStringLiteral("%1: informe o nome do motoqueiro").arg(proc));
                const Money limite = amount(a, QStringLiteral("Vl_Limite_Debito"), proc);
@@ -423,8 +460,18 @@ void registerRiders(ProcedureRegistry& r) {
                    if (col == u"vl_limite_debito") v = money(limite);
                    p.set(col, v);
                }
-               const bool exists = !db.query(QStringLiteral("SELECT nr_matricula FROM tb_motoqueiro WHERE nr_matricula = :m {{FOR_UPDATE}}"),
-                                             {{"m", moto}}).rows.isEmpty();
+               auto registered = [&] {
+                   return !db.query(QStringLiteral("SELECT nr_matricula FROM tb_motoqueiro WHERE nr_matricula = :m {{FOR_UPDATE}}"),
+                                    {{"m", moto}}).rows.isEmpty();
+               };
+               bool exists = registered();
+               // A new number saved at two desks at once: on PostgreSQL the second save waits for
+               // the first and then updates the rider it stored, as it would one save later (SQLite
+               // writers are serialised already).
+               if (!exists && db.engine() == Engine::Postgres) {
+                   db.query(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(:k AS INTEGER), CAST(:m AS INTEGER))"), {{"k", kNovoMotoqueiroLock}, {"m", moto}});
+                   exists = registered();
+               }
                if (exists) {
                    QStringList sets;
                    for (const QString& c : cols) if (c != u"nr_matricula") sets << c + QStringLiteral(" = :") + c;
