@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
+#include <QTimeZone>
 #include <QUuid>
 #include <QtDebug>
 #include <fcntl.h>
@@ -336,6 +337,35 @@ void Database::connectNow(Step step) {
         if (!q.exec(stmt)) {
             const QString text = engineText(q.lastError());
             q.finish();
+            db.close();
+            throw EDatabaseError(connectionError(step == Step::Open ? Step::Setup : step, text));
+        }
+    }
+    if (engine() == Engine::Postgres) {
+        // The server stamps "now" (the postings' times, the columns' defaults) in the session's time
+        // zone, which is the server's own unless told otherwise: the session takes this desk's zone,
+        // so that every stamp is the desk's wall clock, as on SQLite and as every time the program
+        // sends itself. A zone the server does not know is given as this desk's offset from UTC
+        // now (POSIX counts it westwards).
+        const int west = -QDateTime::currentDateTime().offsetFromUtc();
+        const QString offset = QStringLiteral("DESK%1%2:%3")
+                                   .arg(west < 0 ? u'-' : u'+')
+                                   .arg(qAbs(west) / 3600)
+                                   .arg(qAbs(west) % 3600 / 60, 2, 10, QLatin1Char('0'));
+        QString text;
+        bool set = false;
+        for (const QString& zone : {QString::fromUtf8(QTimeZone::systemTimeZoneId()), offset}) {
+            if (zone.isEmpty()) continue;
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT set_config('TimeZone', ?, false)"));
+            q.addBindValue(zone);
+            if (q.exec()) {
+                set = true;
+                break;
+            }
+            text = engineText(q.lastError());
+        }
+        if (!set) {
             db.close();
             throw EDatabaseError(connectionError(step == Step::Open ? Step::Setup : step, text));
         }
