@@ -80,7 +80,10 @@ QString pgMacro(const QString& name, const QString& arg) {
     if (name == u"DATETIME") return QStringLiteral("TIMESTAMP(0)");
     if (name == u"DATE") return QStringLiteral("DATE");
     if (name == u"BLOB") return QStringLiteral("BYTEA");
-    if (name == u"NOW") return QStringLiteral("LOCALTIMESTAMP(0)");
+    // The seconds cut, as SQLite's datetime('now') does: LOCALTIMESTAMP(0) rounds to the nearest
+    // second, so a stamp late in a second fell in the next one (the next day at 23:59:59.5, the day
+    // shift at 06:59:59.5) and ran ahead of the desk's clock.
+    if (name == u"NOW") return QStringLiteral("CAST(date_trunc('second', LOCALTIMESTAMP) AS TIMESTAMP(0))");
     if (name == u"ILIKE") return QStringLiteral("ILIKE");
     if (name == u"BYTEWISE") return QStringLiteral(" COLLATE \"C\"");
     if (name == u"UPPER_ACCENTS") return QStringLiteral("UPPER(%1)").arg(arg);

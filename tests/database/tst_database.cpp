@@ -281,9 +281,11 @@ private slots:
     }
 
     // zelvora: both-engines
-    // The database's "now" is this desk's wall clock whatever time zone the server keeps: a stamp
-    // of a column's default and of a statement, on a connection opened after the server was set to
-    // a zone far from the desk's, and again on the connection opened anew after it was lost.
+    // The database's "now" is this desk's wall clock whatever time zone the server keeps, and never
+    // ahead of it (the seconds cut, as SQLite does, not rounded up into the next second, day or
+    // shift): a stamp of a column's default and of a statement, on a connection opened after the
+    // server was set to a zone far from the desk's, and again on the connection opened anew after
+    // it was lost.
     void nowIsTheDesksClock_data() {
         QTest::addColumn<bool>("byDefault");
         QTest::addColumn<bool>("lost");
@@ -308,12 +310,14 @@ private slots:
                 QThread::msleep(20);
             QVERIFY(desk->query(QStringLiteral("SELECT pg_backend_pid()")).rows[0][0].toInt() != pid);
         }
+        // Late in a second, where a stamp rounded to the nearest second would run ahead of the clock.
+        while (QTime::currentTime().msec() < 600) QThread::msleep(5);
         const QDateTime before = QDateTime::currentDateTime();
         desk->exec(byDefault ? QStringLiteral("INSERT INTO carimbo DEFAULT VALUES")
                              : QStringLiteral("INSERT INTO carimbo (quando) VALUES ({{NOW()}})"));
         const QDateTime after = QDateTime::currentDateTime();
         const QDateTime stamped = dbvalue::toDateTime(desk->query(QStringLiteral("SELECT quando FROM carimbo")).rows[0][0]);
-        QVERIFY2(stamped >= before.addSecs(-1) && stamped <= after.addSecs(1),
+        QVERIFY2(stamped >= before.addSecs(-1) && stamped <= after,
                  qPrintable(QStringLiteral("stamped %1, the desk's clock %2").arg(stamped.toString(Qt::ISODate), before.toString(Qt::ISODate))));
     }
 
