@@ -144,6 +144,17 @@ bool sqliteBusy(const QSqlError& e) {
 
 } // namespace
 
+// PostgreSQL's ILIKE ignores the case of every letter; SQLite's LIKE only that of ASCII letters, so
+// where it fails both sides are matched again in capitals, accented letters included ("joão" is
+// found by "JOÃO"). That second match is only needed when the pattern holds a letter beyond ASCII
+// (its bytes outnumber its characters): a pattern of ASCII alone is decided by LIKE, and the costly
+// comparison is not made for the rows it refuses (a pattern that begins with "%" reads every row).
+QString Database::ignoringCase(Engine engine, const QString& value, const QString& pattern) {
+    if (engine == Engine::Postgres) return QStringLiteral("%1 ILIKE %2").arg(value, pattern);
+    return QStringLiteral("(%1 LIKE %2 OR (length(CAST(%2 AS BLOB)) <> length(%2) "
+                          "AND {{UPPER_ACCENTS(%1)}} LIKE {{UPPER_ACCENTS(%2)}}))").arg(value, pattern);
+}
+
 QString Database::dialect(const QString& sql) const {
     if (!sql.contains(QLatin1String("{{"))) return sql;
     static const QRegularExpression re(QStringLiteral(R"(\{\{(\w+)(?:\(((?:(?!\{\{).)*?)\))?\}\})"),
