@@ -101,6 +101,17 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     // the whole view (a hash join over every customer), so there the ids are one array, computed
     // once, over which the primary key is walked backwards.
     const bool postgres = db && db->engine() == Engine::Postgres;
+    // The value matches the pattern ignoring case. PostgreSQL's ILIKE ignores the case of every
+    // letter; SQLite's LIKE only that of ASCII letters, so where it fails both sides are matched
+    // again in capitals, accented letters included ("joão" is found by "JOÃO"). That second match
+    // is only needed when the pattern holds a letter beyond ASCII (its bytes outnumber its
+    // characters): a pattern of ASCII alone is decided by LIKE, and the costly comparison is not
+    // made for the rows it refuses (a pattern that begins with "%" reads every customer).
+    auto ignoringCase = [postgres](const QString& value, const QString& pattern) {
+        if (postgres) return QStringLiteral("%1 ILIKE %2").arg(value, pattern);
+        return QStringLiteral("(%1 LIKE %2 OR (length(CAST(%2 AS BLOB)) <> length(%2) "
+                              "AND {{UPPER_ACCENTS(%1)}} LIKE {{UPPER_ACCENTS(%2)}}))").arg(value, pattern);
+    };
     auto newestOf = [postgres](const QString& ids) {
         const QString among = postgres ? QStringLiteral("= ANY(ARRAY(select c.id_cliente %1))")
                                        : QStringLiteral("in (select c.id_cliente %1)");
@@ -109,9 +120,8 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     };
     // By name: ix_cliente_nome_busca holds the name in capitals and the name itself, so the pattern
     // is matched in the index too.
-    const QString porNome = QStringLiteral(
-        "from cliente c where c.nome {{ILIKE}} :aNome "
-        "and UPPER(c.nome){{BYTEWISE}} >= :aInicio and UPPER(c.nome){{BYTEWISE}} < :aFim");
+    const QString porNome = QStringLiteral("from cliente c where ") + ignoringCase(QStringLiteral("c.nome"), QStringLiteral(":aNome")) +
+        QStringLiteral(" and UPPER(c.nome){{BYTEWISE}} >= :aInicio and UPPER(c.nome){{BYTEWISE}} < :aFim");
     CdsClienteNome = dataSet(this, db, "CdsClienteNome", newestOf(porNome));
     CdsClienteNome->setPacketRecords(PacoteBusca);
     nameSearchCount = dataSet(this, db, "nameSearchCount", QStringLiteral("select count(*) as total ") + porNome);
@@ -121,11 +131,12 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     // there is one) matches the pattern. The two sets of streets are a union, so that the first
     // reads the street-name index; the customers of each street and their numbers come from
     // ix_cliente_logradouro_numero.
+    const QString endereco = QStringLiteral(
+        "COALESCE(l.nome_logradouro, '') || CASE WHEN COALESCE(c.numero, '') = '' THEN '' ELSE ', ' || c.numero END");
     const QString porEndereco = QStringLiteral(
-        "from cliente c join logradouro l on l.id_logradouro = c.id_logradouro "
-        "where COALESCE(l.nome_logradouro, '') "
-        "|| CASE WHEN COALESCE(c.numero, '') = '' THEN '' ELSE ', ' || c.numero END {{ILIKE}} :aEndereco "
-        "and c.id_logradouro in ("
+        "from cliente c join logradouro l on l.id_logradouro = c.id_logradouro where ") +
+        ignoringCase(endereco, QStringLiteral(":aEndereco")) + QStringLiteral(
+        " and c.id_logradouro in ("
         "select r.id_logradouro from logradouro r "
         "where UPPER(r.nome_logradouro){{BYTEWISE}} >= :aInicio and UPPER(r.nome_logradouro){{BYTEWISE}} < :aFim "
         "union select r.id_logradouro from logradouro r where :aRua {{ILIKE}} r.nome_logradouro || '%')");

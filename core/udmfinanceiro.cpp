@@ -61,7 +61,9 @@ TDmFinanceiro::TDmFinanceiro(QObject* parent) : QObject(parent) {
     cdsCaixaPlantao->addField(QStringLiteral("HORA"), FieldType::Text, 6);
     cdsCaixaPlantao->addField(QStringLiteral("DS_TIPO_LANCAMENTO"), FieldType::Text, 100).setRequired(true);
     cdsCaixaPlantao->addField(QStringLiteral("VL_LANCAMENTO"), FieldType::Money).setRequired(true).setAlignment(Left);
-    cdsCaixaPlantao->addField(QStringLiteral("NR_MATRICULA"), FieldType::Integer).setAlignment(Left);
+    // A movement without a rider (an expense, an advance) carries 0, so that counting the rider
+    // counts every movement; it is shown blank, as printed.
+    cdsCaixaPlantao->addField(QStringLiteral("NR_MATRICULA"), FieldType::Integer).setAlignment(Left).setDisplayFormat(QStringLiteral("#"));
     cdsCaixaPlantao->addField(QStringLiteral("VL_DESPESA"), FieldType::Money).setRequired(true).setAlignment(Left);
     cdsCaixaPlantao->addField(QStringLiteral("VL_RECEITA"), FieldType::Money).setRequired(true).setAlignment(Left);
     cdsCaixaPlantao->addField(QStringLiteral("VL_SALDO"), FieldType::Money).setAlignment(Left);
@@ -82,7 +84,7 @@ TDmFinanceiro::TDmFinanceiro(QObject* parent) : QObject(parent) {
     cdsCaixa->addField(QStringLiteral("HORA"), FieldType::Text, 6);
     cdsCaixa->addField(QStringLiteral("DS_TIPO_LANCAMENTO"), FieldType::Text, 100).setRequired(true);
     cdsCaixa->addField(QStringLiteral("VL_LANCAMENTO"), FieldType::Money).setRequired(true).setCurrency(true).setAlignment(Left);
-    cdsCaixa->addField(QStringLiteral("NR_MATRICULA"), FieldType::Integer).setAlignment(Left);
+    cdsCaixa->addField(QStringLiteral("NR_MATRICULA"), FieldType::Integer).setAlignment(Left).setDisplayFormat(QStringLiteral("#"));
     cdsCaixa->addField(QStringLiteral("Usuario"), FieldType::Text, 20);
     cdsCaixa->addField(QStringLiteral("VL_DESPESA"), FieldType::Money).setRequired(true).setCurrency(true).setAlignment(Left);
     cdsCaixa->addField(QStringLiteral("VL_RECEITA"), FieldType::Money).setRequired(true).setCurrency(true).setAlignment(Left);

@@ -8,6 +8,19 @@ TDMMotoqueiro* DMMotoqueiro = nullptr;
 using DataModule::dataSet;
 using DataModule::query;
 
+namespace {
+// The period asked, "dd/MM/yyyy a dd/MM/yyyy", for the printed statements' heading: from the
+// second and third parameters (the first day's and the last day's texts).
+void addPeriodo(TClientDataSet& d) {
+    d.addCalculatedField(QStringLiteral("Periodo"), FieldType::Text, 23).setCalculation([](const TClientDataSet& ds) {
+        auto dia = [&](int i) {
+            return PeriodDay(ds.Params()[i].AsString()).toString(QStringLiteral("dd/MM/yyyy"));
+        };
+        return QVariant(dia(1) + QStringLiteral(" a ") + dia(2));
+    });
+}
+} // namespace
+
 TDMMotoqueiro::TDMMotoqueiro(QObject* parent) : QObject(parent) {
     Database* db = DM->SQLConnection();
 
@@ -62,15 +75,22 @@ TDMMotoqueiro::TDMMotoqueiro(QObject* parent) : QObject(parent) {
         d->addAggregate(QStringLiteral("TotalLancamentos"), QStringLiteral("count (nr_matricula)"));
         d->addAggregate(QStringLiteral("valorLancamentos"), QStringLiteral("sum (vl_lancamento)"), QStringLiteral("R$##,##0.00"));
         d->setAggregatesActive(true);
-        // The period asked, "dd/MM/yyyy a dd/MM/yyyy", for the printed statements' heading.
-        d->addCalculatedField(QStringLiteral("Periodo"), FieldType::Text, 23).setCalculation([](const TClientDataSet& ds) {
-            auto dia = [&](int i) {
-                return PeriodDay(ds.Params()[i].AsString()).toString(QStringLiteral("dd/MM/yyyy"));
-            };
-            return QVariant(dia(1) + QStringLiteral(" a ") + dia(2));
-        });
+        addPeriodo(*d);
     }
     dsExtratoDiaria = cdsExtratoDiariaMotoqueiro;
+
+    // The statement's heading, one row with the same parameters: the rider and the balances
+    // before and after the period, printed also when the period has no entry.
+    cdsExtratoSaldo = dataSet(this, db, "cdsExtratoSaldo", QStringLiteral("proc_extrato_saldo :Moto ,:DataInicio,:DataFim "));
+    cdsExtratoSaldo->ParamByName(QStringLiteral("Moto")).setDataType(FieldType::Integer);
+    {
+        TClientDataSet* d = cdsExtratoSaldo;
+        d->addField(QStringLiteral("NR_MATRICULA"), FieldType::Integer);
+        d->addField(QStringLiteral("Nm_Motoqueiro"), FieldType::Text, 100);
+        d->addField(QStringLiteral("VL_SALDO_ANTERIOR"), FieldType::Money).setCurrency(true);
+        d->addField(QStringLiteral("VL_SALDO_FINAL"), FieldType::Money).setCurrency(true);
+        addPeriodo(*d);
+    }
 
     // The rider's newest rental (tb_locacao_radio), its statement set where it runs.
     qryUltimalocacao = query(this, db, "qryUltimalocacao");
@@ -84,12 +104,13 @@ TDMMotoqueiro::TDMMotoqueiro(QObject* parent) : QObject(parent) {
     RvSystem->PreviewZoom = 100;
 
     rvCnnExtratoDiaria = new TRvDataSetConnection(QStringLiteral("rvCnnExtratoDiaria"), cdsExtratoDiariaMotoqueiro, this);
+    rvCnnExtratoSaldo = new TRvDataSetConnection(QStringLiteral("rvCnnExtratoSaldo"), cdsExtratoSaldo, this);
 
     rvMotoqueiro = new TRvProject(this);
     rvMotoqueiro->setObjectName(QStringLiteral("rvMotoqueiro"));
     rvMotoqueiro->ProjectFile = ReportSettings::projectPath(QStringLiteral("Motoqueiro.rav"));
     rvMotoqueiro->Engine = RvSystem;
-    rvMotoqueiro->Connections << rvCnnExtratoDiaria;
+    rvMotoqueiro->Connections << rvCnnExtratoDiaria << rvCnnExtratoSaldo;
 
     // The datasets that open while the module loads, with their parameters empty.
     for (TClientDataSet* ds : {CdsListaMotoPlantao, cdsExMotoqueiro, cdsmotoqueiroAtendimento, cdsExtratoDiariaMotoqueiro})

@@ -17,6 +17,7 @@ public:
     TClientDataSet* cdsExMotoqueiro;               // active
     TClientDataSet* cdsmotoqueiroAtendimento;      // active
     TClientDataSet* cdsExtratoDiariaMotoqueiro;    // active, aggregates TotalLancamentos and valorLancamentos
+    TClientDataSet* cdsExtratoSaldo;               // the statement's heading: rider, balance before and after
 
     // The data source of the statement's totals: the statement dataset itself (controls take a
     // dataset directly).
@@ -27,6 +28,7 @@ public:
     TRvProject* rvMotoqueiro;                      // Motoqueiro.rav
     TRvSystem* RvSystem;                           // its engine: output options first, preview maximised
     TRvDataSetConnection* rvCnnExtratoDiaria;      // cdsExtratoDiariaMotoqueiro for its reports
+    TRvDataSetConnection* rvCnnExtratoSaldo;       // cdsExtratoSaldo for their headings
 };
 
 extern TDMMotoqueiro* DMMotoqueiro;

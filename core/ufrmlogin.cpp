@@ -20,6 +20,8 @@ TfrmLogin::TfrmLogin(QWidget* parent) : TForm(parent) {
     // The picture is the style's own: a form file cannot name it.
     Image1->setPixmap(style()->standardIcon(QStyle::SP_DialogYesButton).pixmap(24, 24));
     FormUtils::limitToColumn(edtUsuario, Schema::textLength(QStringLiteral("usuario"), QStringLiteral("usuario")));
+    // Centred on the desktop: its owner, the main window, is not shown yet when it opens.
+    FormUtils::centreOnScreen(this);
 
     // Enter moves to the next control (a focused button is pressed before this sees the key);
     // Esc does nothing.

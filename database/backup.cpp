@@ -99,12 +99,21 @@ QString DatabaseBackup::folder(const DbSettings& s) {
                          QFileInfo(base).absolutePath() + QStringLiteral("/backup")).toString();
 }
 
+// The database name as pg_dump must get it: a --dbname holding "=" or beginning like an address is
+// read as a whole connection string (another server, user or database), so the name always goes
+// as the one dbname value of a connection string, quoted.
+static QString dbnameConnectionString(const QString& name) {
+    QString quoted = name;
+    quoted.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
+    return QStringLiteral("dbname='") + quoted + u'\'';
+}
+
 QStringList DatabaseBackup::pgDumpArguments(const DbSettings& s, const QString& file) {
     QStringList args;
     if (!s.host.isEmpty()) args << QStringLiteral("--host=") + s.host;
     args << QStringLiteral("--port=%1").arg(s.port) << QStringLiteral("--username=") + s.user
          << QStringLiteral("--no-password") << QStringLiteral("--format=custom") << QStringLiteral("--file=") + file
-         << QStringLiteral("--dbname=") + s.name;
+         << QStringLiteral("--dbname=") + dbnameConnectionString(s.name);
     return args;
 }
 

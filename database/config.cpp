@@ -1,4 +1,5 @@
 #include "database/config.h"
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,6 +75,12 @@ void write(const QString& group, const QList<std::pair<QString, QVariant>>& valu
             QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
         QSettings s(file, QSettings::IniFormat);
+        // A file that is readable by others and is about to hold a password is made private
+        // before it is written: the new file takes the old one's permissions.
+        const bool writesPassword = group == u"database" && std::any_of(values.cbegin(), values.cend(), [](const auto& kv) {
+            return kv.first == u"password" && !kv.second.toString().isEmpty();
+        });
+        if (writesPassword) QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         s.beginGroup(group);
         for (const auto& [k, v] : values) s.setValue(k, v);
         s.endGroup();

@@ -308,6 +308,17 @@ void registerRental(ProcedureRegistry& r) {
 
 // ------------------------------------------------------------------------------ rider statements
 
+// The rider's balance before the moment di: today's running balance less the entries from di on,
+// read in one statement (one snapshot), so that it costs the entries since then and not the
+// rider's whole history.
+Money balanceBefore(Database& db, const QVariant& matricula, const QVariant& di) {
+    return dbvalue::toMoney(db.query(QStringLiteral(
+        "SELECT CAST(COALESCE((SELECT vl_saldo FROM tb_saldo_motoqueiro WHERE nr_matricula = :m), 0) "
+        "- COALESCE((SELECT SUM(CASE WHEN fl_credito = 1 THEN vl_movimento ELSE -vl_movimento END) "
+        "FROM tb_movimento_motoqueiro WHERE nr_matricula = :m AND dt_movimento >= :di), 0) AS BIGINT)"),
+        {{"m", matricula}, {"di", di}}).rows.value(0).value(0));
+}
+
 void registerStatements(ProcedureRegistry& r) {
     // The rides of the rider in the period (order time, both ends included), oldest first.
     // ENDEREÇO is the pick-up address, BAIRRO the destination, as on the order follow-up.
@@ -351,14 +362,7 @@ void registerStatements(ProcedureRegistry& r) {
                              QStringLiteral("VL_RECEITA"), QStringLiteral("VL_SALDO"), QStringLiteral("Fl_Receita"),
                              QStringLiteral("Nm_Motoqueiro")};
                if (src.rows.isEmpty()) return rs;
-               // The balance before the period: today's running balance less the entries from the
-               // period's start on, read in one statement (one snapshot), so that it costs the
-               // entries since then and not the rider's whole history.
-               Money saldo = dbvalue::toMoney(db.query(QStringLiteral(
-                   "SELECT CAST(COALESCE((SELECT vl_saldo FROM tb_saldo_motoqueiro WHERE nr_matricula = :m), 0) "
-                   "- COALESCE((SELECT SUM(CASE WHEN fl_credito = 1 THEN vl_movimento ELSE -vl_movimento END) "
-                   "FROM tb_movimento_motoqueiro WHERE nr_matricula = :m AND dt_movimento >= :di), 0) AS BIGINT)"),
-                   {{"m", m}, {"di", di}}).rows.value(0).value(0));
+               Money saldo = balanceBefore(db, m, di);
                for (const QVariantList& s : src.rows) {
                    const Money valor = dbvalue::toMoney(s[2]);
                    const bool credito = s[5].toInt() == 1;
@@ -368,6 +372,33 @@ void registerStatements(ProcedureRegistry& r) {
                                            qlonglong(credito ? 0 : valor.cents()), qlonglong(credito ? valor.cents() : 0),
                                            qlonglong(saldo.cents()), credito ? 1 : 0, s[6]};
                }
+               return rs;
+           }});
+
+    // The heading of the rider's statement, one row whatever the period holds (none for a text
+    // that is no number): the rider's number and name (empty for a number no rider has), the
+    // balance before the period and the balance after the period's entries, so that the printed
+    // statement says whose it is and what its running balance starts from also without entries.
+    r.add({QStringLiteral("proc_extrato_saldo"),
+           {{QStringLiteral("Moto"), ParamType::Text}, {QStringLiteral("DataInicio"), ParamType::DateTime},
+            {QStringLiteral("DataFim"), ParamType::DateTime}},
+           [](Database& db, const ProcArgs& a) {
+               const QVariant m = lookupNumber(a, QStringLiteral("Moto"));
+               ResultSet rs;
+               rs.columns = {QStringLiteral("NR_MATRICULA"), QStringLiteral("Nm_Motoqueiro"), QStringLiteral("VL_SALDO_ANTERIOR"),
+                             QStringLiteral("VL_SALDO_FINAL")};
+               if (m.isNull()) return rs;
+               const QVariant di = a.value(QStringLiteral("DataInicio"));
+               const QVariant df = a.value(QStringLiteral("DataFim"));
+               const ResultSet nome = db.query(QStringLiteral("SELECT nm_motoqueiro FROM tb_motoqueiro WHERE nr_matricula = :m"),
+                                               {{"m", m}});
+               const Money anterior = balanceBefore(db, m, di);
+               const Money periodo = dbvalue::toMoney(db.query(QStringLiteral(
+                   "SELECT CAST(COALESCE(SUM(CASE WHEN fl_credito = 1 THEN vl_movimento ELSE -vl_movimento END), 0) AS BIGINT) "
+                   "FROM tb_movimento_motoqueiro WHERE nr_matricula = :m AND dt_movimento >= :di AND dt_movimento <= :df"),
+                   {{"m", m}, {"di", di}, {"df", df}}).rows.value(0).value(0));
+               rs.rows << QVariantList{m, nome.rows.isEmpty() ? QVariant(QString()) : nome.rows[0].value(0),
+                                       qlonglong(anterior.cents()), qlonglong((anterior + periodo).cents())};
                return rs;
            }});
 }
@@ -405,6 +436,7 @@ void registerRiders(ProcedureRegistry& r) {
     r.add({QStringLiteral("proc_cad_motoqueiro"), cad, [cad](Database& db, const ProcArgs& a) {
                const QString proc = QStringLiteral("proc_cad_motoqueiro");
                const qlonglong moto = requireInteger(a, QStringLiteral("Nr_Matricula"), proc);
+               if (moto < 1) throw EDatabaseError(QStringLiteral("%1: número de matrícula inválido (%2)").arg(proc).arg(moto));
                if (a.text(QStringLiteral("Nm_Motoqueiro")).trimmed().isEmpty())
                    throw EDatabaseError(QStringLiteral("%1: informe o nome do motoqueiro").arg(proc));
                const Money limite = amount(a, QStringLiteral("Vl_Limite_Debito"), proc);

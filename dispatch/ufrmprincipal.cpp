@@ -541,6 +541,18 @@ void TfrmPrincipal::AplicaAcesso()
         else if (!gestao && accessClass(a) == 3)
             a->setVisible(false);
     }
+    // A submenu shows only while one of its entries does: an operator is not offered an empty one.
+    for (QAction* top : ActionMainMenuBar1->actions()) {
+        if (!top->menu())
+            continue;
+        for (QAction* entry : top->menu()->actions()) {
+            QMenu* submenu = entry->menu();
+            if (!submenu)
+                continue;
+            const QList<QAction*> inside = submenu->actions();
+            entry->setVisible(std::any_of(inside.begin(), inside.end(), [](const QAction* a) { return a->isVisible(); }));
+        }
+    }
 }
 
 void TfrmPrincipal::AbrirCaixaUsuario()

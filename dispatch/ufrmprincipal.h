@@ -53,7 +53,7 @@ public:
     bool FormCreate();
 
     // Applies AcessoUsuario to the actions: level 1, and any level other than 2 or 3, loses the
-    // management actions (class 3).
+    // management actions (class 3); a submenu left without a visible entry is hidden with them.
     void AplicaAcesso();
     // Opens a cash register for the logged-in operator when none is open, and says so.
     void AbrirCaixaUsuario();

@@ -8,6 +8,15 @@ using namespace FieldValues;
 
 namespace {
 
+// A whole-number pattern: "0" and "#" only. On an integer field it pads with each "0" and shows a
+// digit for each "#" only when there is one, so "0000" shows rider 7 as "0007" and "#" leaves a
+// zero (no rider) blank.
+bool digitsOnly(const QString& pattern) {
+    for (const QChar c : pattern)
+        if (c != u'0' && c != u'#') return false;
+    return true;
+}
+
 // "dd/MM/yyyy", and with the time "dd/MM/yyyy hh:mm:ss", as QDate/QDateTime::toString write them,
 // put digit by digit: these are the texts of every date in the grids, and the general formatter
 // takes many times longer. Other years and invalid values go through the general formatter.
@@ -68,7 +77,16 @@ QString TField::formatText(const QVariant& v, bool display) const {
     if (v.isNull()) return {};
     switch (m_type) {
     case FieldType::Integer:
-        if (display && !m_displayFormat.isEmpty()) return Money::fromUnits(v.toLongLong()).format(m_displayFormat);
+        if (display && !m_displayFormat.isEmpty()) {
+            if (digitsOnly(m_displayFormat)) {
+                const qint64 n = v.toLongLong();
+                const int width = int(m_displayFormat.count(u'0'));
+                if (n == 0 && width == 0) return {};
+                return (n < 0 ? QStringLiteral("-") : QString())
+                    + QStringLiteral("%1").arg(n < 0 ? -n : n, width, 10, QLatin1Char('0'));
+            }
+            return Money::fromUnits(v.toLongLong()).format(m_displayFormat);
+        }
         return QString::number(v.toLongLong());
     case FieldType::Money: {
         const Money m = v.value<Money>();

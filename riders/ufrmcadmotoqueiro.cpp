@@ -66,6 +66,16 @@ int wholeNumber(const QLineEdit* box) {
     return n;
 }
 
+// The rider number of a rider to store: a whole number of 1 to 9999 (the box takes four characters,
+// so a sign would otherwise pass as a number of its own).
+int riderNumber(const QLineEdit* box) {
+    const int n = wholeNumber(box);
+    if (n < 1 || n > 9999)
+        throw Exception(QStringLiteral("O campo \"%1\" deve conter um número de 1 a 9999: \"%2\" não é válido.")
+                            .arg(labelOf(box), box->text()));
+    return n;
+}
+
 // An amount box: reais with at most two decimals, as the box shows it ("50,00", "1.234,56", "50").
 Money amountBox(const QLineEdit* box) {
     const QString text = box->text().trimmed();
@@ -310,6 +320,7 @@ void TfrmCadMotoqueiro::btnConsultaClick() {
     q->Open();
     if (q->IsEmpty()) return;
     MostraMotoqueiro(matricula);
+    m_matriculaNaTela = matricula;
 }
 
 void TfrmCadMotoqueiro::MostraMotoqueiro(int matricula) {
@@ -399,7 +410,7 @@ void TfrmCadMotoqueiro::GravaMotoqueiro() {
             throw Exception(QStringLiteral("Escolha um item da lista no campo \"%1\".").arg(labelOf(combo)));
         return l->idBox->text().toInt();
     };
-    const int matricula = wholeNumber(edtMatricula);
+    const int matricula = riderNumber(edtMatricula);
     const int turno = id(cbbTurno);
     const int logradouro = id(cbbEndereco);
     const int bairro = id(cbbBairro);
@@ -469,6 +480,26 @@ void TfrmCadMotoqueiro::GravaMotoqueiro() {
     date(p->Params(35), expedicao);
     text(p->Params(36), edtAno->text());
     p->Params(37).setAsInteger(entrega);
+    if (matricula != m_matriculaNaTela && !ConfirmaOutroMotoqueiro(matricula)) return;
     p->ExecProc();
+    m_matriculaNaTela = matricula;
     Msg::Plain(QStringLiteral("Motoqueiro cadastrado com sucesso !"));
+}
+
+// A number that is another rider's than the one the form shows: storing replaces that rider's
+// register with the boxes' data, so the operator says so first. False: nothing is stored.
+bool TfrmCadMotoqueiro::ConfirmaOutroMotoqueiro(int matricula) {
+    TSQLQuery* q = qryConsultaMotoqueiro;
+    q->Close();
+    q->setSQL(QStringLiteral("select nm_motoqueiro from tb_motoqueiro where nr_matricula = :pMatricula"));
+    q->ParamByName(QStringLiteral("pMatricula")).setAsInteger(matricula);
+    q->Open();
+    const bool existe = !q->IsEmpty();
+    const QString nome = existe ? q->FieldByName(QStringLiteral("nm_motoqueiro")).AsString() : QString();
+    q->Close();
+    if (!existe) return true;
+    return Msg::Question(QStringLiteral("Cadastro de Motoqueiro"),
+                         QStringLiteral("A matricula %1 já está cadastrada para %2. Gravar os dados da tela no cadastro dele?")
+                             .arg(matricula).arg(nome))
+        == Msg::Answer::Yes;
 }

@@ -39,10 +39,14 @@ private:
     struct Lookup;
     const Lookup* lookupOf(const QComboBox* combo) const;
     void GravaMotoqueiro();
+    bool ConfirmaOutroMotoqueiro(int matricula);
     void LimpaTela();
     void MostraMotoqueiro(int matricula);
 
     std::vector<Lookup> m_lookups;
+    // The rider the form shows: the number loaded or stored last (0: none yet). Storing under
+    // another rider's number asks first.
+    int m_matriculaNaTela = 0;
 };
 
 extern TfrmCadMotoqueiro* frmCadMotoqueiro;

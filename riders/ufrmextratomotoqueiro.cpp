@@ -84,6 +84,12 @@ void TfrmextratoMotoqueiro::DefineParametros(TClientDataSet& ds)
     ds.Params(2).setAsString(FimDoDia(dtpFim->date()));
 }
 
+// The printed statements' heading takes the same parameters; the report opens it for its run.
+void TfrmextratoMotoqueiro::DefineCabecalho()
+{
+    DefineParametros(*DMMotoqueiro->cdsExtratoSaldo);
+}
+
 void TfrmextratoMotoqueiro::btnConsultaClick()
 {
     ConsultaExtrato();
@@ -117,6 +123,7 @@ void TfrmextratoMotoqueiro::btnImprimirClick()
     TClientDataSet* ds = DMMotoqueiro->cdsExtratoDiariaMotoqueiro;
     DefineParametros(*ds);
     ds->Open();
+    DefineCabecalho();
     DMMotoqueiro->rvMotoqueiro->ExecuteReport(QStringLiteral("rptextradodiarias"));
 }
 
@@ -124,6 +131,7 @@ void TfrmextratoMotoqueiro::btnimprimiextratoClick()
 {
     TClientDataSet* ds = DMMotoqueiro->cdsExtratoDiariaMotoqueiro;
     DefineParametros(*ds);
+    DefineCabecalho();
     // The report opens the dataset for its run and closes it again; the grid's rows come after.
     DMMotoqueiro->rvMotoqueiro->ExecuteReport(QStringLiteral("rptExtratoDiarias"));
     ds->Open();

@@ -23,6 +23,7 @@ private:
     void ConsultaExtrato();
     // Closes the dataset and gives it the rider and the period chosen.
     void DefineParametros(TClientDataSet& ds);
+    void DefineCabecalho();
 };
 
 extern TfrmextratoMotoqueiro* frmextratoMotoqueiro;

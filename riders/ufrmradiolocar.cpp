@@ -35,9 +35,9 @@ TfrmRadioLocar::TfrmRadioLocar(QWidget* parent) : TForm(parent) {
 
     for (QLineEdit* e : {edtMatricula, edtRadio, edtvalorpagamento}) upperCase(e);
     grdconsulta->setDataSet(dmLocacao ? dmLocacao->cdsConsultaMotoqueiro : nullptr,
-                            {{QStringLiteral("MATRICULA"), QString(), 82},
-                             {QStringLiteral("NOME"), QString(), 351},
-                             {QStringLiteral("TURNO"), QString(), 182}});
+                            {{QStringLiteral("MATRICULA"), QStringLiteral("MATRICULA"), 82},
+                             {QStringLiteral("NOME"), QStringLiteral("NOME"), 351},
+                             {QStringLiteral("TURNO"), QStringLiteral("TURNO"), 182}});
 
     Guard::connect(edtMatricula, &QLineEdit::textChanged, this, [this] { edtMatriculaChange(); });
     Guard::connect(edtRadio, &QLineEdit::textChanged, this, [this] { edtRadioChange(); });

@@ -73,6 +73,11 @@ class TestLancamentos : public QObject {
     }
     qint64 credits() { return scalar(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE dt_movimento > '2026-12-20 23:00:00'")); }
     QStringList pdfFiles() { return pdfs->files(); }
+    static QStringList column(const QAbstractItemModel* m, int c) {
+        QStringList out;
+        for (int r = 0; r < m->rowCount(); ++r) out << m->data(m->index(r, c)).toString();
+        return out;
+    }
 
     template <class T>
     std::unique_ptr<T> openScreen() { return Gui::openScreen<T>(); }
@@ -563,6 +568,9 @@ private slots:
             for (int r = 0; r < 4; ++r) valores << w->GRDCONSULTA->model()->data(w->GRDCONSULTA->model()->index(r, 2)).toString();
             valores.sort();
             QCOMPARE(valores, (QStringList{"12,00", "15,00", "20,00", "45,37"}));
+            // "Moto" names the rider of the rental payment and of the petty receipt; the expense
+            // and the advance have none and show none (no rider "0").
+            QCOMPARE(column(w->GRDCONSULTA->model(), 3), (QStringList{"1001", "", "", "1004"}));
 
             // The printed list: a maximised preview with the same figures.
             bool visto = false;
@@ -628,6 +636,7 @@ private slots:
             QCOMPARE(w->dbtlancamentos->text(), QStringLiteral("4"));
             QCOMPARE(w->DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("RecNo"));
             QCOMPARE(w->DBGrid1->model()->data(w->DBGrid1->model()->index(3, 0)).toString(), QStringLiteral("4"));
+            QCOMPARE(column(w->DBGrid1->model(), 4), (QStringList{"1001", "", "", "1004"}));
             // "Saidas" is the expense of the current row.
             w->ds->setRecNo(2);
             QCOMPARE(w->dbtxtSaidasCaixa->text(), Money::fromCents(1200).toCurrency());
@@ -653,6 +662,22 @@ private slots:
     }
 
     // ------------------------------------------------------------------ row colours
+
+    // Setting a closed register's status is for level 3 alone: the other levels are not offered it.
+    void registerStatusCommandByLevel_data() {
+        QTest::addColumn<int>("acesso");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("level 1") << 1 << false;
+        QTest::newRow("level 2") << 2 << false;
+        QTest::newRow("level 3") << 3 << true;
+    }
+    void registerStatusCommandByLevel() {
+        QFETCH(int, acesso);
+        QFETCH(bool, offered);
+        AcessoUsuario = acesso;
+        auto w = openScreen<TfrmCaixaNumero>();
+        QCOMPARE(w->btnstatuscaixa->isVisible(), offered);
+    }
 
     void rowColours_data() {
         QTest::addColumn<qint64>("cents");

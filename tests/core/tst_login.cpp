@@ -5,6 +5,7 @@
 #include "support/gui.h"
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 using Gui::press;
@@ -161,6 +162,22 @@ private slots:
         });
         QVERIFY(w.FormCreate());
         QCOMPARE(w.windowTitle(), QStringLiteral("Zelvora Moto-Táxi 24:00") + QString(133, u' ') + QStringLiteral("Ana Paula"));
+    }
+
+    // The dialog opens centred on the desktop, not over the main window that is not shown yet.
+    void dialogCentredOnTheDesktop() {
+        TfrmPrincipal w;
+        QPoint centre, screenCentre;
+        Gui::whenModal([&](QDialog* d) {
+            centre = d->geometry().center();
+            screenCentre = d->screen()->availableGeometry().center();
+            d->reject();
+        });
+        QVERIFY(!w.FormCreate());
+        // Within a few pixels: the layout may settle the size a little once shown.
+        QVERIFY2((centre - screenCentre).manhattanLength() <= 10,
+                 qPrintable(QStringLiteral("dialog centre %1,%2; desktop centre %3,%4")
+                                .arg(centre.x()).arg(centre.y()).arg(screenCentre.x()).arg(screenCentre.y())));
     }
 };
 

@@ -365,6 +365,58 @@ private slots:
         for (int r = 0; r < rs.rows.size(); ++r) got << dbvalue::toMoney(rs.value(r, QStringLiteral("VL_SALDO"))).cents();
         QCOMPARE(got, running);
     }
+
+    // The statement's heading: the balance before the period's first second and after its last,
+    // at the edges of the period, for a period without entries, a reversed one and a number that
+    // no rider has.
+    void statementHeading_data() {
+        QTest::addColumn<QString>("moto");
+        QTest::addColumn<QDateTime>("from");
+        QTest::addColumn<QDateTime>("to");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qlonglong>("before");
+        QTest::addColumn<qlonglong>("after");
+        const auto at = [](int y, int m, int d, int h, int mi, int s) { return QDateTime(QDate(y, m, d), QTime(h, mi, s)); };
+        const QString douglas = QStringLiteral("DOUGLAS HENRIQUE COSTA");
+        QTest::newRow("the month") << "1004" << at(2026, 12, 1, 0, 0, 0) << at(2026, 12, 31, 23, 59, 59) << douglas
+                                   << 0LL << -3000LL;
+        QTest::newRow("an entry on each edge") << "1004" << at(2026, 12, 1, 8, 0, 0) << at(2026, 12, 20, 7, 5, 0) << douglas
+                                               << 0LL << -3500LL;
+        QTest::newRow("a second inside each edge") << "1004" << at(2026, 12, 1, 8, 0, 1) << at(2026, 12, 20, 7, 4, 59)
+                                                   << douglas << -3000LL << -3000LL;
+        QTest::newRow("nothing in the period") << "1004" << at(2026, 12, 21, 0, 0, 0) << at(2026, 12, 31, 23, 59, 59)
+                                               << douglas << -3000LL << -3000LL;
+        QTest::newRow("first day after the last") << "1004" << at(2027, 1, 31, 0, 0, 0) << at(2027, 1, 1, 23, 59, 59)
+                                                  << douglas << 1000LL << 1000LL;
+        QTest::newRow("up to today") << "1004" << at(2027, 1, 1, 0, 0, 0) << at(2027, 12, 31, 23, 59, 59) << douglas
+                                     << -3000LL << 750LL;
+        QTest::newRow("no such rider") << "9999" << at(2026, 12, 1, 0, 0, 0) << at(2026, 12, 31, 23, 59, 59) << QString()
+                                       << 0LL << 0LL;
+    }
+    void statementHeading() {
+        QFETCH(QString, moto);
+        QFETCH(QDateTime, from);
+        QFETCH(QDateTime, to);
+        QFETCH(QString, name);
+        QFETCH(qlonglong, before);
+        QFETCH(qlonglong, after);
+        TestDatabase t(true, true);
+        REQUIRE_TEST_DATABASE(t);
+        t.db().exec(QStringLiteral("INSERT INTO tb_movimento_motoqueiro (nr_matricula, fl_credito, vl_movimento, id_tipo_movimento, dt_movimento) "
+                                   "VALUES (1004, 1, 4000, 7, '2027-01-10 09:00:00'), (1004, 0, 250, 7, '2027-02-10 09:00:00')"));
+        const ResultSet rs = t.db().call(QStringLiteral("proc_extrato_saldo"),
+                                         {{QStringLiteral("Moto"), moto}, {QStringLiteral("DataInicio"), from},
+                                          {QStringLiteral("DataFim"), to}});
+        QCOMPARE(rs.rows.size(), 1);
+        QCOMPARE(rs.value(0, QStringLiteral("NR_MATRICULA")).toLongLong(), moto.toLongLong());
+        QCOMPARE(rs.value(0, QStringLiteral("Nm_Motoqueiro")).toString(), name);
+        QCOMPARE(dbvalue::toMoney(rs.value(0, QStringLiteral("VL_SALDO_ANTERIOR"))).cents(), before);
+        QCOMPARE(dbvalue::toMoney(rs.value(0, QStringLiteral("VL_SALDO_FINAL"))).cents(), after);
+        // Up to the last entry, the balance after is the one the database keeps.
+        if (to.date().year() == 2027 && to.date().month() == 12)
+            QCOMPARE(after, dbvalue::toMoney(t.db().query(QStringLiteral("SELECT vl_saldo FROM tb_saldo_motoqueiro WHERE nr_matricula = 1004"))
+                                                 .rows.value(0).value(0)).cents());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRiderBalance)

@@ -607,6 +607,46 @@ private slots:
         QVERIFY(f->msgs.texts(Msg::Kind::Error).isEmpty());
     }
 
+    // Names and streets not in capitals (a street keeps the case it was typed in): the searches
+    // ignore the case of accented letters as of any other, on either engine; accents still count.
+    void searchesIgnoreTheCaseOfAccentedLetters_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("found");
+        QTest::newRow("name in capitals") << 3 << "JOÃO ZÉ" << 1;
+        QTest::newRow("name as stored") << 3 << "joão zé" << 1;
+        QTest::newRow("name in mixed case") << 3 << "João Zébio" << 1;
+        QTest::newRow("name without its accents") << 3 << "JOAO ZE" << 0;
+        QTest::newRow("address in capitals") << 2 << "RUA SÃO TOMÉ, 7" << 1;
+        QTest::newRow("address in small letters") << 2 << "rua são tomé" << 1;
+        QTest::newRow("address with a wildcard") << 2 << "RUA S%TOMÉ" << 1;
+    }
+    void searchesIgnoreTheCaseOfAccentedLetters() {
+        QFETCH(int, page);
+        QFETCH(QString, text);
+        QFETCH(int, found);
+        const QVariant street = db().query(QStringLiteral(
+            "INSERT INTO logradouro (logradouro, nome_logradouro, id_bairro, id_cidade) "
+            "VALUES ('Rua', 'Rua São Tomé', 1, 1) RETURNING id_logradouro")).rows.value(0).value(0);
+        db().exec(QStringLiteral("INSERT INTO cliente (telefone, nome, id_logradouro, numero, id_bairro, id_cidade, uf, "
+                                 "id_categoria, datacad) VALUES (36200001, 'joão zébio', :l, '7', 1, 1, 'MG', 1, :d)"),
+                  {{"l", street}, {"d", QDateTime::currentDateTime()}});
+        DMBUSCA->CdsClienteNome->Close();
+        DMBUSCA->CdsclienteEndereco->Close();
+        withRegister(page, [&](TfrmCliente* form) {
+            QLineEdit* box = page == 3 ? form->Edtconsultanome : form->edtconsultaEndereco;
+            QLabel* label = page == 3 ? form->lbltotalnome : form->lblTotalendereco;
+            TDBGrid* grid = page == 3 ? form->grdNome : form->DBGrid1;
+            box->setFocus();
+            Gui::type(form, text);
+            QCOMPARE(label->text(), QString::number(found));
+            QCOMPARE(grid->model()->rowCount(), found);
+            if (found) QCOMPARE(grid->model()->index(0, page == 3 ? 1 : 0).data().toString(), QStringLiteral("36200001"));
+            form->reject();
+        });
+        QVERIFY(f->msgs.texts(Msg::Kind::Error).isEmpty());
+    }
+
     void filterAcceptsOnlyTheOfferedColumns_data() {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("value");

@@ -273,6 +273,14 @@ private slots:
                           "&Recibo Convenio", "Fa&turamento dia mes"}
             : QStringList{"&Backup database ", "Fa&turamento dia mes"};
         QCOMPARE(menuTexts(QStringLiteral("A&dministrativo")), admin);
+        // A submenu that holds only management entries is not offered, empty, to level 1.
+        const QStringList relatorio = management
+            ? QStringList{"&Cliente", "&Rádio", "&Turno", "&Extrato", "&Não Trabalhando", "&Plantão", "Pe&dido",
+                          "&Funcionário ", "Rád&io", "fat&uramento", "Fin&anceiro", "E&statísticas ", "L&ocação por datas",
+                          "Locações por rádio", "C&liente"}
+            : QStringList{"&Cliente", "&Rádio", "&Turno", "&Extrato", "&Não Trabalhando", "&Plantão", "&Funcionário ",
+                          "Rád&io", "Fin&anceiro", "Locações por rádio"};
+        QCOMPARE(menuTexts(QStringLiteral("&Relatorio")), relatorio);
         QCOMPARE(menuTexts(QStringLiteral("&Cadastro")),
                  QStringList({"&Cliente", "&Motoqueiro", "&Funcionario", "&Usuario", "&Logradouro", "&Bairro", "C&idade",
                               "&Trajeto", "Li&sta de espera para motoqueiro", "&Agenda", "&Reclamações do cliente"}));

@@ -982,8 +982,15 @@ void TestReport::programReportsOverSampleData() {
     extrato->Params(0).setAsInteger(1004);
     extrato->Params(1).setAsString(QStringLiteral("2026/12/01 00:00:00"));
     extrato->Params(2).setAsString(QStringLiteral("2026/12/31 23:59:59"));
+    // Their heading: the rider and the balances before and after the period.
+    TClientDataSet* saldo = DMMotoqueiro->cdsExtratoSaldo;
+    saldo->Close();
+    saldo->Params(0).setAsInteger(1004);
+    saldo->Params(1).setAsString(QStringLiteral("2026/12/01 00:00:00"));
+    saldo->Params(2).setAsString(QStringLiteral("2026/12/31 23:59:59"));
     text = runProgramReport(DMMotoqueiro->rvMotoqueiro, QStringLiteral("rptExtratoDiarias"), out.path(), choosePrinter);
     QVERIFY(!extrato->Active());
+    QVERIFY(!saldo->Active());
     QVERIFY_GOLDEN(text, "reports/rptExtratoDiarias.txt");
 
     extrato->Open();

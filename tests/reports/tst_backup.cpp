@@ -66,6 +66,8 @@ private slots:
     void dumpToolMissingOrFailing_data();
     void dumpToolMissingOrFailing();
     void passwordNeverOnTheCommandLine();
+    void oddDatabaseNameIsDumpedAsNamed_data();
+    void oddDatabaseNameIsDumpedAsNamed();
 };
 
 void TestBackup::initTestCase() {
@@ -233,11 +235,51 @@ void TestBackup::passwordNeverOnTheCommandLine() {
     s.password = QStringLiteral("s3cr3t; rm -rf /");
     const QStringList args = DatabaseBackup::pgDumpArguments(s, QStringLiteral("/tmp/x.dump"));
     QCOMPARE(args, (QStringList{"--host=db.example.lan", "--port=5433", "--username=sa", "--no-password", "--format=custom",
-                                "--file=/tmp/x.dump", "--dbname=VUVEZODO"}));
+                                "--file=/tmp/x.dump", "--dbname=dbname='VUVEZODO'"}));
     for (const QString& a : args) QVERIFY(!a.contains(QStringLiteral("s3cr3t")));
     QCOMPARE(DatabaseBackup::pgDumpEnvironment(s).value(QStringLiteral("PGPASSWORD")), s.password);
     s.password.clear();
     QVERIFY(!DatabaseBackup::pgDumpEnvironment(s).contains(QStringLiteral("PGPASSWORD")));
+}
+
+// A database name is a name to the dump tool too, whatever it holds: never a connection string
+// that names other settings or another server.
+void TestBackup::oddDatabaseNameIsDumpedAsNamed_data() {
+    QTest::addColumn<QString>("pattern");   // %1: the test database's own name
+    QTest::newRow("an equals sign and a blank") << "%1 firma=1 centro";
+    QTest::newRow("a connection address") << "postgresql://elsewhere.invalid/%1";
+    QTest::newRow("quote and backslash") << "%1 d'agua \\ x";
+}
+
+void TestBackup::oddDatabaseNameIsDumpedAsNamed() {
+    if (db().engine() != Engine::Postgres) QSKIP("the dump tool serves PostgreSQL");
+    QFETCH(QString, pattern);
+    DbSettings s = settings();
+    s.name = pattern.arg(s.name);
+    DbSettings admin = settings();
+    admin.name = QStringLiteral("postgres");
+    std::unique_ptr<Database> server = Database::open(admin);
+    const QString quoted = u'"' + s.name + u'"';
+    server->exec(QStringLiteral("DROP DATABASE IF EXISTS ") + quoted);
+    server->exec(QStringLiteral("CREATE DATABASE ") + quoted);
+    QString listed;
+    {
+        std::unique_ptr<Database> odd = Database::open(s);
+        odd->exec(QStringLiteral("CREATE TABLE marca (x INTEGER)"));
+    }
+    QTemporaryDir dir;
+    DatabaseBackup backup(s);
+    backup.setTarget(dir.filePath(QStringLiteral("copia.dump")));
+    const bool ok = backup.run();
+    if (ok) {
+        QProcess list;
+        list.start(QStringLiteral("pg_restore"), {QStringLiteral("--list"), backup.file()});
+        if (list.waitForFinished(60000)) listed = QString::fromLocal8Bit(list.readAllStandardOutput());
+    }
+    server->exec(QStringLiteral("DROP DATABASE ") + quoted);
+    QVERIFY2(ok, qPrintable(backup.errorText()));
+    QVERIFY2(listed.contains(QStringLiteral("dbname: ") + s.name + u'\n'), qPrintable(listed));
+    QVERIFY2(listed.contains(QStringLiteral("TABLE public marca")), qPrintable(listed));
 }
 
 QTEST_MAIN(TestBackup)

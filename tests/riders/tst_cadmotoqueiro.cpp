@@ -203,6 +203,46 @@ private slots:
         QCOMPARE(row(1013), esperado);
     }
 
+    // A number that is another rider's than the one the form shows is stored only after the
+    // operator says so: a new rider typed under 1005, or rider 1004 loaded and his number changed
+    // to 1005, would otherwise replace EDSON's register without a word.
+    void anotherRidersNumber_data() {
+        QTest::addColumn<QString>("carrega");
+        QTest::addColumn<bool>("sim");
+        QTest::newRow("novo, não") << QString() << false;
+        QTest::newRow("novo, sim") << QString() << true;
+        QTest::newRow("1004 carregado, não") << "1004" << false;
+        QTest::newRow("1004 carregado, sim") << "1004" << true;
+    }
+    void anotherRidersNumber() {
+        QFETCH(QString, carrega);
+        QFETCH(bool, sim);
+        openScreen();
+        if (carrega.isEmpty()) fillNew();
+        else lookUp(carrega);
+        const QString outro = row(1005), carregado = row(1004);
+        typeText(w->edtMatricula, "1005");
+        f->msgs.clear();
+        f->msgs.script(sim ? Msg::Answer::Yes : Msg::Answer::No);
+        registerRider();
+        const QString pergunta =
+            QStringLiteral("A matricula 1005 já está cadastrada para EDSON LUIZ NASCIMENTO. Gravar os dados da tela no cadastro dele?");
+        QCOMPARE(f->msgs.texts(), sim ? (QStringList{pergunta, kSucesso}) : (QStringList{pergunta}));
+        QCOMPARE(f->msgs.at(0).caption, QStringLiteral("Cadastro de Motoqueiro"));
+        QCOMPARE(row(1004), carregado);
+        if (!sim) {
+            QCOMPARE(row(1005), outro);
+            return;
+        }
+        QVERIFY(row(1005) != outro);
+        QCOMPARE(db().query("SELECT nm_motoqueiro FROM tb_motoqueiro WHERE nr_matricula = 1005").rows.value(0).value(0).toString(),
+                 carrega.isEmpty() ? QStringLiteral("NOVO MOTOQUEIRO DA SILVA") : QStringLiteral("DOUGLAS HENRIQUE COSTA"));
+        // The form now shows 1005: storing again asks nothing.
+        f->msgs.clear();
+        registerRider();
+        QCOMPARE(f->msgs.texts(), QStringList{kSucesso});
+    }
+
     // A second load shows only the second rider: the boxes his columns leave empty are empty, and
     // storing him again keeps his row as it was.
     void secondLoad() {
@@ -385,6 +425,11 @@ private slots:
             << "O campo \"Data de nascimento\" deve conter uma data válida (dia/mês/ano): \"31/02/1990\" não é válido.";
         QTest::newRow("data pela metade") << "mskValidadeCnh" << "0101"
             << "O campo \"Validade Cnh\" deve conter uma data válida (dia/mês/ano): \"01/01/\" não é válido.";
+        // A sign fits the four characters of the number box: no rider is stored under -12 or 0.
+        QTest::newRow("matrícula negativa") << "edtMatricula" << "-12"
+            << "O campo \"Matricula\" deve conter um número de 1 a 9999: \"-12\" não é válido.";
+        QTest::newRow("matrícula zero") << "edtMatricula" << "0"
+            << "O campo \"Matricula\" deve conter um número de 1 a 9999: \"0\" não é válido.";
     }
     void conversion() {
         QFETCH(QString, caixa);
@@ -393,6 +438,7 @@ private slots:
         openScreen();
         lookUp("1004");
         const QString antes = row(1004);
+        const QString motoqueiros = rowsAsText(db(), {QStringLiteral("SELECT nr_matricula FROM tb_motoqueiro ORDER BY 1")});
         if (auto* c = w->findChild<QComboBox*>(caixa)) {
             typeText(c, texto);
             f->msgs.clear();
@@ -414,6 +460,7 @@ private slots:
         // (Leaving the licence box on the way to the button says what its check found.)
         QCOMPARE(f->msgs.texts(Kind::Error), QStringList{mensagem});
         QCOMPARE(row(1004), antes);
+        QCOMPARE(rowsAsText(db(), {QStringLiteral("SELECT nr_matricula FROM tb_motoqueiro ORDER BY 1")}), motoqueiros);
     }
 
     // The debit limit shows as money, and what it shows, or an amount typed as the operator writes

@@ -135,18 +135,36 @@ private slots:
 
     void statementPrinted_data() {
         QTest::addColumn<bool>("porDia");
+        QTest::addColumn<QDate>("de");
+        QTest::addColumn<QDate>("ate");
+        QTest::addColumn<int>("lancamentos");
         QTest::addColumn<QStringList>("textos");
-        QTest::newRow("por dia") << true << QStringList{"Extrato de diárias", "01/03/2025 a 31/03/2025", "1004 - DOUGLAS HENRIQUE COSTA",
-                                                        "Dia 15/03/2025", "-R$ 7,50", "Total do período: R$ 13,75", "Lançamentos: 3"};
-        QTest::newRow("extrato") << false << QStringList{"Extrato do motoqueiro", "01/03/2025 a 31/03/2025",
-                                                         "1004 - DOUGLAS HENRIQUE COSTA", "Créditos: R$ 21,25", "Débitos: R$ 7,50",
-                                                         "Saldo do período: R$ 13,75"};
+        const QDate marco(2025, 3, 1), fimDeMarco(2025, 3, 31);
+        QTest::newRow("por dia") << true << marco << fimDeMarco << 3
+            << QStringList{"Extrato de diárias", "01/03/2025 a 31/03/2025", "1004 - DOUGLAS HENRIQUE COSTA",
+                           "Dia 15/03/2025", "-R$ 7,50", "Total do período: R$ 13,75", "Lançamentos: 3"};
+        // The running balance starts from the entries before the period (100,00 on the last second
+        // of February; the first second of March is in the period) and ends on the balance after it.
+        QTest::newRow("extrato") << false << marco << fimDeMarco << 3
+            << QStringList{"Extrato do motoqueiro", "01/03/2025 a 31/03/2025", "1004 - DOUGLAS HENRIQUE COSTA",
+                           "Saldo anterior: R$ 100,00", "R$ 120,00", "Créditos: R$ 21,25", "Débitos: R$ 7,50",
+                           "Saldo do período: R$ 13,75", "Saldo após o período: R$ 113,75"};
+        // A period without entries still says whose statement it is, of when, and the balance.
+        QTest::newRow("por dia, sem lançamentos") << true << QDate(2025, 3, 10) << QDate(2025, 3, 14) << 0
+            << QStringList{"Extrato de diárias", "10/03/2025 a 14/03/2025", "1004 - DOUGLAS HENRIQUE COSTA", "Lançamentos: 0",
+                           "Total do período: R$ 0,00"};
+        QTest::newRow("extrato, sem lançamentos") << false << QDate(2025, 3, 10) << QDate(2025, 3, 14) << 0
+            << QStringList{"Extrato do motoqueiro", "10/03/2025 a 14/03/2025", "1004 - DOUGLAS HENRIQUE COSTA",
+                           "Saldo anterior: R$ 120,00", "Saldo após o período: R$ 120,00"};
     }
     void statementPrinted() {
         QFETCH(bool, porDia);
+        QFETCH(QDate, de);
+        QFETCH(QDate, ate);
+        QFETCH(int, lancamentos);
         QFETCH(QStringList, textos);
         postingsOfMarch();
-        auto w = statement(QDate(2025, 3, 1), QDate(2025, 3, 31));
+        auto w = statement(de, ate);
         if (porDia) choose(w->rbDiaria);
         QString titulo;
         Gui::whenModal([&](QDialog* d) {
@@ -160,9 +178,12 @@ private slots:
         QCOMPARE(files.size(), 1);
         const QString texto = pdfText(files[0]);
         for (const QString& t : textos) QVERIFY2(texto.contains(t), qPrintable(t + u'\n' + texto));
-        QVERIFY2(!texto.contains(QStringLiteral("100,00")) && !texto.contains(QStringLiteral("50,00")), qPrintable(texto));
+        // The entries outside the period are not printed.
+        QVERIFY2(!texto.contains(QStringLiteral("28/02/2025")) && !texto.contains(QStringLiteral("01/04/2025"))
+                     && !texto.contains(QStringLiteral("50,00")),
+                 qPrintable(texto));
         // The grid shows the same entries afterwards.
-        QCOMPARE(DMMotoqueiro->cdsExtratoDiariaMotoqueiro->RecordCount(), 3);
+        QCOMPARE(DMMotoqueiro->cdsExtratoDiariaMotoqueiro->RecordCount(), lancamentos);
         QVERIFY(f->msgs.isEmpty());
     }
 

@@ -162,6 +162,11 @@ private slots:
         if (linhasGrade >= 0) {
             QCOMPARE(dmLocacao->cdsConsultaMotoqueiro->RecordCount(), linhasGrade);
             QCOMPARE(w->grdconsulta->model()->rowCount(), linhasGrade);
+            // Headed by the columns' names, in capitals on either engine.
+            QStringList titulos;
+            for (int c = 0; c < w->grdconsulta->model()->columnCount(); ++c)
+                titulos << w->grdconsulta->model()->headerData(c, Qt::Horizontal).toString();
+            QCOMPARE(titulos, (QStringList{"MATRICULA", "NOME", "TURNO"}));
         }
     }
 
