@@ -416,6 +416,7 @@ void TClientDataSet::Open() {
         const bool sameLayout = m_layoutKnown && m_layoutOfDeclared &&
                                 (m_layoutColumns.constData() == rs.columns.constData() || m_layoutColumns == rs.columns);
         if (!sameLayout) {
+            m_layoutKnown = false;   // until every field has its column
             for (auto& f : m_fields) {
                 if (f->m_calculated) { f->m_column = -1; continue; }
                 int col = -1;

@@ -577,6 +577,25 @@ private slots:
         for (int i = 0; i < cds.FieldCount(); ++i) QCOMPARE(cds.Fields(i).AsString(), texts[i]);
     }
 
+    // An opening that failed for a missing column leaves nothing of its columns behind: the next
+    // opening of the first statement reads each field from its own column.
+    void failedOpeningBetweenTwoOthers() {
+        addPerson("ANA", {}, {}, QStringLiteral("nota"));
+        const QString nomeObs = QStringLiteral("select nome, obs from tst_pessoa");
+        TClientDataSet cds(&db(), nomeObs);
+        cds.addField(QStringLiteral("nome"), FieldType::Text);
+        cds.addField(QStringLiteral("obs"), FieldType::Text);
+        cds.Open();
+        cds.Close();
+        cds.setCommandText(QStringLiteral("select obs as outra, nome from tst_pessoa"));   // "nome" found, "obs" not
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, cds.Open());
+        QVERIFY(!cds.Active());
+        cds.setCommandText(nomeObs);
+        cds.Open();
+        QCOMPARE(cds.FieldByName("nome").AsString(), QStringLiteral("ANA"));
+        QCOMPARE(cds.FieldByName("obs").AsString(), QStringLiteral("nota"));
+    }
+
     // Rows changed before any of their values was read: the change log undoes them and writes them
     // back with the values as they were stored (here every column is the key).
     void changesOfRowsNotRead() {
