@@ -1,13 +1,17 @@
-// The customer searches of the register at the size of a busy firm: 100,000 customers on 2,000
-// streets and 1,000,000 orders, on SQLite or on PostgreSQL. Each search is measured from the key
+// The customer searches of the register at the size of a busy firm: by default 100,000 customers
+// on 2,000 streets and 1,000,000 orders, on SQLite or on PostgreSQL. Each search is measured from the key
 // press that starts it to the count and grid shown, beside the bare query of the same rows through
 // the database layer.
 //
-// The database is built once and kept for the next runs (an SQLite file in the program's cache
-// folder, or a PostgreSQL database), and brought up to the program's schema when it is reused.
+// The database is built once per size and kept for the next runs (an SQLite file in the program's
+// cache folder, or a PostgreSQL database, named after the sizes), and brought up to the program's
+// schema when it is reused.
 //
 //   cmake -S . -B build -DZELVORA_BENCH=ON && cmake --build build -j8
-//   build/bench/bench_cliente [--engine=sqlite|postgres] [--cache=FOLDER] [benchmark flags]
+//   build/bench/bench_cliente [--engine=sqlite|postgres] [--clientes=N] [--pedidos=N]
+//                             [--cache=FOLDER] [benchmark flags]
+//
+// --clientes and --pedidos are the numbers of customers and orders; the streets stay 2,000.
 //
 // On PostgreSQL the server is the one ZELVORA_BENCH_PG_HOST, _PORT and _USER name (bench/run.sh
 // starts a private one: bash bench/run.sh bench_cliente).
@@ -41,8 +45,8 @@
 
 namespace {
 
-constexpr int kClientes = 100000;
-constexpr int kPedidos = 1000000;
+int kClientes = 100000;
+int kPedidos = 1000000;
 constexpr int kRuas = 2000;
 constexpr int kTelefoneBase = 30000000;
 
@@ -216,6 +220,19 @@ BENCHMARK(BM_Filtro_Bare)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Our own options first; what is left goes to the benchmark library.
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.startsWith(QLatin1String("--clientes="))) kClientes = arg.section(u'=', 1).toInt();
+        else if (arg.startsWith(QLatin1String("--pedidos="))) kPedidos = arg.section(u'=', 1).toInt();
+        else argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    if (kClientes < 1000 || kPedidos < 1) {
+        std::fprintf(stderr, "at least 1000 customers and 1 order\n");
+        return 2;
+    }
     const BulkLoad::Options options = BulkLoad::takeOptions(argc, argv);
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());

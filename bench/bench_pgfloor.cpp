@@ -22,6 +22,7 @@
 //
 // The server is the one ZELVORA_BENCH_PG_HOST, _PORT and _USER name (bench/run.sh runs this too).
 #include "core/datamodules.h"
+#include "support/customer.h"
 #include "core/ubusca.h"
 #include "core/udm.h"
 #include "core/udmbusca.h"
@@ -305,7 +306,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the program's connection to %s was not found\n", qPrintable(name));
         return 2;
     }
-    telefone = QString::number(kTelefoneBase + (kClientes / 23) * 7);
+    // A customer of the average number of orders, the same at every size.
+    telefone = BenchCustomer::telefone(*db, kClientes, kPedidos, kTelefoneBase);
 
     std::vector<Lookup> all = lookups();
     for (Lookup& l : all) {

@@ -13,6 +13,7 @@
 // --historico is the number of rentals of each rider (their age). On PostgreSQL the server is the
 // one ZELVORA_BENCH_PG_HOST, _PORT and _USER name (bench/run.sh starts a private one).
 #include "core/datamodules.h"
+#include "support/customer.h"
 #include "core/ubusca.h"
 #include "core/udm.h"
 #include "core/udmbusca.h"
@@ -368,8 +369,8 @@ int main(int argc, char** argv) {
     DataModules::createAll();
     db = DM->SQLConnection();
 
-    // A customer of about the average number of orders.
-    telefone = QString::number(kTelefoneBase + (kClientes / 23) * 7);
+    // A customer of the average number of orders, the same at every size.
+    telefone = BenchCustomer::telefone(*db, kClientes, kPedidos, kTelefoneBase);
     IdUsuarioLogado = db->query(QStringLiteral("SELECT id_usuario FROM usuario WHERE usuario = 'BENCH'")).rows[0][0].toInt();
     AcessoUsuario = 3;
     NomeUsuarioLogado = QStringLiteral("Operador de Medida");
@@ -383,7 +384,12 @@ int main(int argc, char** argv) {
         // On PostgreSQL what is deleted stays in the table and its indexes until a vacuum, and the
         // stored orders are all of the customer the look-ups read: without it, each run would
         // leave thousands of dead entries under that customer's number for the next one to skip.
-        const auto tidy = [] { if (db->engine() == Engine::Postgres) db->exec(QStringLiteral("VACUUM pedido")); };
+        // A plain vacuum leaves the indexes as they are when under 2 % of the table's pages hold
+        // dead rows (a run's few thousand orders in a table of a million), so the index cleanup
+        // is asked for.
+        const auto tidy = [] {
+            if (db->engine() == Engine::Postgres) db->exec(QStringLiteral("VACUUM (INDEX_CLEANUP ON) pedido"));
+        };
         tidy();
         const qlonglong lastOrder = db->query(QStringLiteral("SELECT MAX(id_pedido) FROM pedido")).rows[0][0].toLongLong();
         benchmark::RunSpecifiedBenchmarks();

@@ -5,7 +5,7 @@
 # it runs next on the same cluster and a second table shows what a PostgreSQL look-up costs without
 # Qt and the program's layers, beside SQLite's look-up.
 #   bash bench/run.sh [bench_principal|bench_cliente] [program options] [benchmark flags]
-#   bench_principal takes --clientes=N --pedidos=N --historico=N
+#   bench_principal takes --clientes=N --pedidos=N --historico=N, bench_cliente --clientes=N --pedidos=N
 # The programs are taken from $BENCH_BUILD/bench (default: build/bench). The cluster's data folder
 # ($BENCH_BUILD/bench/pg) and the SQLite files ($BENCH_BUILD/bench/cache) are kept, so each size is
 # built only once; the cluster is stopped at the end.

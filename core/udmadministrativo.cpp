@@ -12,7 +12,9 @@ TDmAdministrativo::TDmAdministrativo(QObject* parent) : QObject(parent) {
 
     // The route screen sends the typed text followed by "%", in any case: stored names are capitals.
     cdsConsultaTrajeto = dataSet(this, db, "cdsConsultaTrajeto",
-        QStringLiteral("select * from VW_TRAJETO where trajeto {{ILIKE}} :aTrajeto order by trajeto"),
+        QStringLiteral("select * from VW_TRAJETO where ") +
+            Database::ignoringCase(db ? db->engine() : Engine::SQLite, QStringLiteral("trajeto"), QStringLiteral(":aTrajeto")) +
+            QStringLiteral(" order by trajeto"),
         {{"aTrajeto", FieldType::Integer}});
     cdsConsultaTrajeto->addField(QStringLiteral("id_trajeto"), FieldType::Integer).setRequired(true);
     cdsConsultaTrajeto->addField(QStringLiteral("TRAJETO"), FieldType::Text, 200).setRequired(true);

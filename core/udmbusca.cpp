@@ -9,6 +9,11 @@ using DataModule::query;
 
 TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     Database* db = DM->SQLConnection();
+    // Texts typed into the searches match ignoring the case of every letter, on either engine.
+    const Engine engine = db ? db->engine() : Engine::SQLite;
+    auto ignoringCase = [engine](const QString& value, const QString& pattern) {
+        return Database::ignoringCase(engine, value, pattern);
+    };
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
 
     // ---------------------------------------------------------------- lookup lists
@@ -74,7 +79,8 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     cdsVerificaUsuario->addField(QStringLiteral("Nm_usuario"), FieldType::Text, 100);
 
     CdsConsultaTrajeto = dataSet(this, db, "CdsConsultaTrajeto",
-        QStringLiteral("select * from VW_TRAJETO where trajeto {{ILIKE}} :aTrajeto order by id_trajeto"));
+        QStringLiteral("select * from VW_TRAJETO where ") + ignoringCase(QStringLiteral("trajeto"), QStringLiteral(":aTrajeto")) +
+            QStringLiteral(" order by id_trajeto"));
     CdsConsultaTrajeto->addCalculatedField(QStringLiteral("RecNo"), FieldType::Integer).setAlignment(left);
     CdsConsultaTrajeto->addField(QStringLiteral("id_trajeto"), FieldType::Integer).setRequired(true).setAlignment(left);
     CdsConsultaTrajeto->addField(QStringLiteral("TRAJETO"), FieldType::Text, 200).setRequired(true);
@@ -100,18 +106,7 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     // SQLite walks an IN list of the ids in their order. PostgreSQL would join an IN subquery with
     // the whole view (a hash join over every customer), so there the ids are one array, computed
     // once, over which the primary key is walked backwards.
-    const bool postgres = db && db->engine() == Engine::Postgres;
-    // The value matches the pattern ignoring case. PostgreSQL's ILIKE ignores the case of every
-    // letter; SQLite's LIKE only that of ASCII letters, so where it fails both sides are matched
-    // again in capitals, accented letters included ("joão" is found by "JOÃO"). That second match
-    // is only needed when the pattern holds a letter beyond ASCII (its bytes outnumber its
-    // characters): a pattern of ASCII alone is decided by LIKE, and the costly comparison is not
-    // made for the rows it refuses (a pattern that begins with "%" reads every customer).
-    auto ignoringCase = [postgres](const QString& value, const QString& pattern) {
-        if (postgres) return QStringLiteral("%1 ILIKE %2").arg(value, pattern);
-        return QStringLiteral("(%1 LIKE %2 OR (length(CAST(%2 AS BLOB)) <> length(%2) "
-                              "AND {{UPPER_ACCENTS(%1)}} LIKE {{UPPER_ACCENTS(%2)}}))").arg(value, pattern);
-    };
+    const bool postgres = engine == Engine::Postgres;
     auto newestOf = [postgres](const QString& ids) {
         const QString among = postgres ? QStringLiteral("= ANY(ARRAY(select c.id_cliente %1))")
                                        : QStringLiteral("in (select c.id_cliente %1)");
@@ -191,10 +186,12 @@ TDMBUSCA::TDMBUSCA(QObject* parent) : QObject(parent) {
     cdsMovimentoPedido->setOnCalcFields([this](TClientDataSet& d) { cdsMovimentoPedidoCalcFields(d); });
 
     cdsOndechamar = dataSet(this, db, "cdsOndechamar",
-        QStringLiteral("select * from bairro where bairro {{ILIKE}} :abairro order by id_bairro"));
+        QStringLiteral("select * from bairro where ") + ignoringCase(QStringLiteral("bairro"), QStringLiteral(":abairro")) +
+            QStringLiteral(" order by id_bairro"));
     cdsConsultaRuasAntigas = dataSet(this, db, "cdsConsultaRuasAntigas",
-        QStringLiteral("select * from RUA_ANTIGA where antiga {{ILIKE}} :antiga or nome {{ILIKE}} :nome "
-                       "order by id_rua_antiga"));
+        QStringLiteral("select * from RUA_ANTIGA where ") + ignoringCase(QStringLiteral("antiga"), QStringLiteral(":antiga")) +
+            QStringLiteral(" or ") + ignoringCase(QStringLiteral("nome"), QStringLiteral(":nome")) +
+            QStringLiteral(" order by id_rua_antiga"));
 
     cdsPradioDia = dataSet(this, db, "cdsPradioDia", QStringLiteral("proc_radioDia :pDia"));
     cdsPRadioN = dataSet(this, db, "cdsPRadioN", QStringLiteral("proc_radioNoite :pNoite"));

@@ -2,6 +2,7 @@
 #include "core/caixaaberto.h"
 #include "core/moduledataset.h"
 #include "core/udm.h"
+#include "database/errors.h"
 
 TdmLocacao* dmLocacao = nullptr;
 
@@ -63,6 +64,7 @@ TdmLocacao::TdmLocacao(Database& connection, QObject* parent) : QObject(parent),
     qrylancaCaixa = query(this, db, "qrylancaCaixa");
     QryLancaDevoluca = query(this, db, "QryLancaDevoluca");
     qryMovMotoqueiro = query(this, db, "qryMovMotoqueiro");
+    qryConfereLimite = query(this, db, "qryConfereLimite");
 
     proc_LancaMovimentoMensal = new TSQLStoredProc(db, QStringLiteral("pri_motoqueiro_movimento"), this);
     proc_LancaMovimentoMensal->setObjectName(QStringLiteral("proc_LancaMovimentoMensal"));
@@ -91,6 +93,7 @@ TdmLocacao::~TdmLocacao() = default;
 int TdmLocacao::PostaLocacaoRadio(const TLocacaoRadio& locacao) {
     Transaction t(*m_db);
     const int id = GravaLocacao(locacao);
+    ConfereLimite(locacao);
     LancaCaixa(locacao);
     AtualizaLimite(locacao);
     LancaMovimentoMotoqueiro(locacao, id);
@@ -119,6 +122,32 @@ int TdmLocacao::GravaLocacao(const TLocacaoRadio& l) {
     const int novo = int(id->AsInteger());
     q->Close();
     return novo;
+}
+
+// The new balance may reach minus the debit limit, not pass it: tested again on the rider's limit
+// and balance as stored now, so that a debit posted or a limit lowered at another desk since the
+// screen read them (also while its question was open) lets no rental past the limit. The rental
+// record has locked the rider's row: no movement of his can come in between.
+void TdmLocacao::ConfereLimite(const TLocacaoRadio& l) {
+    TSQLQuery* q = qryConfereLimite;
+    q->Close();
+    q->setSQL(QStringLiteral("select m.vl_limite_debito as limite, coalesce(s.vl_saldo, 0) as saldo "
+                             "from tb_motoqueiro m left join tb_saldo_motoqueiro s on s.nr_matricula = m.nr_matricula "
+                             "where m.nr_matricula = :aMotoqueiro"));
+    q->setColumnType(QStringLiteral("limite"), FieldType::Money);
+    q->setColumnType(QStringLiteral("saldo"), FieldType::Money);
+    q->ParamByName(QStringLiteral("aMotoqueiro")).setAsInteger(l.matricula);
+    q->Open();
+    const Money limite = q->FieldByName(QStringLiteral("limite")).AsMoney();
+    const Money novoSaldo = q->FieldByName(QStringLiteral("saldo")).AsMoney() + l.pagamento - l.valor;
+    q->Close();
+    if (-novoSaldo > limite)
+        throw Exception(QStringLiteral("Limite do motoqueiro insuficiente para uma nova locação !"));
+    // The next limit shown was worked out from the limit shown: a limit changed since (by a
+    // manager at another desk) would be overwritten by a figure nobody chose.
+    if (l.valor <= Money() && l.limiteMostrado && *l.limiteMostrado != limite)
+        throw Exception(QStringLiteral("O limite do motoqueiro foi alterado em outro terminal (agora %1); "
+                                       "digite a matrícula de novo para ver o próximo limite.").arg(limite.toPlainString()));
 }
 
 // The cash entry of the payment, only when something was paid.

@@ -9,6 +9,7 @@
 #include "database/money.h"
 #include "platform/dataset.h"
 #include <QObject>
+#include <optional>
 
 class Database;
 
@@ -21,6 +22,9 @@ struct TLocacaoRadio {
     Money pagamento;        // paid now, whole reais
     Money valor;            // rental value (the daily value of the rider's category)
     Money proximoLimite;    // the debit limit the rider gets when the rental value is 0 or less
+    // The debit limit the screen showed with that next limit, when there is a screen: a rental
+    // that would set the next limit is refused when the stored limit is no longer this one.
+    std::optional<Money> limiteMostrado;
     int caixa = 0;          // the open cash register (IdAberturaCaixa)
 };
 
@@ -46,7 +50,8 @@ public:
 
     // Posts a rental as one transaction: the rental record (which tests again, under row locks,
     // that the radio is free and the rider holds none: "O Rádio selecionado não esta disponivel ",
-    // "Motoqueiro já tem Rádio locado "), the cash entry of the payment when something was paid
+    // "Motoqueiro já tem Rádio locado "), the debit limit tested again on the rider's stored limit
+    // and balance ("Limite do motoqueiro insuficiente para uma nova locação !"), the cash entry of the payment when something was paid
     // (refused, ERegisterNotOpen, unless locacao.caixa is open), the new debit limit when the
     // rental value is 0 or less, and the movements on the rider's account. Either everything is
     // stored or nothing is (the exception is passed on). Answers the new rental's id.
@@ -85,6 +90,7 @@ public:
 private:
     // The steps of the rental.
     int GravaLocacao(const TLocacaoRadio& l);
+    void ConfereLimite(const TLocacaoRadio& l);
     void LancaCaixa(const TLocacaoRadio& l);
     void AtualizaLimite(const TLocacaoRadio& l);
     void LancaMovimentoMotoqueiro(const TLocacaoRadio& l, int idLocacao);
@@ -94,6 +100,7 @@ private:
     void LancaMovimentoMotoqueiro(const TDevolucaoRadioPostada& d);
     void LancaCaixa(const TDevolucaoRadioPostada& d);
 
+    TSQLQuery* qryConfereLimite;                  // the rider's stored limit and balance
     Database* m_db;
 };
 

@@ -119,6 +119,9 @@ QString sqliteMacro(const QString& name, const QString& arg) {
     return {};
 }
 
+// How long a statement waits for another connection's write to end before it gives up.
+constexpr int kSqliteBusySeconds = 15;
+
 QString describe(const QSqlError& e) {
     QString s = e.databaseText().trimmed();
     if (s.isEmpty()) s = e.text().trimmed();
@@ -126,7 +129,28 @@ QString describe(const QSqlError& e) {
     return s;
 }
 
+// SQLite's answer when another connection kept the file locked past the busy timeout (SQLITE_BUSY,
+// SQLITE_LOCKED and their extended codes).
+bool sqliteBusy(const QSqlError& e) {
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok);
+    if (ok && (code % 256 == 5 || code % 256 == 6)) return true;
+    const QString text = describe(e);
+    return text.contains(QLatin1String("database is locked")) || text.contains(QLatin1String("database table is locked"));
+}
+
 } // namespace
+
+// PostgreSQL's ILIKE ignores the case of every letter; SQLite's LIKE only that of ASCII letters, so
+// where it fails both sides are matched again in capitals, accented letters included ("joão" is
+// found by "JOÃO"). That second match is only needed when the pattern holds a letter beyond ASCII
+// (its bytes outnumber its characters): a pattern of ASCII alone is decided by LIKE, and the costly
+// comparison is not made for the rows it refuses (a pattern that begins with "%" reads every row).
+QString Database::ignoringCase(Engine engine, const QString& value, const QString& pattern) {
+    if (engine == Engine::Postgres) return QStringLiteral("%1 ILIKE %2").arg(value, pattern);
+    return QStringLiteral("(%1 LIKE %2 OR (length(CAST(%2 AS BLOB)) <> length(%2) "
+                          "AND {{UPPER_ACCENTS(%1)}} LIKE {{UPPER_ACCENTS(%2)}}))").arg(value, pattern);
+}
 
 QString Database::dialect(const QString& sql) const {
     if (!sql.contains(QLatin1String("{{"))) return sql;
@@ -346,7 +370,7 @@ std::unique_ptr<Database> Database::open(const DbSettings& settings) {
         db.setConnectOptions(QStringLiteral("connect_timeout=10"));
     } else {
         db.setDatabaseName(settings.path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kSqliteBusySeconds * 1000));
         createPrivateFile(settings.path);
     }
     d->connectNow(Step::Open);
@@ -384,6 +408,12 @@ void Database::loseConnection() {
 void Database::fail(const QSqlError& e, const QString& context) {
     if (connectionBroken(e)) loseConnection();
     if (m_depth > 0) m_rollbackOnly = true;
+    // Another desk (or program) kept the file busy: the statement was not run, and the transaction
+    // it belongs to is undone.
+    if (engine() == Engine::SQLite && sqliteBusy(e))
+        throw EDatabaseError(QStringLiteral("O %1 está em uso por outro terminal e não ficou livre a tempo (%2 segundos): "
+                                            "a operação não foi feita e nada dela foi gravado. Tente de novo.")
+                                 .arg(target()).arg(kSqliteBusySeconds));
     QString msg = describe(e);
     if (msg.isEmpty()) msg = QStringLiteral("Erro sem descrição do driver no %1.").arg(target());
     if (!context.isEmpty()) msg += u'\n' + context;

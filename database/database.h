@@ -87,6 +87,9 @@ public:
 
     // Expands the {{...}} macros of the dialect for this engine (also used by the schema scripts).
     QString dialect(const QString& sql) const;
+    // The condition "value matches the LIKE pattern, ignoring the case of every letter", both SQL
+    // expressions, for the engine (accented letters included on SQLite too; see the definition).
+    static QString ignoringCase(Engine engine, const QString& value, const QString& pattern);
 
     // Converts a value to what this engine stores (Money to cents, date-times to the engine's form).
     QVariant toStorage(const QVariant& v) const;

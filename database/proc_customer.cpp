@@ -36,6 +36,10 @@ ResultSet procCadCliente(Database& db, const ProcArgs& a) {
     // A second customer under a number would never be shown: the call desk's look-up and the update
     // take the first one registered under it.
     const QVariant tel = telephone(a, QStringLiteral("TELEFONE"));
+    // Two desks registering the same new number at once must not both find it free: on
+    // PostgreSQL the registrations wait for each other (SQLite writers are serialised already).
+    if (db.engine() == Engine::Postgres)
+        db.exec(QStringLiteral("LOCK TABLE cliente IN SHARE ROW EXCLUSIVE MODE"));
     if (!db.query(QStringLiteral("SELECT 1 FROM cliente WHERE telefone = :tel"), {{"tel", tel}}).rows.isEmpty())
         throw EDatabaseError(QStringLiteral(
             "Telefone: já existe um cliente cadastrado com este número; para alterar o cadastro use \"Atualizar\"."));

@@ -18,6 +18,9 @@ constexpr int kStatusDisponivel = 1;
 constexpr int kStatusLocado = 2;
 constexpr int kStatusDevolvido = 5;
 
+// The class of PostgreSQL advisory locks taken on a rider number being registered.
+constexpr int kNovoMotoqueiroLock = 8101;
+
 // The number in a look-up argument (a text as typed, or an integer); NULL when it holds none, so
 // that the statement runs and answers no row, with its columns.
 QVariant lookupNumber(const ProcArgs& a, const QString& name) {
@@ -281,7 +284,8 @@ void registerRental(ProcedureRegistry& r) {
            }});
 
     // Opens the cash register for the operator. One register serves every desk: when one is open
-    // already none is opened and its id is answered (column retorno, as id_abertura_caixa too).
+    // already none is opened and its id is answered (column retorno, as id_abertura_caixa too);
+    // fl_novo is 1 when this call opened it, 0 when it was open already (another desk's).
     r.add({QStringLiteral("PRI_ABERTURA_CAIXA"),
            {{QStringLiteral("@PCdUsuario"), ParamType::Integer}, {QStringLiteral("@retorno"), ParamType::Integer}},
            [](Database& db, const ProcArgs& a) {
@@ -292,7 +296,8 @@ void registerRental(ProcedureRegistry& r) {
                    "SELECT id_abertura_caixa FROM tb_abertura_caixa WHERE dt_fechamento IS NULL "
                    "ORDER BY id_abertura_caixa DESC LIMIT 1"));
                QVariant id;
-               if (!open.rows.isEmpty()) {
+               const bool novo = open.rows.isEmpty();
+               if (!novo) {
                    id = open.rows[0].value(0);
                } else {
                    id = db.query(QStringLiteral(
@@ -300,8 +305,8 @@ void registerRental(ProcedureRegistry& r) {
                        {{"u", idOrNull(a, QStringLiteral("PCdUsuario"))}}).rows.value(0).value(0);
                }
                ResultSet rs;
-               rs.columns << QStringLiteral("id_abertura_caixa") << QStringLiteral("retorno");
-               rs.rows << QVariantList{id, id};
+               rs.columns << QStringLiteral("id_abertura_caixa") << QStringLiteral("retorno") << QStringLiteral("fl_novo");
+               rs.rows << QVariantList{id, id, novo ? 1 : 0};
                return rs;
            }});
 }
@@ -455,8 +460,18 @@ void registerRiders(ProcedureRegistry& r) {
                    if (col == u"vl_limite_debito") v = money(limite);
                    p.set(col, v);
                }
-               const bool exists = !db.query(QStringLiteral("SELECT nr_matricula FROM tb_motoqueiro WHERE nr_matricula = :m {{FOR_UPDATE}}"),
-                                             {{"m", moto}}).rows.isEmpty();
+               auto registered = [&] {
+                   return !db.query(QStringLiteral("SELECT nr_matricula FROM tb_motoqueiro WHERE nr_matricula = :m {{FOR_UPDATE}}"),
+                                    {{"m", moto}}).rows.isEmpty();
+               };
+               bool exists = registered();
+               // A new number saved at two desks at once: on PostgreSQL the second save waits for
+               // the first and then updates the rider it stored, as it would one save later (SQLite
+               // writers are serialised already).
+               if (!exists && db.engine() == Engine::Postgres) {
+                   db.query(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(:k AS INTEGER), CAST(:m AS INTEGER))"), {{"k", kNovoMotoqueiroLock}, {"m", moto}});
+                   exists = registered();
+               }
                if (exists) {
                    QStringList sets;
                    for (const QString& c : cols) if (c != u"nr_matricula") sets << c + QStringLiteral(" = :") + c;

@@ -561,11 +561,16 @@ void TfrmPrincipal::AbrirCaixaUsuario()
         return;
     TSQLStoredProc* proc = dmLocacao->Proc_AberturaCaixa;
     proc->Params(0).setAsInteger(IdUsuarioLogado);
-    proc->ExecProc();
+    const ResultSet aberto = proc->ExecProc();
     TClientDataSet* caixas = DmFinanceiro->cdsfechacaixa;
     caixas->Close();
     caixas->Open();
     IdAberturaCaixa = caixas->IsEmpty() ? 0 : int(caixas->FieldByName(QStringLiteral("id_abertura_caixa")).AsInteger());
+    // Another desk may have opened the register since this one last read the open registers: the
+    // procedure then opens none, and this desk uses that register without saying it opened one.
+    const int novo = aberto.columnIndex(QStringLiteral("fl_novo"));
+    if (novo >= 0 && !aberto.rows.isEmpty() && aberto.rows[0].value(novo).toInt() == 0 && IdAberturaCaixa >= 1)
+        return;
     Msg::Plain(QStringLiteral("Um novo caixa foi aberto para o usuario   ") + QChar(13) + NomeUsuarioLogado);
 }
 

@@ -179,6 +179,7 @@ TLocacaoRadio TfrmRadioLocar::DadosLocacao() const {
     l.pagamento = pagamento;
     l.valor = StrToMoney(edtvalorlocacao->text());
     l.proximoLimite = StrToMoney(edtproxlimite->text());
+    l.limiteMostrado = StrToMoney(edtlimitedebito->text());
     l.caixa = IdAberturaCaixa;
     return l;
 }

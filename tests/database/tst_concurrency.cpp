@@ -454,6 +454,112 @@ private slots:
         QCOMPARE(rentalCounts.value(1010), rentalCountsBefore.value(1010) + logs[1].rentals);
     }
 
+    // Two desks register a customer under the same new telephone at the same moment: one is
+    // stored, the other is refused as a number already registered (a second customer under a
+    // number is never shown). Desk B's registration is held open while desk A's runs.
+    void twoDesksRegisterOneTelephone() {
+        TestDatabase t(true, true);
+        REQUIRE_TEST_DATABASE(t);
+        const int telefone = 39990001;
+        auto args = [&](const QString& nome) {
+            return SqlParams{{QStringLiteral("@TELEFONE"), telefone}, {QStringLiteral("@NOME"), nome}};
+        };
+        auto deskB = t.connectAgain();
+        QString refusal;
+        bool storedA = false;
+        {
+            Transaction tb(*deskB);
+            deskB->call(QStringLiteral("PROC_CAD_CLIENTE"), args(QStringLiteral("CLIENTE DA MESA B")));
+            std::thread a([&] {
+                try {
+                    auto deskA = t.connectAgain();   // a connection belongs to its thread
+                    deskA->call(QStringLiteral("PROC_CAD_CLIENTE"), args(QStringLiteral("CLIENTE DA MESA A")));
+                    storedA = true;
+                } catch (const Exception& e) {
+                    refusal = e.message();
+                }
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            tb.commit();
+            a.join();
+        }
+        QVERIFY2(!storedA, "both desks stored a customer under one telephone");
+        QVERIFY2(refusal.startsWith(QStringLiteral("Telefone: já existe um cliente cadastrado com este número")), qPrintable(refusal));
+        const ResultSet rs = t.db().query(QStringLiteral("SELECT nome FROM cliente WHERE telefone = :t"), {{"t", telefone}});
+        QCOMPARE(rs.rows.size(), 1);
+        QCOMPARE(rs.rows[0][0].toString(), QStringLiteral("CLIENTE DA MESA B"));
+    }
+
+    // Two desks save a new rider under the same number at the same moment: as when they save one
+    // after the other, the number holds one rider, with what the later save sent; neither desk
+    // gets an error.
+    void twoDesksRegisterOneRiderNumber() {
+        TestDatabase t(true, true);
+        REQUIRE_TEST_DATABASE(t);
+        const int matricula = 9001;
+        auto args = [&](const QString& nome) {
+            return SqlParams{{QStringLiteral("@Nr_Matricula"), matricula}, {QStringLiteral("@Nm_Motoqueiro"), nome},
+                             {QStringLiteral("@Vl_Limite_Debito"), QVariant::fromValue(Money::fromUnits(50))}};
+        };
+        auto deskB = t.connectAgain();
+        QString errorA;
+        {
+            Transaction tb(*deskB);
+            deskB->call(QStringLiteral("proc_cad_motoqueiro"), args(QStringLiteral("MOTOQUEIRO DA MESA B")));
+            std::thread a([&] {
+                try {
+                    auto deskA = t.connectAgain();
+                    deskA->call(QStringLiteral("proc_cad_motoqueiro"), args(QStringLiteral("MOTOQUEIRO DA MESA A")));
+                } catch (const Exception& e) {
+                    errorA = e.message();
+                }
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            tb.commit();
+            a.join();
+        }
+        QVERIFY2(errorA.isEmpty(), qPrintable(errorA));
+        const ResultSet rs = t.db().query(QStringLiteral("SELECT nm_motoqueiro FROM tb_motoqueiro WHERE nr_matricula = :m"),
+                                          {{"m", matricula}});
+        QCOMPARE(rs.rows.size(), 1);
+        QCOMPARE(rs.rows[0][0].toString(), QStringLiteral("MOTOQUEIRO DA MESA A"));
+    }
+
+    // One SQLite file shared by two desks: while one keeps it locked past the busy timeout, the
+    // other's posting is refused with a message that says so and that nothing was stored; once
+    // the file is free the same posting goes through once.
+    void busyFileIsReportedClearly() {
+        if (TestDatabase::engine() != Engine::SQLite) QSKIP("the busy file is an SQLite matter");
+        TestDatabase t(true, true);
+        REQUIRE_TEST_DATABASE(t);
+        auto count = [&] {
+            return t.db().query(QStringLiteral("SELECT COUNT(*) FROM tb_movimento_motoqueiro WHERE nr_matricula = 1011"))
+                .rows.value(0).value(0).toInt();
+        };
+        const int before = count();
+        const SqlParams recibo{{QStringLiteral("@aMoto"), 1011}, {QStringLiteral("@aTpCredito"), 1},
+                               {QStringLiteral("@aValor"), QVariant::fromValue(Money::fromUnits(20))},
+                               {QStringLiteral("@aMovimento"), 1}, {QStringLiteral("@aUsuario"), 0}};
+        QString message;
+        {
+            auto other = t.connectAgain();
+            Transaction hold(*other);   // the other desk holds the file's write lock
+            try {
+                t.db().call(QStringLiteral("PRI_RECIBO_AVULSO"), recibo);
+                QFAIL("the posting went through while the file was locked");
+            } catch (const EDatabaseError& e) {
+                message = e.message();
+            }
+        }
+        QVERIFY2(message.startsWith(QStringLiteral("O banco de dados SQLite \"")), qPrintable(message));
+        QVERIFY2(message.endsWith(QStringLiteral("\" está em uso por outro terminal e não ficou livre a tempo (15 segundos): "
+                                                 "a operação não foi feita e nada dela foi gravado. Tente de novo.")),
+                 qPrintable(message));
+        QCOMPARE(count(), before);
+        t.db().call(QStringLiteral("PRI_RECIBO_AVULSO"), recibo);
+        QCOMPARE(count(), before + 1);
+    }
+
     void connectionFailureNamesTheServerErrorNotThePassword() {
         if (TestDatabase::engine() != Engine::Postgres) QSKIP("a server connection is a PostgreSQL matter");
         TestDatabase t(false);

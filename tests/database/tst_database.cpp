@@ -81,6 +81,32 @@ private slots:
         QCOMPARE(rs.rows[0][0].toInt(), 1);
     }
 
+    // The searches' match ignores the case of accented letters on both engines (SQLite's own LIKE
+    // folds ASCII letters only), and never takes a letter for another.
+    void matchIgnoringCase_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("ASCII, other case") << "CENTRO/VILA NOVA" << "centro/v%" << true;
+        QTest::newRow("accented, typed small") << "CENTRO/SÃO CRISTÓVÃO" << "centro/são%" << true;
+        QTest::newRow("accented, stored small") << "Praça da Sé" << "PRAÇA DA SÉ" << true;
+        QTest::newRow("accented, wildcard first") << "JOÃO DA SILVA" << "%joão%" << true;
+        QTest::newRow("ASCII pattern over accented text") << "joão" << "JO_O" << true;
+        QTest::newRow("accent missing") << "SÃO JOSÉ" << "SAO%" << false;
+        QTest::newRow("other accent") << "SÃO JOSÉ" << "SÂO%" << false;
+    }
+    void matchIgnoringCase() {
+        QFETCH(QString, stored);
+        QFETCH(QString, pattern);
+        QFETCH(bool, matches);
+        t->db().exec(QStringLiteral("INSERT INTO caixa_teste (nome) VALUES (:n)"), {{"n", stored}});
+        const ResultSet rs = t->db().query(
+            QStringLiteral("SELECT COUNT(*) FROM caixa_teste WHERE ") +
+                Database::ignoringCase(t->db().engine(), QStringLiteral("nome"), QStringLiteral(":p")),
+            {{"p", pattern}});
+        QCOMPARE(rs.rows[0][0].toInt(), matches ? 1 : 0);
+    }
+
     // A text that spells a whole number (blanks around allowed) is that number; any other text,
     // the empty one included, is NULL: never an error, whatever the text.
     void digitsMacro_data() {

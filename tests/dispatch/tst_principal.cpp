@@ -175,13 +175,22 @@ private slots:
     void startUpOpensARegisterOnlyWhenNoneIsOpen_data() {
         QTest::addColumn<QStringList>("openedBefore");   // open registers before the start: operator logins
         QTest::addColumn<bool>("opens");
-        QTest::newRow("none open: one is opened for the operator") << QStringList() << true;
-        QTest::newRow("one open by another operator is used") << QStringList{QStringLiteral("BIA")} << false;
-        QTest::newRow("several open: the newest is used") << QStringList{QStringLiteral("BIA"), QStringLiteral("GIL")} << false;
+        // The registers are opened at another desk after this one read the open registers (none).
+        QTest::addColumn<bool>("afterTheRead");
+        QTest::newRow("none open: one is opened for the operator") << QStringList() << true << false;
+        QTest::newRow("one open by another operator is used") << QStringList{QStringLiteral("BIA")} << false << false;
+        QTest::newRow("several open: the newest is used") << QStringList{QStringLiteral("BIA"), QStringLiteral("GIL")} << false << false;
+        QTest::newRow("opened at another desk after the read: used, no new one")
+            << QStringList{QStringLiteral("BIA")} << false << true;
     }
     void startUpOpensARegisterOnlyWhenNoneIsOpen() {
         QFETCH(QStringList, openedBefore);
         QFETCH(bool, opens);
+        QFETCH(bool, afterTheRead);
+        if (afterTheRead) {
+            DmFinanceiro->cdsfechacaixa->Open();
+            QVERIFY(DmFinanceiro->cdsfechacaixa->IsEmpty());
+        }
         for (const QString& login : openedBefore)
             db().exec(QStringLiteral("INSERT INTO tb_abertura_caixa (dt_abertura, cd_usuario) "
                                      "SELECT {{NOW()}}, id_usuario FROM usuario WHERE usuario = :u"), {{"u", login}});

@@ -383,6 +383,35 @@ private slots:
         QVERIFY(screenIsClear());
     }
 
+    // Rental value 0 sets the next limit shown, worked out from the limit shown: when a manager at
+    // another desk has changed the limit since the look-up, the rental is refused (nothing stored,
+    // the manager's limit kept); a new look-up shows the new figures and the rental goes through.
+    void zeroAmountAfterTheLimitChangedElsewhere() {
+        db().exec(QStringLiteral("UPDATE tb_motoqueiro SET id_categoria = 4, vl_atualiza_limite_debito = 3000 WHERE nr_matricula = 1010"));
+        openScreen();
+        fill(QStringLiteral("1010"), QStringLiteral("111"), QStringLiteral("0"));
+        QCOMPARE(w->edtproxlimite->text(), QStringLiteral("80,00"));
+        f->db.connectAgain()->call(QStringLiteral("proc_atualiza_limite_debito"),
+                                   {{"valor", QVariant::fromValue(Money::fromUnits(40))}, {"matricula", 1010}});
+        const QString antes = snapshot();
+        f->msgs.clear();
+        f->msgs.script(Answer::Yes);
+        rent();
+        QCOMPARE(f->msgs.texts(), (QStringList{kConfirma, QStringLiteral(
+            "O limite do motoqueiro foi alterado em outro terminal (agora 40,00); digite a matrícula de novo para ver o próximo limite.")}));
+        QVERIFY(f->msgs.last().kind == Kind::Error);
+        QCOMPARE(snapshot(), antes);
+
+        for (QLineEdit* box : {w->edtMatricula, w->edtRadio, w->edtvalorpagamento}) box->clear();
+        fill(QStringLiteral("1010"), QStringLiteral("111"), QStringLiteral("0"));
+        QCOMPARE(w->edtproxlimite->text(), QStringLiteral("70,00"));
+        f->msgs.clear();
+        f->msgs.script(Answer::Yes);
+        rent();
+        QCOMPARE(f->msgs.texts(), (QStringList{kConfirma, kSucesso}));
+        QCOMPARE(dbvalue::toMoney(scalarOf(QStringLiteral("SELECT vl_limite_debito FROM tb_motoqueiro WHERE nr_matricula = 1010"))).cents(), 7000);
+    }
+
     // A daily value with cents is shown, sent and debited exactly.
     void amountWithCents() {
         db().exec(QStringLiteral("UPDATE Tb_categoria_diaria SET Vl_Categoria = 750 WHERE id_categoria = 2"));
@@ -476,6 +505,9 @@ private slots:
         // 1010: limit 50, balance -30, daily 15, pays 20: -25 at the look-up; a debit of 40 posted
         // by another desk makes it -65.
         QTest::newRow("debit posted by another desk after the look-up") << "1010" << "20" << "debit" << "-65,00";
+        // 1010 pays nothing: -45 against his limit of 50, which a manager at another desk lowers to
+        // 40 after the look-up: the rental is refused after the question, when it is posted.
+        QTest::newRow("limit lowered by another desk after the look-up") << "1010" << "0" << "limit" << "-45,00";
     }
     void limitAtThePress() {
         QFETCH(QString, matricula);
@@ -492,16 +524,21 @@ private slots:
             typeText(w->edtMatricula, matricula);
             QCOMPARE(w->edtnovosaldo->text(), QStringLiteral("-30,00"));   // the bare balance again
             QCOMPARE(w->edtvalorpagamento->text(), pagamento);
-        } else {
+        } else if (change == u"debit") {
             auto outra = f->db.connectAgain();
             outra->call(QStringLiteral("proc_lancadebito_motoqueiro"),
                         {{"moto", matricula.toInt()}, {"flcredito", 0}, {"vl_movimento", QVariant::fromValue(Money::fromUnits(40))},
                          {"tpLancamento", 7}, {"usuario", ana}});
+        } else {
+            f->db.connectAgain()->call(QStringLiteral("proc_atualiza_limite_debito"),
+                                       {{"valor", QVariant::fromValue(Money::fromUnits(40))}, {"matricula", matricula.toInt()}});
         }
         const QString antes = snapshot();
         f->msgs.clear();
+        if (change == u"limit") f->msgs.script(Answer::Yes);
         rent();
-        QCOMPARE(f->msgs.count(), 1);
+        const QStringList esperadas = change == u"limit" ? QStringList{kConfirma, kLimite} : QStringList{kLimite};
+        QCOMPARE(f->msgs.texts(), esperadas);
         QVERIFY(f->msgs.last().kind == Kind::Error);
         QCOMPARE(f->msgs.last().text, kLimite);
         QCOMPARE(snapshot(), antes);
@@ -723,6 +760,10 @@ private slots:
         QFETCH(int, radioB);
         QFETCH(QString, recusa);
         const int rodadas = 6;
+        // Each round leaves the renting rider 5 reais further in debt: limits wide enough for every
+        // round, so that only the race decides.
+        db().exec(QStringLiteral("UPDATE tb_motoqueiro SET vl_limite_debito = :v WHERE nr_matricula IN (:a, :b)"),
+                  {{"v", QVariant::fromValue(Money::fromUnits(1000))}, {"a", motoA}, {"b", motoB}});
         for (int rodada = 0; rodada < rodadas; ++rodada) {
             std::latch largada(2);
             int ids[2] = {0, 0};
