@@ -24,14 +24,17 @@ void addPeriodo(TClientDataSet& d) {
 TDMMotoqueiro::TDMMotoqueiro(QObject* parent) : QObject(parent) {
     Database* db = DM->SQLConnection();
 
-    CdsListaMotoqueiro = dataSet(this, db, "CdsListaMotoqueiro", QStringLiteral("Select * from tb_motoqueiro where dt_saida is null "));
+    // The rider lists are in the riders' numbers: without an order each engine answers the rows as
+    // it reads them (PostgreSQL puts a rider whose row was changed last).
+    CdsListaMotoqueiro = dataSet(this, db, "CdsListaMotoqueiro",
+        QStringLiteral("Select * from tb_motoqueiro where dt_saida is null order by nr_matricula"));
     CdsListaMotoqueiro->setColumnType(QStringLiteral("vl_limite_debito"), FieldType::Money);
     CdsListaMotoqueiro->setColumnType(QStringLiteral("vl_atualiza_limite_debito"), FieldType::Money);
     CdsListaMotoqueiro->setColumnType(QStringLiteral("dt_cadastro"), FieldType::DateTime);
     CdsListaMotoqueiro->setColumnType(QStringLiteral("dt_saida"), FieldType::DateTime);
     CdsListaMotoPlantao = dataSet(this, db, "CdsListaMotoPlantao", QStringLiteral("prs_radio_locado"));
     CdsListaMotoPlantao->setColumnType(QStringLiteral("dt_locacao"), FieldType::DateTime);
-    cdsExMotoqueiro = dataSet(this, db, "cdsExMotoqueiro", QStringLiteral("select * from tb_motoqueiro where dt_saida is not null "));
+    cdsExMotoqueiro = dataSet(this, db, "cdsExMotoqueiro", QStringLiteral("select * from tb_motoqueiro where dt_saida is not null order by nr_matricula"));
     cdsExMotoqueiro->setColumnType(QStringLiteral("vl_limite_debito"), FieldType::Money);
     cdsExMotoqueiro->setColumnType(QStringLiteral("vl_atualiza_limite_debito"), FieldType::Money);
     cdsExMotoqueiro->setColumnType(QStringLiteral("dt_cadastro"), FieldType::DateTime);

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
+#include <QTimeZone>
 #include <QUuid>
 #include <QtDebug>
 #include <fcntl.h>
@@ -80,7 +81,10 @@ QString pgMacro(const QString& name, const QString& arg) {
     if (name == u"DATETIME") return QStringLiteral("TIMESTAMP(0)");
     if (name == u"DATE") return QStringLiteral("DATE");
     if (name == u"BLOB") return QStringLiteral("BYTEA");
-    if (name == u"NOW") return QStringLiteral("LOCALTIMESTAMP(0)");
+    // The seconds cut, as SQLite's datetime('now') does: LOCALTIMESTAMP(0) rounds to the nearest
+    // second, so a stamp late in a second fell in the next one (the next day at 23:59:59.5, the day
+    // shift at 06:59:59.5) and ran ahead of the desk's clock.
+    if (name == u"NOW") return QStringLiteral("CAST(date_trunc('second', LOCALTIMESTAMP) AS TIMESTAMP(0))");
     if (name == u"ILIKE") return QStringLiteral("ILIKE");
     if (name == u"BYTEWISE") return QStringLiteral(" COLLATE \"C\"");
     if (name == u"UPPER_ACCENTS") return QStringLiteral("UPPER(%1)").arg(arg);
@@ -348,6 +352,35 @@ void Database::connectNow(Step step) {
         if (!q.exec(stmt)) {
             const QString text = engineText(q.lastError());
             q.finish();
+            db.close();
+            throw EDatabaseError(connectionError(step == Step::Open ? Step::Setup : step, text));
+        }
+    }
+    if (engine() == Engine::Postgres) {
+        // The server stamps "now" (the postings' times, the columns' defaults) in the session's time
+        // zone, which is the server's own unless told otherwise: the session takes this desk's zone,
+        // so that every stamp is the desk's wall clock, as on SQLite and as every time the program
+        // sends itself. A zone the server does not know is given as this desk's offset from UTC
+        // now (POSIX counts it westwards).
+        const int west = -QDateTime::currentDateTime().offsetFromUtc();
+        const QString offset = QStringLiteral("DESK%1%2:%3")
+                                   .arg(west < 0 ? u'-' : u'+')
+                                   .arg(qAbs(west) / 3600)
+                                   .arg(qAbs(west) % 3600 / 60, 2, 10, QLatin1Char('0'));
+        QString text;
+        bool set = false;
+        for (const QString& zone : {QString::fromUtf8(QTimeZone::systemTimeZoneId()), offset}) {
+            if (zone.isEmpty()) continue;
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT set_config('TimeZone', ?, false)"));
+            q.addBindValue(zone);
+            if (q.exec()) {
+                set = true;
+                break;
+            }
+            text = engineText(q.lastError());
+        }
+        if (!set) {
             db.close();
             throw EDatabaseError(connectionError(step == Step::Open ? Step::Setup : step, text));
         }

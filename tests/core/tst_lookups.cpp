@@ -2,6 +2,7 @@
 // radio finders, over the sample data.
 #include "core/ubusca.h"
 #include "core/udmbusca.h"
+#include "core/udmmotoqueiro.h"
 #include "database/procedures.h"
 #include "platform/exceptions.h"
 #include "support/gui.h"
@@ -285,6 +286,23 @@ private slots:
         QVERIFY(ListaLogradouros().contains(QStringLiteral("DAS FLORES - CENTRO")));
         QVERIFY(ListaCidadesUf().contains(QStringLiteral("PORTO VELIM - MG")));
         QCOMPARE(ListaBairros().first(), QStringLiteral("CENTRO"));
+    }
+
+    // zelvora: both-engines
+    // The rider-number lists come in the riders' numbers whatever the rows' places in the table: a
+    // rider whose row was changed (PostgreSQL writes the row anew at the table's end) and riders who
+    // left on dates out of their numbers' order (SQLite reads them along its leaving-date index).
+    void riderListsInNumberOrder() {
+        db().exec(QStringLiteral("UPDATE tb_motoqueiro SET vl_limite_debito = vl_limite_debito WHERE nr_matricula = 1003"));
+        db().exec(QStringLiteral("UPDATE tb_motoqueiro SET dt_saida = :d, ds_saida = 'PEDIU PARA SAIR' WHERE nr_matricula = 1011"),
+                  {{"d", QDateTime(QDate(2026, 12, 1), QTime(10, 0))}});
+        db().exec(QStringLiteral("ANALYZE"));   // the table's statistics, as a working server keeps them
+        DMMotoqueiro->CdsListaMotoqueiro->Close();
+        DMMotoqueiro->cdsExMotoqueiro->Close();
+        QStringList active;
+        for (int n = 1001; n <= 1010; ++n) active << QString::number(n);
+        QCOMPARE(ListaMotoqueiros(), active);
+        QCOMPARE(ListaExMotoqueiros(), (QStringList{"1011", "1012"}));
     }
 
     // A list keeps the rows of its dataset's first opening: a neighbourhood added later is missing,

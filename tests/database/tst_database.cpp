@@ -306,6 +306,47 @@ private slots:
         QCOMPARE(count(), 2);
     }
 
+    // zelvora: both-engines
+    // The database's "now" is this desk's wall clock whatever time zone the server keeps, and never
+    // ahead of it (the seconds cut, as SQLite does, not rounded up into the next second, day or
+    // shift): a stamp of a column's default and of a statement, on a connection opened after the
+    // server was set to a zone far from the desk's, and again on the connection opened anew after
+    // it was lost.
+    void nowIsTheDesksClock_data() {
+        QTest::addColumn<bool>("byDefault");
+        QTest::addColumn<bool>("lost");
+        QTest::newRow("column default") << true << false;
+        QTest::newRow("stamp in the statement") << false << false;
+        QTest::newRow("after a lost connection") << false << true;
+    }
+    void nowIsTheDesksClock() {
+        QFETCH(bool, byDefault);
+        QFETCH(bool, lost);
+        const bool pg = TestDatabase::engine() == Engine::Postgres;
+        if (pg) {
+            t->db().exec(QStringLiteral("ALTER DATABASE \"%1\" SET timezone TO 'Pacific/Kiritimati'").arg(t->settings().name));
+        }
+        auto desk = t->connectAgain();
+        desk->execScript(QStringLiteral("CREATE TABLE carimbo (id {{PK}}, quando {{DATETIME}} NOT NULL DEFAULT ({{NOW()}}));"));
+        if (lost && pg) {
+            const int pid = desk->query(QStringLiteral("SELECT pg_backend_pid()")).rows[0][0].toInt();
+            t->db().query(QStringLiteral("SELECT pg_terminate_backend(:p)"), {{"p", pid}});
+            for (int i = 0; i < 50 && t->db().query(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = :p"),
+                                                    {{"p", pid}}).rows[0][0].toInt() > 0; ++i)
+                QThread::msleep(20);
+            QVERIFY(desk->query(QStringLiteral("SELECT pg_backend_pid()")).rows[0][0].toInt() != pid);
+        }
+        // Late in a second, where a stamp rounded to the nearest second would run ahead of the clock.
+        while (QTime::currentTime().msec() < 600) QThread::msleep(5);
+        const QDateTime before = QDateTime::currentDateTime();
+        desk->exec(byDefault ? QStringLiteral("INSERT INTO carimbo DEFAULT VALUES")
+                             : QStringLiteral("INSERT INTO carimbo (quando) VALUES ({{NOW()}})"));
+        const QDateTime after = QDateTime::currentDateTime();
+        const QDateTime stamped = dbvalue::toDateTime(desk->query(QStringLiteral("SELECT quando FROM carimbo")).rows[0][0]);
+        QVERIFY2(stamped >= before.addSecs(-1) && stamped <= after,
+                 qPrintable(QStringLiteral("stamped %1, the desk's clock %2").arg(stamped.toString(Qt::ISODate), before.toString(Qt::ISODate))));
+    }
+
     // A procedure of one read runs as a lone statement: it does not wait for another desk's
     // posting under way, and sees nothing of it.
     void singleReadProcedureRunsWithoutATransaction() {
