@@ -52,6 +52,13 @@ QStringList listColumn(TClientDataSet* ds, const QString& column) {
 // (so the column's index serves the look-up on every engine); a text that spells no number, the
 // empty one included, can equal no row and goes as NULL, so the query answers no row.
 void setTypedNumber(TParam& p, const QString& text) {
+    // Digits alone (what the boxes hold) are read in place; anything else as Qt reads a number.
+    if (!text.isEmpty() && text.size() <= 18) {
+        qint64 digits = 0;
+        qsizetype i = 0;
+        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) digits = digits * 10 + (text[i].unicode() - u'0');
+        if (i == text.size()) { p.setAsInteger(digits); return; }
+    }
     bool ok = false;
     const qint64 n = text.trimmed().toLongLong(&ok);
     if (ok) p.setAsInteger(n);
@@ -59,13 +66,13 @@ void setTypedNumber(TParam& p, const QString& text) {
 }
 
 // Reads of a column "by value": a NULL raises the conversion error.
-QString textByValue(TClientDataSet* ds, const char* column) {
-    TField& f = ds->FieldByName(QLatin1String(column));
+QString textByValue(TClientDataSet* ds, const QString& column) {
+    TField& f = ds->FieldByName(column);
     if (f.IsNull()) f.Value();
     return f.AsString();
 }
-Money moneyByValue(TClientDataSet* ds, const char* column) {
-    TField& f = ds->FieldByName(QLatin1String(column));
+Money moneyByValue(TClientDataSet* ds, const QString& column) {
+    TField& f = ds->FieldByName(column);
     if (f.IsNull()) f.Value();
     return f.AsMoney();
 }
@@ -221,12 +228,12 @@ void BuscaDevolucaoRadio(const QString& matricula, TDevolucaoRadio& devolucao) {
     ds->Open();
     if (ds->IsEmpty()) return;
     TDevolucaoRadio d;
-    d.nm_motoqueiro = textByValue(ds, "nm_motoqueiro");
-    d.cd_radio = textByValue(ds, "cd_radio");
-    d.NR_SERIAL = textByValue(ds, "NR_SERIAL");
-    d.Categoria_diaria = textByValue(ds, "Categoria_diaria");
-    d.vl_limite_debito = moneyByValue(ds, "vl_limite_debito");
-    d.valor_locacao = moneyByValue(ds, "valor_locacao");
+    d.nm_motoqueiro = textByValue(ds, QStringLiteral("nm_motoqueiro"));
+    d.cd_radio = textByValue(ds, QStringLiteral("cd_radio"));
+    d.NR_SERIAL = textByValue(ds, QStringLiteral("NR_SERIAL"));
+    d.Categoria_diaria = textByValue(ds, QStringLiteral("Categoria_diaria"));
+    d.vl_limite_debito = moneyByValue(ds, QStringLiteral("vl_limite_debito"));
+    d.valor_locacao = moneyByValue(ds, QStringLiteral("valor_locacao"));
     TField& id = ds->FieldByName(QStringLiteral("id_locacao"));
     if (id.IsNull()) id.Value();
     d.id_locacao = int(id.AsInteger());
@@ -291,7 +298,7 @@ void BuscaUltimaLocacao(const QString& matricula, TMotoqueiro& motoqueiro) {
     q->Open();
     if (q->IsEmpty()) return;
     TMotoqueiro m;
-    m.dt_locacao = textByValue(q, "dt_locacao");
+    m.dt_locacao = textByValue(q, QStringLiteral("dt_locacao"));
     motoqueiro = m;
 }
 

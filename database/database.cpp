@@ -29,9 +29,10 @@ QVariant ResultSet::value(int row, const QString& column) const {
     return rows[row].value(c);
 }
 
+// (Names are compared in place: a dataset's statement sets and reads each of its parameters here.)
 SqlParams& SqlParams::set(const QString& name, const QVariant& value) {
     for (int i = 0; i < m_names.size(); ++i)
-        if (m_names[i].compare(name, Qt::CaseInsensitive) == 0) { m_values[i] = value; return *this; }
+        if (sameTextIgnoringCase(m_names[i], name)) { m_values[i] = value; return *this; }
     m_names << name;
     m_values << value;
     return *this;
@@ -39,13 +40,13 @@ SqlParams& SqlParams::set(const QString& name, const QVariant& value) {
 
 bool SqlParams::contains(const QString& name) const {
     for (const QString& n : m_names)
-        if (n.compare(name, Qt::CaseInsensitive) == 0) return true;
+        if (sameTextIgnoringCase(n, name)) return true;
     return false;
 }
 
 QVariant SqlParams::value(const QString& name) const {
     for (int i = 0; i < m_names.size(); ++i)
-        if (m_names[i].compare(name, Qt::CaseInsensitive) == 0) return m_values[i];
+        if (sameTextIgnoringCase(m_names[i], name)) return m_values[i];
     return {};
 }
 
@@ -763,6 +764,14 @@ ResultSet Database::query(const QString& sql, const SqlParams& params) {
     QVariantList bound;
     bound.reserve(p->names.size());
     for (const QString& n : p->names) bound << params.value(n);
+    return run(*p, bound, true, nullptr);
+}
+
+ResultSet Database::queryByName(const QString& sql, const std::function<QVariant(const QString& name)>& valueOf) {
+    const std::shared_ptr<const Parsed> p = parsed(sql);
+    QVariantList bound;
+    bound.reserve(p->names.size());
+    for (const QString& n : p->names) bound << valueOf(n);
     return run(*p, bound, true, nullptr);
 }
 

@@ -66,6 +66,9 @@ public:
     ResultSet query(const QString& sql, const SqlParams& params = {});
     // The same, binding values by position in the order the placeholders first appear.
     ResultSet queryPositional(const QString& sql, const QVariantList& values);
+    // As query(), each placeholder's value answered by valueOf for its name (NULL when it has none),
+    // without a list of the parameters made for the call.
+    ResultSet queryByName(const QString& sql, const std::function<QVariant(const QString& name)>& valueOf);
     // Runs a statement that returns no rows; answers the rows affected.
     int exec(const QString& sql, const SqlParams& params = {});
     // Runs several statements separated by ";" lines (schema scripts); no parameters.

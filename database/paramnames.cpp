@@ -59,9 +59,7 @@ QStringView bareView(const QString& name) {
 }
 }
 
-// Compared in place, ASCII letters directly: the names are matched at every parameter of every call.
-bool sameParamName(const QString& a, const QString& b) {
-    const QStringView x = bareView(a), y = bareView(b);
+bool sameTextIgnoringCase(QStringView x, QStringView y) {
     if (x.size() != y.size()) return false;
     for (qsizetype i = 0; i < x.size(); ++i) {
         char16_t c = x[i].unicode(), d = y[i].unicode();
@@ -72,4 +70,9 @@ bool sameParamName(const QString& a, const QString& b) {
         if (c != d) return false;
     }
     return true;
+}
+
+// Compared in place, ASCII letters directly: the names are matched at every parameter of every call.
+bool sameParamName(const QString& a, const QString& b) {
+    return sameTextIgnoringCase(bareView(a), bareView(b));
 }

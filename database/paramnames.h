@@ -19,5 +19,9 @@ QStringList parseParamNames(const QString& sql);
 // A parameter name without surrounding blanks and without its leading "@".
 QString bareParamName(const QString& name);
 
+// Whether two texts are equal without regard to case, as QString::compare(Qt::CaseInsensitive)
+// answers, ASCII letters compared in place (names are matched at every statement).
+bool sameTextIgnoringCase(QStringView a, QStringView b);
+
 // Whether two names name the same parameter: their bare forms are equal without regard to case.
 bool sameParamName(const QString& a, const QString& b);

@@ -57,13 +57,12 @@ void DataSetModel::reset() {
     endResetModel();
 }
 
-namespace {
-bool sameColumns(const QList<GridColumn>& a, const QList<GridColumn>& b) {
+bool sameGridColumns(const QList<GridColumn>& a, const QList<GridColumn>& b) {
+    if (a.constData() == b.constData() && a.size() == b.size()) return true;
     if (a.size() != b.size()) return false;
     for (qsizetype i = 0; i < a.size(); ++i)
         if (a[i].fieldName != b[i].fieldName || a[i].title != b[i].title || a[i].width != b[i].width) return false;
     return true;
-}
 }
 
 void DataSetModel::dataSetReset() {
@@ -74,13 +73,18 @@ void DataSetModel::dataSetReset() {
         if (m_rows == 0 || m_closing) return;
         if (m_editable) { removeRows(); return; }
         m_closing = true;
-        QMetaObject::invokeMethod(this, [this] { if (m_closing && !(m_ds && m_ds->Active())) removeRows(); },
-                                  Qt::QueuedConnection);
+        // One pass of the event loop pending is enough: it looks at the dataset as it is then.
+        if (m_removalPending) return;
+        m_removalPending = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_removalPending = false;
+            if (m_closing && !(m_ds && m_ds->Active())) removeRows();
+        }, Qt::QueuedConnection);
         return;
     }
     const bool refresh = m_closing || m_rows == 0;
     m_closing = false;
-    if (refresh && sameColumns(effectiveColumns(), m_shown)) refreshRows();
+    if (refresh && sameGridColumns(effectiveColumns(), m_shown)) refreshRows();
     else reset();
 }
 
@@ -106,9 +110,8 @@ void DataSetModel::refreshRows() {
         m_rows = now;
         endInsertRows();
     }
-    const QStringList headingsNow = headings();
-    if (headingsNow != m_headings) {
-        m_headings = headingsNow;
+    if (headingsChanged()) {
+        m_headings = headings();
         if (!m_shown.isEmpty()) emit headerDataChanged(Qt::Horizontal, 0, int(m_shown.size()) - 1);
     }
     const int kept = std::min(before, now);
@@ -126,6 +129,21 @@ QStringList DataSetModel::headings() const {
         else out << (i < m_headings.size() ? m_headings[i] : c.fieldName);
     }
     return out;
+}
+
+// Whether headings() would answer other texts than those last read (compared in place).
+bool DataSetModel::headingsChanged() const {
+    if (m_headings.size() != m_shown.size()) return true;
+    for (int i = 0; i < m_shown.size(); ++i) {
+        const GridColumn& c = m_shown[i];
+        if (!c.title.isEmpty()) {
+            if (c.title != m_headings[i]) return true;
+        } else if (TField* f = fieldAt(i)) {
+            if (f->DisplayLabel() != m_headings[i]) return true;
+        }
+        // (Otherwise the heading is the one last read.)
+    }
+    return false;
 }
 
 QList<GridColumn> DataSetModel::effectiveColumns() const {
@@ -296,16 +314,29 @@ void TDBGrid::setColumns(QList<GridColumn> columns) {
 
 void TDBGrid::applyWidths() {
     // A column of a given width keeps it; any other fits its cells, so that none is shown cut; and
-    // no column is narrower than its heading.
+    // no column is narrower than its heading. The width each heading needs is measured again only
+    // when the headings, the columns or the headings' font changed since the last time.
     const auto& cols = m_model->columns();
     QHeaderView* header = horizontalHeader();
-    const HeadingMeasure measure = headingMeasure();
+    const int count = m_model->columnCount();
+    const QStringList& headings = m_model->headingTexts();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    if (header->font() != m_plainHeadingFont || margins != m_neededMargins || int(m_neededWidths.size()) != count ||
+        headings != m_neededFor || !sameGridColumns(cols, m_neededColumns)) {
+        const HeadingMeasure measure = headingMeasure();
+        m_neededWidths.resize(size_t(count));
+        for (int i = 0; i < count; ++i) m_neededWidths[size_t(i)] = headingWidth(i, measure);
+        m_plainHeadingFont = header->font();
+        m_neededMargins = margins;
+        m_neededFor = headings;
+        m_neededColumns = cols;
+    }
     QList<int> fitted;
-    for (int i = 0; i < m_model->columnCount(); ++i)
+    for (int i = 0; i < count; ++i)
         if (i >= cols.size() || cols[i].width <= 0) fitted << i;
     const QList<int> cells = cellsWidths(fitted);
-    for (int i = 0, next = 0; i < m_model->columnCount(); ++i) {
-        const int needed = headingWidth(i, measure);
+    for (int i = 0, next = 0; i < count; ++i) {
+        const int needed = m_neededWidths[size_t(i)];
         const int width = next < fitted.size() && fitted[next] == i
                               ? std::max({cells[next++], header->sectionSizeHint(i), needed})
                               : std::max(cols[i].width, needed);

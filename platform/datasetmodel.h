@@ -18,6 +18,10 @@
 #include <QHash>
 #include <QTableView>
 #include <functional>
+#include <vector>
+
+struct GridColumn;
+bool sameGridColumns(const QList<GridColumn>& a, const QList<GridColumn>& b);
 
 struct GridColumn {
     GridColumn(QString field = {}, QString heading = {}, int pixels = -1)
@@ -61,6 +65,9 @@ public:
     TField* fieldAt(int column) const;
     // The dataset was closed and the views are not told yet.
     bool closing() const { return m_closing; }
+    // The headings of the columns shown, as the last reset or refresh read them (what headerData
+    // answers then).
+    const QStringList& headingTexts() const { return m_headings; }
 
 signals:
     // The rows shown were refreshed in place (an opening, or a closing told), without a reset.
@@ -73,6 +80,7 @@ private:
     void refreshRows();
     QList<GridColumn> effectiveColumns() const;
     QStringList headings() const;
+    bool headingsChanged() const;
     QPointer<TClientDataSet> m_ds;
     QList<GridColumn> m_columns;
     QList<GridColumn> m_shown;
@@ -80,6 +88,7 @@ private:
     int m_rows = 0;             // the rows the views were told of
     bool m_appending = false;
     bool m_closing = false;
+    bool m_removalPending = false;   // a removal of the closed dataset's rows is queued
     std::function<QColor(const TClientDataSet&)> m_rowColor;
     QList<QMetaObject::Connection> m_connections;
     bool m_editable = false;
@@ -121,4 +130,10 @@ private:
     bool m_scrollOnShow = false;          // the cursor moved while the grid was hidden
     QFont m_headingFont;                  // the font the headings were measured in
     QHash<QString, int> m_headingWidths;  // the width of each heading's text in that font
+    // The width each column's heading needs, measured for these headings, columns and font.
+    std::vector<int> m_neededWidths;
+    QStringList m_neededFor;
+    QList<GridColumn> m_neededColumns;
+    QFont m_plainHeadingFont;
+    int m_neededMargins = -1;
 };

@@ -106,15 +106,19 @@ QVariant fromEngine(const QVariant& v, FieldType type, const QString& field) {
 }
 
 FieldType typeOfValue(const QVariant& v) {
-    if (isIntegerType(v)) return FieldType::Integer;
-    if (isFloatType(v)) return FieldType::Float;
-    if (isMoney(v)) return FieldType::Money;
+    // One look at the type's id (the fields of every opening are typed from their values).
     switch (v.metaType().id()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+        return FieldType::Integer;
+    case QMetaType::Double: case QMetaType::Float: return FieldType::Float;
     case QMetaType::QDateTime: return FieldType::DateTime;
     case QMetaType::QDate: return FieldType::Date;
     case QMetaType::Bool: return FieldType::Boolean;
     case QMetaType::QByteArray: return FieldType::Blob;
-    default: return FieldType::Text;
+    case QMetaType::QString: return FieldType::Text;
+    default: return isMoney(v) ? FieldType::Money : FieldType::Text;
     }
 }
 

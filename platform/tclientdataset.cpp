@@ -161,9 +161,13 @@ ResultSet TClientDataSet::runCommand() {
     if (!m_db) throw EDatabaseError(QStringLiteral("%1: no database connection").arg(objectName()));
     if (m_commandText.trimmed().isEmpty()) throw EDatabaseError(QStringLiteral("%1: no command text").arg(objectName()));
     if (m_isProc) return m_db->callPositional(m_procName, procedureArguments());
-    SqlParams p;
-    for (int i = 0; i < m_params.Count(); ++i) p.set(m_params[i].Name(), m_params[i].Value());
-    return m_db->query(m_commandText, p);
+    // Each placeholder takes the value of the parameter of its name, as a list of the parameters
+    // by name would give it (the names of a dataset's parameters differ, without regard to case).
+    return m_db->queryByName(m_commandText, [this](const QString& name) -> QVariant {
+        for (int i = 0; i < m_params.Count(); ++i)
+            if (sameTextIgnoringCase(m_params[i].Name(), name)) return m_params[i].Value();
+        return {};
+    });
 }
 
 int TClientDataSet::Execute() {
@@ -178,6 +182,7 @@ TField& TClientDataSet::addField(const QString& name, FieldType type, int size) 
     if (Active()) throw EDatabaseError(QStringLiteral("%1: fields cannot be added to an open dataset").arg(objectName()));
     if (FindField(name)) throw EDatabaseError(QStringLiteral("%1: duplicate field name '%2'").arg(objectName(), name));
     m_fields.push_back(std::unique_ptr<TField>(new TField(this, name, type)));
+    m_layoutKnown = false;   // the fields are matched to the columns again
     TField& f = *m_fields.back();
     f.m_index = int(m_fields.size()) - 1;
     f.m_size = size;
@@ -186,6 +191,7 @@ TField& TClientDataSet::addField(const QString& name, FieldType type, int size) 
 
 void TClientDataSet::setColumnType(const QString& column, FieldType type) {
     const QString name = column.trimmed();
+    m_layoutKnown = false;
     for (auto& declared : m_columnTypes)
         if (sameName(declared.first, name)) { declared.second = type; return; }
     m_columnTypes.emplace_back(name, type);
@@ -239,8 +245,8 @@ void TClientDataSet::setAggregatesActive(bool on) {
     emit rowsReset();
 }
 
-void TClientDataSet::checkActive() const {
-    if (!Active()) throw EDatabaseError(QStringLiteral("%1: cannot perform this operation on a closed dataset").arg(objectName()));
+void TClientDataSet::throwInactive() const {
+    throw EDatabaseError(QStringLiteral("%1: cannot perform this operation on a closed dataset").arg(objectName()));
 }
 
 void TClientDataSet::checkBrowseMode() {
@@ -402,47 +408,77 @@ void TClientDataSet::Open() {
 
     bool declared = false;
     for (auto& f : m_fields) if (f->m_persistent) declared = true;
-    std::vector<std::unique_ptr<TField>> autoFields;
+    // The fields made from the result, in a vector kept from one opening to the next.
+    std::vector<std::unique_ptr<TField>>& autoFields = m_madeFields;
+    autoFields.clear();
     if (declared) {
-        for (auto& f : m_fields) {
-            if (f->m_calculated) { f->m_column = -1; continue; }
-            int col = -1;
-            for (int c = 0; c < rs.columns.size() && col < 0; ++c)
-                if (sameName(rs.columns[c], f->m_name)) col = c;
-            if (col < 0) throw EDatabaseError(fieldNotFound(this, f->m_name));
-            f->m_column = col;
-            if (f->m_origin != rs.columns[col]) f->m_origin = rs.columns[col];
+        // The same columns as at the last opening: each field is still its column.
+        const bool sameLayout = m_layoutKnown && m_layoutOfDeclared &&
+                                (m_layoutColumns.constData() == rs.columns.constData() || m_layoutColumns == rs.columns);
+        if (!sameLayout) {
+            m_layoutKnown = false;   // until every field has its column
+            for (auto& f : m_fields) {
+                if (f->m_calculated) { f->m_column = -1; continue; }
+                int col = -1;
+                for (int c = 0; c < rs.columns.size() && col < 0; ++c)
+                    if (sameName(rs.columns[c], f->m_name)) col = c;
+                if (col < 0) throw EDatabaseError(fieldNotFound(this, f->m_name));
+                f->m_column = col;
+                if (f->m_origin != rs.columns[col]) f->m_origin = rs.columns[col];
+            }
+            m_layoutColumns = rs.columns;
+            m_layoutOfDeclared = true;
+            m_layoutKnown = true;
         }
     } else {
-        autoFields.reserve(size_t(rs.columns.size()));
-        for (int c = 0; c < rs.columns.size(); ++c) {
+        const qsizetype n = rs.columns.size();
+        // The result of the last opening had the same columns: their declared types are those
+        // found then, and each column's field of that opening (kept aside at the closing, of the
+        // same name) is made anew in its place without comparing names again.
+        const bool sameLayout = m_layoutKnown && !m_layoutOfDeclared && m_layoutColumns.size() == n && m_spareFields.size() == size_t(n) &&
+                                (m_layoutColumns.constData() == rs.columns.constData() || m_layoutColumns == rs.columns);
+        if (!sameLayout) {
+            m_layoutDeclared.assign(size_t(n), -1);
+            for (qsizetype c = 0; c < n; ++c)
+                for (const auto& [column, declaredType] : m_columnTypes)
+                    if (sameName(column, rs.columns[c])) { m_layoutDeclared[size_t(c)] = int(declaredType); break; }
+        }
+        autoFields.reserve(size_t(n));
+        for (qsizetype c = 0; c < n; ++c) {
             // The type declared for the column; without one, the type of the engine's values.
             FieldType type = FieldType::Text;
-            bool typed = false;
-            for (const auto& [column, declaredType] : m_columnTypes)
-                if (sameName(column, rs.columns[c])) { type = declaredType; typed = true; break; }
-            if (!typed) {
+            if (m_layoutDeclared[size_t(c)] >= 0) {
+                type = FieldType(m_layoutDeclared[size_t(c)]);
+            } else {
                 for (const QVariantList& row : rs.rows)
                     if (c < row.size() && !row[c].isNull()) { type = typeOfValue(row[c]); break; }
-                if (type == FieldType::Text && looksLikeDateTimes(rs, c)) type = FieldType::DateTime;
+                if (type == FieldType::Text && looksLikeDateTimes(rs, int(c))) type = FieldType::DateTime;
             }
             // The field of the same column at the last opening is made anew in its place.
             std::unique_ptr<TField> f;
-            if (size_t(c) < m_spareFields.size() && m_spareFields[size_t(c)] && m_spareFields[size_t(c)]->m_name == rs.columns[c]) {
+            if (sameLayout && m_spareFields[size_t(c)]) {
                 f = std::move(m_spareFields[size_t(c)]);
                 f->remake(type);
+            } else if (size_t(c) < m_spareFields.size() && m_spareFields[size_t(c)] && m_spareFields[size_t(c)]->m_name == rs.columns[c]) {
+                f = std::move(m_spareFields[size_t(c)]);
+                f->remake(type);
+                if (f->m_origin != rs.columns[c]) f->m_origin = rs.columns[c];
             } else {
                 f = std::unique_ptr<TField>(new TField(this, rs.columns[c], type));
+                f->m_origin = rs.columns[c];
             }
             f->m_persistent = false;
-            f->m_column = c;
-            if (f->m_origin != rs.columns[c]) f->m_origin = rs.columns[c];
+            f->m_column = int(c);
+            f->m_index = int(c);
             autoFields.push_back(std::move(f));
+        }
+        if (!sameLayout) {
+            m_layoutColumns = rs.columns;
+            m_layoutOfDeclared = false;
+            m_layoutKnown = true;
         }
     }
     const auto& fields = declared ? m_fields : autoFields;
-    if (!declared)
-        for (size_t i = 0; i < autoFields.size(); ++i) autoFields[i]->m_index = int(i);
 
     const qint64 fetched = rs.rows.size();
     m_rows.clear();   // a closed dataset has none
@@ -450,11 +486,14 @@ void TClientDataSet::Open() {
         loadRows(rs, fields, m_rows);
     } catch (...) {
         m_rows.clear();
+        m_madeFields.clear();
+        m_layoutKnown = false;   // the fields kept aside are not those of the columns read
         throw;
     }
 
     if (!declared) {
         for (auto& f : autoFields) m_fields.push_back(std::move(f));
+        autoFields.clear();
     }
     m_spareFields.clear();
     m_morePackets = more;
@@ -522,12 +561,12 @@ void TClientDataSet::rebuildVisible() {
     invalidateCalc();
 }
 
-int TClientDataSet::currentRowIndex() const {
+inline int TClientDataSet::currentRowIndex() const {
     if (m_cur < 0 || m_cur >= int(m_visible.size())) return -1;
     return m_visible[size_t(m_cur)];
 }
 
-const TClientDataSet::Row* TClientDataSet::currentRow() const {
+inline const TClientDataSet::Row* TClientDataSet::currentRow() const {
     if (m_peekRaw != NotPeeking)
         return m_peekRaw >= 0 && m_peekRaw < int(m_rows.size()) ? &m_rows[size_t(m_peekRaw)] : nullptr;
     const int raw = currentRowIndex();
@@ -540,7 +579,7 @@ static const QVariant& noValue() {
 }
 
 // A value of a row: converted from the engine's value at its first reading and kept.
-const QVariant& TClientDataSet::cell(const Row& r, const TField& f) const {
+inline const QVariant& TClientDataSet::cell(const Row& r, const TField& f) const {
     const int i = f.m_index;
     if (i < 0 || i >= r.values.size()) return noValue();
     if (i < LazyFields && (r.raw & (quint64(1) << i))) {

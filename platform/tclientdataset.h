@@ -201,7 +201,8 @@ private:
     int fetchPacket(bool rest = false);
     void parseCommand();
     QVariantList procedureArguments() const;
-    void checkActive() const;
+    void checkActive() const { if (m_state == DataSetState::Inactive) throwInactive(); }
+    [[noreturn]] void throwInactive() const;
     void checkBrowseMode();
     void setState(DataSetState s);
     void rebuildVisible();
@@ -230,10 +231,18 @@ private:
 
     std::vector<std::unique_ptr<TField>> m_fields;
     std::vector<std::unique_ptr<TField>> m_spareFields;   // the result's fields of the last opening
+    std::vector<std::unique_ptr<TField>> m_madeFields;    // (empty but between the steps of an opening)
     std::vector<std::unique_ptr<TAggregate>> m_aggregates;
     bool m_aggregatesActive = true;
     std::function<void(TClientDataSet&)> m_onCalc;
     std::vector<std::pair<QString, FieldType>> m_columnTypes;   // a few: looked through in order
+    // The columns of the last opening, while no field is added and no type declared anew: with
+    // declared fields, each field's column was found among them; without, the type declared for
+    // each column (-1: none).
+    QStringList m_layoutColumns;
+    std::vector<int> m_layoutDeclared;
+    bool m_layoutKnown = false;
+    bool m_layoutOfDeclared = false;
 
     int m_packetRecords = -1;
     bool m_morePackets = false;

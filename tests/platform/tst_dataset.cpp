@@ -11,6 +11,7 @@
 #include "support/testdb.h"
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QStyle>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(LocateOptions)
@@ -31,6 +32,8 @@ class TestDataSet : public QObject {
     Q_OBJECT
     std::unique_ptr<TestDatabase> t;
 
+    // What changes between the two openings of reopeningFollowsItsResult.
+    enum Between { Nothing, DeclareObsText, DeclareObsField, EmptyObs };
     Database& db() { return t->db(); }
     int tableCount() { return db().query(QStringLiteral("SELECT COUNT(*) FROM tst_pessoa")).rows[0][0].toInt(); }
     void addPerson(const QString& nome, const QVariant& valor = {}, const QVariant& quando = {}, const QVariant& obs = {}) {
@@ -521,6 +524,88 @@ private slots:
         cds.Append();
         cds.Post();   // nome is not required any more
         QCOMPARE(cds.RecordCount(), 1);
+    }
+
+    // A reopening reads its own result: its columns, the types its values and the declared types
+    // give, and the fields declared since the last opening, whatever that opening found.
+    void reopeningFollowsItsResult_data() {
+        QTest::addColumn<QStringList>("declared");   // fields declared before the first opening
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("between");            // see Between
+        QTest::addColumn<QStringList>("fields");     // after the second opening, with their types
+        QTest::addColumn<QStringList>("texts");      // and the first row's texts
+        const QString nomeObs = QStringLiteral("select nome, obs from tst_pessoa");
+        const QString obsNome = QStringLiteral("select obs, nome from tst_pessoa");
+        const QString when = QStringLiteral("07/03/2026 18:05:09");
+        QTest::newRow("same columns") << QStringList{} << nomeObs << nomeObs << int(Nothing)
+                                      << QStringList{"nome String", "obs DateTime"} << QStringList{"ANA", when};
+        QTest::newRow("columns swapped") << QStringList{} << nomeObs << obsNome << int(Nothing)
+                                         << QStringList{"obs DateTime", "nome String"} << QStringList{when, "ANA"};
+        QTest::newRow("as many, other names") << QStringList{} << nomeObs << QStringLiteral("select nome, valor from tst_pessoa")
+                                              << int(Nothing) << QStringList{"nome String", "valor Integer"}
+                                              << QStringList{"ANA", "150"};
+        QTest::newRow("type declared between") << QStringList{} << nomeObs << nomeObs << int(DeclareObsText)
+                                               << QStringList{"nome String", "obs String"}
+                                               << QStringList{"ANA", "2026-03-07 18:05:09"};
+        QTest::newRow("values gone between") << QStringList{} << nomeObs << nomeObs << int(EmptyObs)
+                                             << QStringList{"nome String", "obs String"} << QStringList{"ANA", ""};
+        QTest::newRow("field declared between") << QStringList{} << nomeObs << nomeObs << int(DeclareObsField)
+                                                << QStringList{"OBS String"} << QStringList{"2026-03-07 18:05:09"};
+        QTest::newRow("declared fields, columns swapped") << QStringList{"nome"} << nomeObs << obsNome << int(Nothing)
+                                                          << QStringList{"nome String"} << QStringList{"ANA"};
+        QTest::newRow("declared fields, other columns") << QStringList{"nome", "obs"} << nomeObs
+                                                        << QStringLiteral("select id, obs, valor, nome from tst_pessoa")
+                                                        << int(Nothing) << QStringList{"nome String", "obs String"}
+                                                        << QStringList{"ANA", "2026-03-07 18:05:09"};
+    }
+    void reopeningFollowsItsResult() {
+        QFETCH(QStringList, declared);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, between);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, texts);
+        addPerson("ANA", QVariant::fromValue(Money::fromCents(150)), {}, QStringLiteral("2026-03-07 18:05:09"));
+        TClientDataSet cds(&db(), first);
+        for (const QString& f : declared) cds.addField(f, FieldType::Text);
+        cds.Open();
+        QCOMPARE(cds.FieldByName("nome").AsString(), QStringLiteral("ANA"));
+        cds.Close();
+        cds.setCommandText(second);
+        if (between == DeclareObsText) cds.setColumnType(QStringLiteral("OBS"), FieldType::Text);
+        if (between == DeclareObsField) cds.addField(QStringLiteral("OBS"), FieldType::Text);
+        if (between == EmptyObs) db().exec(QStringLiteral("UPDATE tst_pessoa SET obs = NULL"));
+        cds.Open();
+        QStringList found, read;
+        for (int i = 0; i < cds.FieldCount(); ++i) {
+            found << cds.Fields(i).FieldName() + u' ' + FieldValues::typeName(cds.Fields(i).DataType());
+            read << cds.Fields(i).AsString();
+        }
+        QCOMPARE(found, fields);
+        QCOMPARE(read, texts);
+        cds.Close();
+        cds.Open();   // and the same again
+        for (int i = 0; i < cds.FieldCount(); ++i) QCOMPARE(cds.Fields(i).AsString(), texts[i]);
+    }
+
+    // An opening that failed for a missing column leaves nothing of its columns behind: the next
+    // opening of the first statement reads each field from its own column.
+    void failedOpeningBetweenTwoOthers() {
+        addPerson("ANA", {}, {}, QStringLiteral("nota"));
+        const QString nomeObs = QStringLiteral("select nome, obs from tst_pessoa");
+        TClientDataSet cds(&db(), nomeObs);
+        cds.addField(QStringLiteral("nome"), FieldType::Text);
+        cds.addField(QStringLiteral("obs"), FieldType::Text);
+        cds.Open();
+        cds.Close();
+        cds.setCommandText(QStringLiteral("select obs as outra, nome from tst_pessoa"));   // "nome" found, "obs" not
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, cds.Open());
+        QVERIFY(!cds.Active());
+        cds.setCommandText(nomeObs);
+        cds.Open();
+        QCOMPARE(cds.FieldByName("nome").AsString(), QStringLiteral("ANA"));
+        QCOMPARE(cds.FieldByName("obs").AsString(), QStringLiteral("nota"));
     }
 
     // Rows changed before any of their values was read: the change log undoes them and writes them
@@ -1228,6 +1313,48 @@ private slots:
         cds.Close();
         QCOMPARE(removedAtOnce.count(), 1);
         QCOMPARE(grid.verticalHeader()->count(), 0);
+    }
+
+    // A closing, an opening and a closing again before the events are processed: the rows go
+    // once; the columns keep the widths their headings need, measured again when the headings'
+    // font changes.
+    void gridClosedTwiceAndHeadingsMeasuredAgain() {
+        for (const char* n : {"ANA", "BIA"}) addPerson(n);
+        TClientDataSet cds(&db(), QStringLiteral("select nome, obs from tst_pessoa order by nome"));
+        cds.Open();
+        TDBGrid grid;
+        const QString title = QStringLiteral("Nome completo do cliente");
+        grid.setDataSet(&cds, {{"nome", title, 10}, {"obs", "Obs", 60}});
+        QAbstractItemModel* m = grid.model();
+        QAbstractItemModelTester tester(m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy removed(m, &QAbstractItemModel::rowsRemoved);
+        auto needed = [&grid](const QString& heading) {
+            QFont bold = grid.horizontalHeader()->font();
+            bold.setBold(true);
+            return QFontMetrics(bold).horizontalAdvance(heading) +
+                   2 * grid.horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.horizontalHeader());
+        };
+        QCOMPARE(grid.columnWidth(0), std::max(10, needed(title)));
+        QCOMPARE(grid.columnWidth(1), std::max(60, needed(QStringLiteral("Obs"))));
+
+        cds.Close();
+        cds.Open();
+        cds.Close();
+        QCOMPARE(m->rowCount(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(grid.verticalHeader()->count(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(removed.count(), 1);
+
+        QFont larger = grid.horizontalHeader()->font();
+        larger.setPointSize(larger.pointSize() * 2);
+        grid.horizontalHeader()->setFont(larger);
+        cds.Open();
+        QCOMPARE(grid.verticalHeader()->count(), 2);
+        QVERIFY(needed(title) > 10);
+        QCOMPARE(grid.columnWidth(0), std::max(10, needed(title)));
+        QCOMPARE(grid.columnWidth(1), std::max(60, needed(QStringLiteral("Obs"))));
     }
 
     // Fetching packets appends rows to a grid's model (no reset); a refresh starts again.
