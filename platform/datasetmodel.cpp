@@ -6,7 +6,78 @@
 #include <QStyle>
 #include <QItemSelectionModel>
 #include <algorithm>
+#include <array>
 #include <cmath>
+
+namespace {
+
+// The texts of a number or a date-time field are told apart in width by their shape alone when the
+// font draws its digits alike (see TextWidths::digitsAlike): the count of digits, the sign, a
+// date-time at midnight shown as the date alone. These give the shape of the current row's text
+// from its value, without writing it, as TField::DisplayText would write it. kEmpty: no text;
+// kUnshaped: a text of its own (to be written and measured); otherwise a number below kShapes.
+constexpr int kEmpty = -1, kUnshaped = -2, kShapes = 128;
+
+int digitCount(quint64 n) {
+    int d = 1;
+    while (n >= 10) { n /= 10; ++d; }
+    return d;
+}
+
+// The characters other than digits the field's texts hold, or null when its texts are not told by
+// shape (text fields, formats that write names of months...).
+QString shapeCharacters(const TField& f) {
+    QString pattern = f.DisplayFormat();
+    pattern.remove(u'#');
+    switch (f.DataType()) {
+    case FieldType::Integer:   // plain, padded with zeros, or written as whole units of money
+        return QStringLiteral("-.,") + pattern;
+    case FieldType::Money:
+        if (f.DisplayFormat().isEmpty() && f.Currency()) pattern = Money().toCurrency();
+        return QStringLiteral("-.,") + pattern;
+    case FieldType::DateTime:
+        return f.DisplayFormat().isEmpty() ? QStringLiteral("/: ") : QString();
+    case FieldType::Date:
+        return f.DisplayFormat().isEmpty() ? QStringLiteral("/") : QString();
+    default:
+        return {};
+    }
+}
+
+int shapeOf(const TField& f) {
+    const QVariant v = f.RawValue();
+    if (v.isNull()) return kEmpty;
+    switch (f.DataType()) {
+    case FieldType::Integer: {
+        // The sign and the digits; a zero may be written as nothing (a pattern of "#").
+        const qint64 n = v.toLongLong();
+        const quint64 a = n < 0 ? 0 - quint64(n) : quint64(n);
+        return (n < 0 ? 64 : 0) + (n == 0 ? 32 : 0) + digitCount(a);
+    }
+    case FieldType::Money: {
+        // The sign and the digits of the whole units; a pattern without decimals rounds half a unit
+        // up, which adds a digit to a run of nines.
+        const qint64 cents = v.value<Money>().cents();
+        const quint64 a = cents < 0 ? 0 - quint64(cents) : quint64(cents);
+        const quint64 units = a / 100;
+        const bool nines = a % 100 >= 50 && digitCount(units + 1) > digitCount(units);
+        return (cents < 0 ? 64 : 0) + (nines ? 32 : 0) + digitCount(units);
+    }
+    case FieldType::DateTime: {
+        const QDateTime d = v.toDateTime();
+        if (!d.isValid() || d.date().year() < 1000 || d.date().year() > 9999) return kUnshaped;
+        return d.time() == QTime(0, 0) ? 0 : 1;
+    }
+    case FieldType::Date: {
+        const QDate d = v.toDate();
+        return d.isValid() && d.year() >= 1000 && d.year() <= 9999 ? 0 : kUnshaped;
+    }
+    default:
+        return kUnshaped;
+    }
+}
+
+} // namespace
 
 DataSetModel::DataSetModel(TClientDataSet* ds, QList<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), m_columns(std::move(columns)) {
@@ -357,19 +428,44 @@ QList<int> TDBGrid::cellsWidths(const QList<int>& columns) {
     for (int column : columns) fields.push_back(m_model->fieldAt(column));
     // The row being typed into shows what was typed, as the model gives it.
     const int editRow = editable() && ds->State() == DataSetState::Edit ? ds->RecNo() - 1 : -1;
-    // The texts of text fields are read where the rows hold them; the others are made.
-    std::vector<std::vector<QStringView>> texts(fields.size(), std::vector<QStringView>(static_cast<size_t>(rows)));
+    // (The model gives no font of its own: the cells are drawn in the grid's.)
+    TextWidths& measure = TextWidths::forFont(font());
+    // A number or a date-time column whose texts are told by their shape (the font drawing its
+    // digits alike) writes one text of each shape found and the texts of no shape; the texts of
+    // text fields are read where the rows hold them; the others are written.
+    std::vector<char> byShape(fields.size(), 0);
+    std::vector<std::array<int, kShapes>> shapeRows(fields.size());
+    for (size_t c = 0; c < fields.size(); ++c) {
+        if (!fields[c] || fields[c]->IsTextType()) continue;
+        const QString besides = shapeCharacters(*fields[c]);
+        byShape[c] = !besides.isNull() && measure.digitsAlike(besides);
+        shapeRows[c].fill(-1);
+    }
+    std::vector<std::vector<QStringView>> texts(fields.size());
+    std::vector<std::vector<int>> textRows(fields.size());   // (of a column by shape: each text's row)
+    for (size_t c = 0; c < fields.size(); ++c)
+        if (!byShape[c]) texts[c].resize(static_cast<size_t>(rows));
     std::vector<QString> made;
-    for (TField* field : fields)
-        if (field && !field->IsTextType()) made.reserve(made.capacity() + size_t(rows));
+    for (size_t c = 0; c < fields.size(); ++c)
+        if (fields[c] && !fields[c]->IsTextType()) made.reserve(made.capacity() + (byShape[c] ? size_t(kShapes) + 1 : size_t(rows)));
     auto keep = [&](QString text) -> QStringView {
         made.push_back(std::move(text));   // (its characters stay where they are when made grows)
         return made.back();
     };
+    auto put = [&](size_t c, int row, QStringView text) {
+        if (byShape[c]) {
+            if (!text.isEmpty()) {
+                texts[c].push_back(text);
+                textRows[c].push_back(row);
+            }
+        } else {
+            texts[c][size_t(row)] = text;
+        }
+    };
     for (int row = 0; row < rows; ++row) {
         if (row == editRow) {
             for (size_t c = 0; c < fields.size(); ++c)
-                if (fields[c]) texts[c][size_t(row)] = keep(m_model->data(m_model->index(row, columns[qsizetype(c)])).toString());
+                if (fields[c]) put(c, row, keep(m_model->data(m_model->index(row, columns[qsizetype(c)])).toString()));
             continue;
         }
         ds->atRow(row, [&] {
@@ -377,24 +473,43 @@ QList<int> TDBGrid::cellsWidths(const QList<int>& columns) {
                 TField* field = fields[c];
                 if (!field) continue;
                 try {
-                    if (const QString* stored = field->IsTextType() ? field->StoredText() : nullptr) texts[c][size_t(row)] = *stored;
-                    else texts[c][size_t(row)] = keep(field->DisplayText());
+                    if (byShape[c]) {
+                        const int shape = shapeOf(*field);
+                        if (shape == kUnshaped) put(c, row, keep(field->DisplayText()));
+                        else if (shape >= 0 && shapeRows[c][size_t(shape)] < 0) {
+                            shapeRows[c][size_t(shape)] = row;
+                        }
+                    } else if (const QString* stored = field->IsTextType() ? field->StoredText() : nullptr) {
+                        texts[c][size_t(row)] = *stored;
+                    } else {
+                        texts[c][size_t(row)] = keep(field->DisplayText());
+                    }
                 } catch (const std::exception&) {
                 }
             }
         });
     }
-    // (The model gives no font of its own: the cells are drawn in the grid's.)
-    TextWidths& measure = TextWidths::forFont(font());
+    // The one text of each shape.
+    for (size_t c = 0; c < fields.size(); ++c) {
+        if (!byShape[c]) continue;
+        for (int row : shapeRows[c]) {
+            if (row < 0) continue;
+            try {
+                put(c, row, keep(ds->atRow(row, [&] { return fields[c]->DisplayText(); })));
+            } catch (const std::exception&) {
+            }
+        }
+    }
     QStyleOptionViewItem option;
     for (size_t c = 0; c < fields.size(); ++c) {
         if (!fields[c]) continue;
         std::vector<qsizetype> others;
         const TextWidths::Widest widest = measure.widest(texts[c], &others);
         int width = widest.index < 0 ? 0 : int(std::ceil(widest.advance)) + measure.delegateMargins(this);
-        for (qsizetype row : others) {
+        for (qsizetype i : others) {
             if (!option.widget) initViewItemOption(&option);
-            width = std::max(width, itemDelegate()->sizeHint(option, m_model->index(int(row), columns[qsizetype(c)])).width());
+            const int row = byShape[c] ? textRows[c][size_t(i)] : int(i);
+            width = std::max(width, itemDelegate()->sizeHint(option, m_model->index(row, columns[qsizetype(c)])).width());
         }
         widths[qsizetype(c)] = width > 0 && showGrid() ? width + 1 : width;
     }

@@ -165,6 +165,55 @@ TextWidths::Widest TextWidths::widest(const std::vector<QStringView>& texts, std
     return out;
 }
 
+bool TextWidths::digitsAlike(QStringView besides) {
+    if (!m_estimates) return false;
+    auto step = [this](int a, int b) {
+        const size_t at = size_t(a) * kSlots + size_t(b);
+        if (m_steps[at] == kNotShaped) shapePair(a, b);
+        return m_steps[at];
+    };
+    auto slotOf = [this](char16_t u) { return u < 0x100 ? int(m_slotOf[u]) : -1; };
+    // Whether every digit kerns alike after other and before it, and ends a text alike after it.
+    auto alikeBeside = [&](char16_t other) {
+        const int o = slotOf(other);
+        if (o < 0) return false;
+        int d0 = slotOf(u'0');
+        const qint16 after = step(o, d0), before = step(d0, o), endAfter = m_pairEnds[size_t(o) * kSlots + size_t(d0)],
+                     endBefore = m_pairEnds[size_t(d0) * kSlots + size_t(o)];
+        if (after == kOneGlyph || before == kOneGlyph) return false;
+        for (char16_t c = u'1'; c <= u'9'; ++c) {
+            const int d = slotOf(c);
+            if (step(o, d) != after || step(d, o) != before || m_pairEnds[size_t(o) * kSlots + size_t(d)] != endAfter ||
+                m_pairEnds[size_t(d) * kSlots + size_t(o)] != endBefore)
+                return false;
+        }
+        return true;
+    };
+    auto known = [&](char16_t c, auto&& find) {
+        qint8& k = m_digitsAlike[c];
+        if (k == 0) k = find() ? 1 : 2;
+        return k == 1;
+    };
+    // Among themselves: each in the font, of one advance and end, and every pair of them alike.
+    const bool digits = known(u'0', [&] {
+        for (char16_t c = u'0'; c <= u'9'; ++c) {
+            const int d = slotOf(c);
+            if (d < 0 || m_advances[size_t(d)] != m_advances[size_t(slotOf(u'0'))] || m_ends[size_t(d)] != m_ends[size_t(slotOf(u'0'))])
+                return false;
+        }
+        for (char16_t c = u'0'; c <= u'9'; ++c)
+            if (!alikeBeside(c)) return false;
+        return true;
+    });
+    if (!digits) return false;
+    for (QChar c : besides) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') continue;
+        if (u >= 0x100 || !known(u, [&] { return alikeBeside(u); })) return false;
+    }
+    return true;
+}
+
 int TextWidths::delegateMargins(QAbstractItemView* view) {
     // A text the delegate lays out beside its advance: the rest is its margins.
     QAbstractItemDelegate* delegate = view->itemDelegate();

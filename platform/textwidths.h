@@ -32,6 +32,12 @@ public:
     Widest widest(const std::vector<QStringView>& texts, std::vector<qsizetype>* others);
     // What the view's item delegate adds to a text's advance (its margins), found once per style.
     int delegateMargins(QAbstractItemView* view);
+    // Whether the ten digits are drawn alike in this font: one advance, one overhang at the end, and
+    // one kerning against each other and against each of these characters, whichever side; then
+    // two texts that differ only in which digits they hold are estimated alike (exactly: the same
+    // sum), so that of the numbers and dates of one shape a single one need be measured. False
+    // where such texts could not be estimated at all. Found once per font and character.
+    bool digitsAlike(QStringView besides);
     // How many texts were laid out whole since the font's measure was made.
     qsizetype shaped() const { return m_shaped; }
 
@@ -58,4 +64,7 @@ private:
     std::vector<qint64> m_estimatesKept; // (widest's, kept for its next call)
     std::vector<qsizetype> m_aboveKept;
     qsizetype m_shaped = 0;
+    // Per Latin-1 character: whether the digits are alike beside it (0 not known yet, 1 yes, 2 no);
+    // at a digit, whether they are alike among themselves.
+    std::array<qint8, 256> m_digitsAlike{};
 };

@@ -21,6 +21,7 @@ public:
     // Display format: a money pattern such as "R$##,##0.00" (also for integer fields: whole units),
     // or a date-time pattern in Qt's notation ("dd/MM/yyyy hh:mm").
     TField& setDisplayFormat(const QString& f) { m_displayFormat = f; return *this; }
+    const QString& DisplayFormat() const { return m_displayFormat; }
     TField& setDisplayLabel(const QString& s) { m_displayLabel = s; return *this; }
     QString DisplayLabel() const { return m_displayLabel.isEmpty() ? m_name : m_displayLabel; }
     // Shown in the system's currency format ("R$ 1.234,56") when no display format is set.

@@ -1124,7 +1124,6 @@ private slots:
             for (int c = 1; c < m->columnCount(); ++c) {
                 const QString what = QStringLiteral("%1, column %2").arg(QLatin1String(when), m->headerData(c, Qt::Horizontal).toString());
                 const int cells = cellsWidth(c);
-                qDebug() << "DBG" << c << cells << grid.columnWidth(c);
                 QVERIFY2(grid.columnWidth(c) >= cells, qPrintable(what));
                 QVERIFY2(grid.columnWidth(c) >= headingWidth(c), qPrintable(what));
                 QCOMPARE(grid.columnWidth(c), std::max(cells, headingWidth(c)));   // and no wider
@@ -1146,6 +1145,74 @@ private slots:
         cds.Close();
         cds.Open();
         check("narrowed");
+    }
+
+    // A number, amount or date-time column is fitted from one text of each shape (the count of
+    // digits, the sign, a date at midnight) when the font draws its digits alike, and from every
+    // row's text when it does not: either way to its widest cell. The first row of each column is
+    // not its widest among the texts of its count of digits.
+    void numberColumnsFitTheirWidestCell_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("amountFormat");   // empty: the currency format
+        QTest::addColumn<QStringList>("numbers");    // per row, a calculated integer
+        QTest::addColumn<QStringList>("cents");
+        QTest::addColumn<QStringList>("dates");
+        // (DejaVu Sans draws its digits alike; D050000L, a font of symbols, draws them unlike.)
+        for (const char* family : {"DejaVu Sans", "D050000L"}) {
+            auto row = [&](const char* what) -> QTestData& { return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(family, what))) << QString(family); };
+            row("negative numbers") << QString() << QStringList{"123456", "-99999", "999999", "-100000", "0"} << QStringList{} << QStringList{};
+            row("digits of unequal advance") << QString() << QStringList{"88888888", "11111111", "77777777"} << QStringList{} << QStringList{};
+            row("money with thousands separators")
+                << QString() << QStringList{} << QStringList{"99999", "123456789", "-99999", "-12345678", "100000", "5"} << QStringList{};
+            row("money rounded to whole units, a further digit")
+                << QStringLiteral("R$##,##0") << QStringList{} << QStringList{"50000", "99949", "-99949", "99950"} << QStringList{};
+            row("dates at midnight") << QString() << QStringList{} << QStringList{}
+                                     << QStringList{"2026-03-07T00:00:00", "2026-03-08T18:05:09", "2026-12-31T00:00:00"};
+        }
+    }
+    void numberColumnsFitTheirWidestCell() {
+        QFETCH(QString, family);
+        QFETCH(QString, amountFormat);
+        QFETCH(QStringList, numbers);
+        QFETCH(QStringList, cents);
+        QFETCH(QStringList, dates);
+        const qsizetype rows = std::max({numbers.size(), cents.size(), dates.size()});
+        {
+            Transaction tx(db());
+            for (qsizetype r = 0; r < rows; ++r)
+                addPerson(QStringLiteral("P%1").arg(r), r < cents.size() ? QVariant::fromValue(Money::fromCents(cents[r].toLongLong())) : QVariant(),
+                          r < dates.size() ? QVariant(QDateTime::fromString(dates[r], Qt::ISODate)) : QVariant(),
+                          r < numbers.size() ? QVariant(numbers[r]) : QVariant());
+            tx.commit();
+        }
+        TClientDataSet cds(&db(), QStringLiteral("select * from tst_pessoa order by nome"));
+        declarePersonFields(cds);
+        if (amountFormat.isEmpty()) cds.FieldByName("valor").setDisplayFormat({}).setCurrency(true);
+        else cds.FieldByName("valor").setDisplayFormat(amountFormat);
+        cds.addCalculatedField(QStringLiteral("numero"), FieldType::Integer);
+        cds.setOnCalcFields([](TClientDataSet& d) {
+            if (!d.FieldByName("obs").IsNull()) d.FieldByName("numero").setAsInteger(d.FieldByName("obs").AsString().toLongLong());
+        });
+        cds.Open();
+        MeasuredGrid grid;
+        grid.setFont(QFont(family, 10));
+        grid.setDataSet(&cds, {{"numero", "N"}, {"valor", "V"}, {"quando", "Q"}});
+        grid.resize(400, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        DataSetModel* m = grid.dataSetModel();
+        QHeaderView* header = grid.horizontalHeader();
+        QFont bold = header->font();
+        bold.setBold(true);
+        const int headingMargins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < m->columnCount(); ++c) {
+            int cells = 0;
+            for (int r = 0; r < m->rowCount(); ++r) cells = std::max(cells, grid.cellWidth(m->index(r, c)));
+            if (cells > 0 && grid.showGrid()) ++cells;
+            const int heading = std::max(header->sectionSizeHint(c),
+                                         QFontMetrics(bold).horizontalAdvance(m->headerData(c, Qt::Horizontal).toString()) + headingMargins);
+            QCOMPARE(grid.columnWidth(c), std::max(cells, heading));
+        }
     }
 
     // One grid class serves both uses: read-only unless made editable; editable, the cells of the

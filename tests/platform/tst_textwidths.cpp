@@ -78,6 +78,50 @@ private slots:
             QVERIFY2(found == expected, qPrintable(QStringList(texts.begin(), texts.end()).join(u'|')));
         }
     }
+
+    // Whether a font draws its digits alike says whether texts that differ only in their digits
+    // are laid out to one width, besides signs, separators and blanks: in a font of digits of one
+    // advance, the numbers and dates of one shape are; in a font of digits unlike (a font of
+    // symbols) they are not, nor are they estimated in a font of letter spacing.
+    void digitsAlikeAsLaidOut_data() {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("besides");
+        QTest::addColumn<bool>("alike");
+        QFont spaced(QStringLiteral("DejaVu Sans"), 10);
+        spaced.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+        QTest::newRow("one advance, money") << QFont(QStringLiteral("DejaVu Sans"), 10) << QStringLiteral("-.,R$ ") << true;
+        QTest::newRow("one advance, date-times") << QFont(QStringLiteral("DejaVu Sans"), 10) << QStringLiteral("/: ") << true;
+        QTest::newRow("one advance, bold serif") << QFont(QStringLiteral("DejaVu Serif"), 12, QFont::Bold) << QStringLiteral("-.,/: ") << true;
+        QTest::newRow("digits unlike") << QFont(QStringLiteral("D050000L"), 10) << QStringLiteral("-") << false;
+        QTest::newRow("letter spacing") << spaced << QStringLiteral("-") << false;
+    }
+    void digitsAlikeAsLaidOut() {
+        QFETCH(QFont, font);
+        QFETCH(QString, besides);
+        QFETCH(bool, alike);
+        QCOMPARE(TextWidths::forFont(font).digitsAlike(besides), alike);
+        // Texts of random shapes of digits and those characters, each with its digits drawn anew.
+        QRandomGenerator random(20261230);
+        bool unlike = false;
+        for (int shape = 0; shape < 200; ++shape) {
+            QString pattern;
+            const int length = 1 + int(random.bounded(12));
+            for (int i = 0; i < length; ++i)
+                pattern += random.bounded(3) == 0 ? besides[random.bounded(int(besides.size()))] : QChar(u'#');
+            qreal first = -1;
+            for (int variant = 0; variant < 6; ++variant) {
+                QString text = pattern;
+                for (QChar& c : text)
+                    if (c == u'#') c = QChar(u'0' + random.bounded(10));
+                const qreal width = laidOutWidth(text, font);
+                if (first < 0) first = width;
+                else if (width != first) unlike = true;
+                if (alike) QVERIFY2(width == first, qPrintable(pattern + " " + text));
+            }
+        }
+        // (A font whose digits are not found alike does draw some of them unlike.)
+        if (!alike && font.letterSpacing() == 0) QVERIFY(unlike);
+    }
 };
 
 QTEST_MAIN(TestTextWidths)
