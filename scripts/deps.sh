@@ -2,7 +2,7 @@
 # Installs the Debian packages the programs and their tests need (only what is missing).
 set -euo pipefail
 PKGS=(cmake g++ make pkg-config qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libsodium-dev
-      libgl-dev postgresql poppler-utils fonts-dejavu-core libreoffice-writer xdg-utils)
+      libgl-dev postgresql poppler-utils fonts-dejavu-core fonts-urw-base35 libreoffice-writer xdg-utils)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1196,6 +1196,9 @@ private slots:
         cds.Open();
         MeasuredGrid grid;
         grid.setFont(QFont(family, 10));
+        // A font that is missing would be replaced by another, whose digits may be drawn otherwise
+        // (the family may come with its foundry: "D050000L [urw]").
+        QVERIFY2(QFontInfo(grid.font()).family().startsWith(family), qPrintable(family + QStringLiteral(" is not installed")));
         grid.setDataSet(&cds, {{"numero", "N"}, {"valor", "V"}, {"quando", "Q"}});
         grid.resize(400, 200);
         grid.show();

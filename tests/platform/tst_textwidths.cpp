@@ -99,6 +99,9 @@ private slots:
         QFETCH(QFont, font);
         QFETCH(QString, besides);
         QFETCH(bool, alike);
+        // A font that is missing would be replaced by another, whose digits may be drawn otherwise
+        // (the family may come with its foundry: "D050000L [urw]").
+        QVERIFY2(QFontInfo(font).family().startsWith(font.family()), qPrintable(font.family() + QStringLiteral(" is not installed")));
         QCOMPARE(TextWidths::forFont(font).digitsAlike(besides), alike);
         // Texts of random shapes of digits and those characters, each with its digits drawn anew.
         QRandomGenerator random(20261230);
