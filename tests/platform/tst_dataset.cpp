@@ -25,6 +25,21 @@ public:
         initViewItemOption(&option);
         return itemDelegate()->sizeHint(option, index).width();
     }
+    // What the delegate needs for every row of the column (no row left out), the grid line included.
+    int cellsWidth(int column) {
+        int width = 0;
+        for (int r = 0; r < model()->rowCount(); ++r) width = std::max(width, cellWidth(model()->index(r, column)));
+        return width > 0 && showGrid() ? width + 1 : width;
+    }
+    // What the column's heading needs, drawn in bold over a selected row.
+    int headingWidth(int column) {
+        QHeaderView* header = horizontalHeader();
+        QFont bold = header->font();
+        bold.setBold(true);
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        return std::max(header->sectionSizeHint(column),
+                        QFontMetrics(bold).horizontalAdvance(model()->headerData(column, Qt::Horizontal).toString()) + margins);
+    }
 };
 }
 
@@ -1104,20 +1119,8 @@ private slots:
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         DataSetModel* m = grid.dataSetModel();
-        QHeaderView* header = grid.horizontalHeader();
-        QFont bold = header->font();
-        bold.setBold(true);
-        const int headingMargins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        auto headingWidth = [&](int column) {
-            return std::max(header->sectionSizeHint(column),
-                            QFontMetrics(bold).horizontalAdvance(m->headerData(column, Qt::Horizontal).toString()) + headingMargins);
-        };
-        // What the delegate needs for every row (no row left out), the grid line included.
-        auto cellsWidth = [&](int column) {
-            int width = 0;
-            for (int r = 0; r < m->rowCount(); ++r) width = std::max(width, grid.cellWidth(m->index(r, column)));
-            return width > 0 && grid.showGrid() ? width + 1 : width;
-        };
+        auto headingWidth = [&](int column) { return grid.headingWidth(column); };
+        auto cellsWidth = [&](int column) { return grid.cellsWidth(column); };
         auto check = [&](const char* when) {
             QCOMPARE(m->rowCount(), rows);
             QCOMPARE(grid.columnWidth(0), std::max(120, headingWidth(0)));
@@ -1204,18 +1207,8 @@ private slots:
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         DataSetModel* m = grid.dataSetModel();
-        QHeaderView* header = grid.horizontalHeader();
-        QFont bold = header->font();
-        bold.setBold(true);
-        const int headingMargins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        for (int c = 0; c < m->columnCount(); ++c) {
-            int cells = 0;
-            for (int r = 0; r < m->rowCount(); ++r) cells = std::max(cells, grid.cellWidth(m->index(r, c)));
-            if (cells > 0 && grid.showGrid()) ++cells;
-            const int heading = std::max(header->sectionSizeHint(c),
-                                         QFontMetrics(bold).horizontalAdvance(m->headerData(c, Qt::Horizontal).toString()) + headingMargins);
-            QCOMPARE(grid.columnWidth(c), std::max(cells, heading));
-        }
+        for (int c = 0; c < m->columnCount(); ++c)
+            QCOMPARE(grid.columnWidth(c), std::max(grid.cellsWidth(c), grid.headingWidth(c)));
     }
 
     // One grid class serves both uses: read-only unless made editable; editable, the cells of the
