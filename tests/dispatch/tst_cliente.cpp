@@ -89,6 +89,17 @@ class TestCliente : public QObject {
         Gui::type(form, QStringLiteral("77"));
         choose(form, form->cbbCategoriaTelefone, categoria);
     }
+    // The widgets of a search page of the register: 3 the name search, 2 the address search.
+    struct SearchPage {
+        QLineEdit* box;
+        QLabel* total;
+        TDBGrid* grid;
+        TClientDataSet* ds;
+    };
+    static SearchPage searchPage(TfrmCliente* form, int page) {
+        if (page == 3) return {form->Edtconsultanome, form->lbltotalnome, form->grdNome, DMBUSCA->CdsClienteNome};
+        return {form->edtconsultaEndereco, form->lblTotalendereco, form->DBGrid1, DMBUSCA->CdsclienteEndereco};
+    }
     // The register opened straight, as its menu entries open it, with this page.
     void withRegister(int page, const std::function<void(TfrmCliente*)>& action) {
         Gui::whenModal([&](QDialog* d) {
@@ -498,14 +509,11 @@ private slots:
         DMBUSCA->CdsClienteNome->Close();
         DMBUSCA->CdsclienteEndereco->Close();
         withRegister(page, [&](TfrmCliente* form) {
-            QLineEdit* box = page == 3 ? form->Edtconsultanome : form->edtconsultaEndereco;
-            QLabel* label = page == 3 ? form->lbltotalnome : form->lblTotalendereco;
-            TClientDataSet* ds = page == 3 ? DMBUSCA->CdsClienteNome : DMBUSCA->CdsclienteEndereco;
+            const auto [box, label, grid, ds] = searchPage(form, page);
             box->setFocus();
             Gui::type(form, text);
             if (button) QTest::mouseClick(page == 3 ? form->btnConsultaCliente : form->BtnconsultaEnderco, Qt::LeftButton);
             QCOMPARE(label->text(), total);
-            TDBGrid* grid = page == 3 ? form->grdNome : form->DBGrid1;
             QCOMPARE(grid->model()->rowCount(), total == u"?" ? 0 : total.toInt());
             if (!first.isEmpty()) {
                 ds->First();
@@ -545,10 +553,7 @@ private slots:
         DMBUSCA->CdsClienteNome->Close();
         DMBUSCA->CdsclienteEndereco->Close();
         withRegister(page, [&](TfrmCliente* form) {
-            QLineEdit* box = page == 3 ? form->Edtconsultanome : form->edtconsultaEndereco;
-            QLabel* label = page == 3 ? form->lbltotalnome : form->lblTotalendereco;
-            TDBGrid* grid = page == 3 ? form->grdNome : form->DBGrid1;
-            TClientDataSet* ds = page == 3 ? DMBUSCA->CdsClienteNome : DMBUSCA->CdsclienteEndereco;
+            const auto [box, label, grid, ds] = searchPage(form, page);
             box->setFocus();
             Gui::type(form, text);
             QCOMPARE(label->text(), QString::number(expected));
@@ -634,9 +639,7 @@ private slots:
         DMBUSCA->CdsClienteNome->Close();
         DMBUSCA->CdsclienteEndereco->Close();
         withRegister(page, [&](TfrmCliente* form) {
-            QLineEdit* box = page == 3 ? form->Edtconsultanome : form->edtconsultaEndereco;
-            QLabel* label = page == 3 ? form->lbltotalnome : form->lblTotalendereco;
-            TDBGrid* grid = page == 3 ? form->grdNome : form->DBGrid1;
+            const auto [box, label, grid, ds] = searchPage(form, page);
             box->setFocus();
             Gui::type(form, text);
             QCOMPARE(label->text(), QString::number(found));
